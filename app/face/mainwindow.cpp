@@ -1,0 +1,322 @@
+#include "app/face/mainwindow.h"
+
+#include "app/face/pictureviewwidget.h"
+#include "app/layout.h"
+#include "toolkit/units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace quendrel::face {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Captions are shown as they stand: an '&' is a character, never an access letter.
+QString literal(const std::string& s) { return qs(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+QFont controlFont(bool bold) {
+    QFont f = QApplication::font();
+    f.setBold(bold);
+    return f;
+}
+
+QRect placeOf(const ControlSpec& spec) {
+    return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+                 twipsToPixels(spec.height));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(qs(form.caption));
+    m_client = new QWidget(this);
+    m_client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(m_client);
+    buildControls();
+    buildMenus();
+    // Fixed size: the client area below the menu bar is exactly the layout's.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kWindowLeft, kWindowTop);
+    refresh();
+}
+
+QWidget* MainWindow::widget(const std::string& name) const {
+    const auto it = m_widgets.find(name);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::action(const std::string& menuName, int index) const {
+    for (const auto& [item, act] : m_actions) {
+        if (item->name == menuName && item->index == index) {
+            return act;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* MainWindow::menuOf(const std::string& menuName) const {
+    for (const auto& [item, menu] : m_menus) {
+        if (item->name == menuName) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::dispatch(const std::function<void()>& handler) {
+    handler();
+    refresh();
+}
+
+void MainWindow::refresh() {
+    if (m_refreshing) {
+        return;
+    }
+    m_refreshing = true;
+    setWindowTitle(qs(m_form.caption));
+    for (const auto& sync : m_syncers) {
+        sync();
+    }
+    m_refreshing = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close button ends the program at once, as "Esci" does.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::buildControls() {
+    auto runner = [this](std::function<void()> f) { dispatch(f); };
+    for (const ControlSpec& spec : controlTable()) {
+        Control* model = m_form.control(spec.name);
+        QWidget* parent = spec.container.empty() ? m_client : widget(std::string(spec.container));
+        const std::string name(spec.name);
+        QWidget* w = nullptr;
+        switch (spec.kind) {
+        case ControlKind::Frame: {
+            auto* box = new QGroupBox(parent);
+            box->setFont(controlFont(true));
+            box->setGeometry(placeOf(spec));
+            m_syncers.push_back([box, model] { box->setTitle(literal(model->caption)); });
+            w = box;
+            break;
+        }
+        case ControlKind::Container: {
+            w = new QWidget(parent);
+            w->setGeometry(placeOf(spec));
+            break;
+        }
+        case ControlKind::PictureView: {
+            auto* view = new PictureViewWidget(*static_cast<PictureView*>(model), runner, parent);
+            m_syncers.push_back([view] { view->sync(); });
+            w = view;
+            break;
+        }
+        case ControlKind::Shape: {
+            // Shapes over a picture view are drawn by that view.
+            if (dynamic_cast<PictureViewWidget*>(parent) != nullptr) {
+                continue;
+            }
+            auto* shape = new ShapeWidget(*static_cast<Shape*>(model), parent);
+            m_syncers.push_back([shape] { shape->sync(); });
+            w = shape;
+            break;
+        }
+        case ControlKind::Line:
+            continue; // drawn by the preview view
+        case ControlKind::ScrollBar: {
+            auto* barModel = static_cast<ScrollBar*>(model);
+            auto* bar = new QScrollBar(barModel->horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+            bar->setGeometry(placeOf(spec));
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            connect(bar, &QScrollBar::valueChanged, this, [this, bar, barModel](int v) {
+                if (m_refreshing) {
+                    return;
+                }
+                if (bar->isSliderDown()) {
+                    dispatch([barModel, v] { barModel->dragThumb(v); });
+                } else {
+                    dispatch([barModel, v] { barModel->setValue(v); });
+                }
+            });
+            connect(bar, &QScrollBar::sliderReleased, this,
+                    [this, barModel] { dispatch([barModel] { barModel->releaseThumb(); }); });
+            m_syncers.push_back([bar, barModel] {
+                const QSignalBlocker block(bar);
+                bar->setRange(barModel->min(), barModel->max());
+                bar->setValue(barModel->value());
+            });
+            w = bar;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setFont(controlFont(spec.bold));
+            label->move(twipsToPixels(spec.left), twipsToPixels(spec.top));
+            m_syncers.push_back([label, model] {
+                if (label->text() != qs(model->caption)) {
+                    label->setText(qs(model->caption));
+                    label->adjustSize(); // sizes to its text
+                }
+            });
+            w = label;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* boxModel = static_cast<CheckBox*>(model);
+            auto* box = new QCheckBox(parent);
+            box->setFont(controlFont(false));
+            box->setGeometry(placeOf(spec));
+            connect(box, &QCheckBox::clicked, this, [this, boxModel] { dispatch([boxModel] { boxModel->toggle(); }); });
+            m_syncers.push_back([box, boxModel] {
+                box->setText(literal(boxModel->caption));
+                box->setChecked(boxModel->value() != 0);
+            });
+            w = box;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* buttonModel = static_cast<Button*>(model);
+            auto* button = new QPushButton(parent);
+            button->setFont(controlFont(false));
+            button->setGeometry(placeOf(spec));
+            button->setFocusPolicy(Qt::TabFocus);
+            connect(button, &QPushButton::clicked, this,
+                    [this, buttonModel] { dispatch([buttonModel] { buttonModel->click(); }); });
+            m_syncers.push_back([button, model] { button->setText(literal(model->caption)); });
+            w = button;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* comboModel = static_cast<ComboBox*>(model);
+            auto* combo = new QComboBox(parent);
+            combo->setFont(controlFont(false));
+            combo->setEditable(true);
+            combo->setGeometry(placeOf(spec));
+            connect(combo, &QComboBox::activated, this, [this, comboModel](int index) {
+                dispatch([comboModel, index] {
+                    if (comboModel->listIndex() == index) {
+                        // Picking the entry already chosen is still a click.
+                        if (comboModel->onClick) {
+                            comboModel->onClick();
+                        }
+                    } else {
+                        comboModel->setListIndex(index);
+                    }
+                });
+            });
+            m_syncers.push_back([combo, comboModel] {
+                const QSignalBlocker block(combo);
+                if (combo->count() != static_cast<int>(comboModel->items.size())) {
+                    combo->clear();
+                    for (const std::string& item : comboModel->items) {
+                        combo->addItem(qs(item));
+                    }
+                }
+                combo->setCurrentIndex(comboModel->listIndex());
+                combo->setEditText(qs(comboModel->text));
+            });
+            w = combo;
+            break;
+        }
+        case ControlKind::StatusBar: {
+            auto* bar = new QWidget(parent);
+            bar->setGeometry(placeOf(spec));
+            auto* row = new QHBoxLayout(bar);
+            row->setContentsMargins(2, 2, 2, 2);
+            row->setSpacing(2);
+            auto* statusModel = static_cast<StatusBar*>(model);
+            for (int i = 0; i < 3; ++i) {
+                auto* panel = new QLabel(bar);
+                panel->setFont(controlFont(false));
+                panel->setFrameShape(QFrame::Panel);
+                panel->setFrameShadow(QFrame::Sunken);
+                // Panels 1 and 2 grow from their design width to show their whole text;
+                // panel 3 takes what is left.
+                if (i < 2) {
+                    panel->setMinimumWidth(statusModel->panelWidths[static_cast<std::size_t>(i)]);
+                    panel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+                } else {
+                    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                }
+                row->addWidget(panel, i == 2 ? 1 : 0);
+                m_syncers.push_back([panel, statusModel, i] {
+                    panel->setText(qs(statusModel->panels[static_cast<std::size_t>(i)]));
+                });
+            }
+            w = bar;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromStdString(name));
+        m_widgets[name] = w;
+        m_syncers.push_back([w, model] {
+            w->setEnabled(model->enabled);
+            w->setVisible(model->visible);
+        });
+        w->raise();
+    }
+}
+
+void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
+    for (MenuItem* item : parent.children) {
+        if (item->separator) {
+            QAction* sep = menu->addSeparator();
+            m_actions[item] = sep;
+            continue;
+        }
+        if (!item->children.empty()) {
+            QMenu* sub = menu->addMenu(literal(item->caption));
+            m_menus[item] = sub;
+            m_actions[item] = sub->menuAction();
+            addMenuItems(sub, *item);
+            m_syncers.push_back([sub, item] {
+                sub->menuAction()->setEnabled(item->enabled);
+                sub->menuAction()->setVisible(item->visible);
+            });
+            continue;
+        }
+        QAction* act = menu->addAction(literal(item->caption));
+        connect(act, &QAction::triggered, this, [this, item] { dispatch([item] { item->click(); }); });
+        m_actions[item] = act;
+        m_syncers.push_back([act, item] {
+            act->setText(literal(item->caption));
+            act->setEnabled(item->enabled);
+            // Only a ticked item shows an indicator, as a plain menu item has none.
+            act->setCheckable(item->checked);
+            act->setChecked(item->checked);
+            act->setVisible(item->visible);
+        });
+    }
+}
+
+void MainWindow::buildMenus() {
+    for (MenuItem* top : m_form.menuBar) {
+        QMenu* menu = menuBar()->addMenu(literal(top->caption));
+        m_menus[top] = menu;
+        m_actions[top] = menu->menuAction();
+        // A top-level menu's open hook runs each time it opens, before its items show.
+        connect(menu, &QMenu::aboutToShow, this, [this, top] { dispatch([top] { top->open(); }); });
+        addMenuItems(menu, *top);
+        m_syncers.push_back([menu, top] { menu->menuAction()->setEnabled(top->enabled); });
+    }
+}
+
+} // namespace quendrel::face

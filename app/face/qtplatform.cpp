@@ -1,0 +1,129 @@
+#include "app/face/qtplatform.h"
+
+#include "app/aboutbox.h"
+#include "app/face/aboutdialog.h"
+#include "imaging/picturefiles.h"
+#include "toolkit/files.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+
+namespace quendrel::face {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+QString qtFilter(const std::string& filter) {
+    const QStringList parts = qs(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                                     const std::string& title) {
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    title.empty() ? QStringLiteral("Quendrel") : qs(title), qs(text), QMessageBox::NoButton,
+                    m_owner);
+    if (buttons == MessageButtons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+bool QtPlatform::showOpenDialog(FileDialog& dialog) {
+    const QString path = QFileDialog::getOpenFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName),
+                                                      qtFilter(dialog.filter));
+    if (path.isEmpty()) {
+        return false;
+    }
+    dialog.fileName = QFileInfo(path).absoluteFilePath().toStdString();
+    dialog.fileTitle = QFileInfo(path).fileName().toStdString();
+    return true;
+}
+
+bool QtPlatform::showSaveDialog(FileDialog& dialog) {
+    const QString path = QFileDialog::getSaveFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName),
+                                                      qtFilter(dialog.filter));
+    if (path.isEmpty()) {
+        return false;
+    }
+    dialog.fileName = QFileInfo(path).absoluteFilePath().toStdString();
+    dialog.fileTitle = QFileInfo(path).fileName().toStdString();
+    return true;
+}
+
+std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+PictureLoad QtPlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
+                                       std::uint32_t lBackColor, bool bKeepAspect) {
+    return imaging::LoadPngPicture(sPath, lWidth, lHeight, lBackColor, bKeepAspect);
+}
+
+PictureLoad QtPlatform::loadPicture(const std::string& path) { return imaging::loadPicture(path); }
+
+PictureLoad QtPlatform::loadBuiltInPicture(const std::string& name) {
+    for (const char* ext : {".gif", ".bmp"}) {
+        QFile file(QStringLiteral(":/tilesets/%1%2").arg(qs(name), QLatin1String(ext)));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            return imaging::loadPictureData(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                            static_cast<std::size_t>(bytes.size()));
+        }
+    }
+    PictureLoad missing;
+    missing.failure = PictureFailure::Missing;
+    missing.errorNumber = 53;
+    missing.errorSource = "Quendrel";
+    missing.errorDescription = "File non trovato";
+    missing.detail = "il TileSet incorporato \"" + name + "\" manca dal programma";
+    return missing;
+}
+
+PictureSave QtPlatform::savePicture(const Picture& picture, const std::string& path) {
+    return imaging::savePicture(picture, path);
+}
+
+bool QtPlatform::startProcess(const std::string& program, std::string& error) {
+    QProcess process;
+    process.setProgram(qs(program));
+    process.setWorkingDirectory(QFileInfo(qs(program)).absolutePath());
+    if (process.startDetached()) {
+        return true;
+    }
+    error = process.errorString().toStdString();
+    return false;
+}
+
+void QtPlatform::showModal(Form& form) {
+    if (auto* about = dynamic_cast<Form2*>(&form)) {
+        AboutDialog dialog(*about, m_owner);
+        dialog.exec();
+    }
+}
+
+void QtPlatform::endProgram() {
+    if (m_owner != nullptr) {
+        m_owner->close();
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace quendrel::face

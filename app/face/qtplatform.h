@@ -1,0 +1,39 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace quendrel::face {
+
+// The platform interface over Qt: real message boxes and file dialogs, the
+// picture files of the imaging layer, QProcess for other programs.
+class QtPlatform : public Platform {
+public:
+    // The window that owns dialogs and message boxes.
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                             const std::string& title) override;
+    bool showOpenDialog(FileDialog& dialog) override;
+    bool showSaveDialog(FileDialog& dialog) override;
+    std::string programFolder() override;
+    PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                               bool bKeepAspect) override;
+    PictureLoad loadPicture(const std::string& path) override;
+    PictureLoad loadBuiltInPicture(const std::string& name) override;
+    PictureSave savePicture(const Picture& picture, const std::string& path) override;
+    bool startProcess(const std::string& program, std::string& error) override;
+    void showModal(Form& form) override;
+    void endProgram() override;
+
+private:
+    QWidget* m_owner = nullptr;
+};
+
+// "desc|pattern|desc|pattern" as a Qt file dialog filter: "desc (pattern);;...".
+QString qtFilter(const std::string& filter);
+
+} // namespace quendrel::face

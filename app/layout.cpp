@@ -1,0 +1,252 @@
+#include "app/layout.h"
+
+#include "editor/mapgeometry.h"
+#include "toolkit/units.h"
+
+#include <array>
+#include <string>
+
+namespace quendrel {
+
+namespace {
+
+using K = ControlKind;
+
+// Frames come first so that the controls which lie in a frame's area but belong
+// to the window are created, and drawn, above it.
+constexpr std::array kControls = {
+    ControlSpec{"Frame2", K::Frame, "", "TileSet", 120, 120, 7335, 3375, true},
+    ControlSpec{"Frame1", K::Frame, "", "Raw", 120, 3840, 7335, 3495, true},
+    ControlSpec{"Frame3", K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, true},
+    ControlSpec{"Frame4", K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, true},
+
+    ControlSpec{"Shape3", K::Shape, "Frame2", "", 240, 360, 240, 240, false, true, false},
+    ControlSpec{"Picture3", K::Container, "Frame2", "", 240, 360, 6735, 2655},
+    ControlSpec{"picPart", K::PictureView, "Picture3", "", 0, 0, 3855, 2415, false, false},
+    ControlSpec{"shpSelectedTile", K::Shape, "picPart", "", 0, 0, 120, 120},
+    ControlSpec{"HScroll1", K::ScrollBar, "", "", 240, 3120, 6855, 255, false, true, false},
+    ControlSpec{"VScroll", K::ScrollBar, "", "", 7080, 360, 255, 2775, false, true, false},
+
+    ControlSpec{"Shape2", K::Shape, "Frame1", "", 240, 360, 240, 240},
+    ControlSpec{"picConteiner", K::Container, "Frame1", "", 240, 360, 6735, 2775},
+    ControlSpec{"Picture2", K::PictureView, "picConteiner", "", 0, 0, 3850, 2430, false, false},
+    ControlSpec{"Shape1", K::Shape, "Picture2", "", 0, 0, 120, 120},
+    ControlSpec{"HScroll2", K::ScrollBar, "Frame1", "", 120, 3120, 6855, 255, false, true, false},
+    ControlSpec{"VScroll1", K::ScrollBar, "Frame1", "", 6960, 360, 255, 2775, false, true, false},
+
+    ControlSpec{"Picture1", K::PictureView, "", "", 8520, 600, 975, 975},
+    ControlSpec{"Line1", K::Line, "Picture1", "", 240, 0, 0, 0},
+    ControlSpec{"Line2", K::Line, "Picture1", "", 480, 0, 0, 0},
+    ControlSpec{"Line6", K::Line, "Picture1", "", 720, 0, 0, 0},
+    ControlSpec{"Line5", K::Line, "Picture1", "", 0, 240, 0, 0},
+    ControlSpec{"Line3", K::Line, "Picture1", "", 0, 480, 0, 0},
+    ControlSpec{"Line4", K::Line, "Picture1", "", 0, 720, 0, 0},
+    ControlSpec{"Label4", K::Label, "Frame3", "N°", 840, 1485, 0, 0, true},
+    ControlSpec{"Check1", K::CheckBox, "Frame3", "Flip Orizzontale", 480, 1680, 1455, 375, false, false},
+    ControlSpec{"Check2", K::CheckBox, "Frame3", "Flip Verticale", 480, 2040, 1455, 375, false, false},
+    ControlSpec{"Label1", K::Label, "Frame3", "Grandezza:", 720, 2520, 0, 0, true},
+    ControlSpec{"Command3", K::Button, "", "Default", 8040, 3000, 975, 375, false, false},
+    ControlSpec{"Command1", K::Button, "", "+", 9120, 3000, 375, 375, false, false},
+    ControlSpec{"Command7", K::Button, "", "++", 9600, 3000, 375, 375, false, false},
+    ControlSpec{"Label7", K::Label, "Frame3", "Altezza:", 360, 3480, 0, 0},
+    ControlSpec{"Command10", K::Button, "", "+", 9120, 3480, 375, 375, false, false},
+    ControlSpec{"Command12", K::Button, "", "++", 9600, 3480, 375, 375, false, false},
+    ControlSpec{"Label6", K::Label, "Frame3", "Larghezza:", 360, 3960, 0, 0},
+    ControlSpec{"Command11", K::Button, "", "+", 9120, 3960, 375, 375, false, false},
+    ControlSpec{"Command13", K::Button, "", "++", 9600, 3960, 375, 375, false, false},
+    ControlSpec{"Command8", K::Button, "", "<", 8040, 4440, 255, 255, false, false},
+    ControlSpec{"Shape4", K::Shape, "Frame3", "", 600, 4320, 240, 225},
+    ControlSpec{"Command9", K::Button, "", ">", 8760, 4440, 255, 255, false, false},
+    ControlSpec{"Combo1", K::ComboBox, "Frame3", "<Palette>", 240, 4680, 1815, 315, false, false},
+    ControlSpec{"Label5", K::Label, "Frame3", "Palette:", 360, 5040, 0, 0, true},
+
+    ControlSpec{"Label2", K::Label, "Frame4", "Altezza:", 120, 480, 0, 0},
+    ControlSpec{"Command4", K::Button, "", "-", 8880, 6165, 300, 300, false, false},
+    ControlSpec{"Command2", K::Button, "", "+", 9480, 6165, 300, 300, false, false},
+    ControlSpec{"Label3", K::Label, "Frame4", "Larghezza:", 120, 960, 0, 0},
+    ControlSpec{"Command6", K::Button, "", "-", 8880, 6675, 300, 300, false, false},
+    ControlSpec{"Command5", K::Button, "", "+", 9480, 6675, 300, 300, false, false},
+
+    ControlSpec{"StatusBar1", K::StatusBar, "", "", 0, 7485, 10380, 375},
+};
+
+constexpr std::array kMenus = {
+    MenuSpec{"mnuFile", "", "File"},
+    MenuSpec{"mnuApriTileset", "mnuFile", "Apri TileSet"},
+    MenuSpec{"Sep", "mnuFile", ""},
+    MenuSpec{"mnuApriTilemap", "mnuFile", "Apri TileMap", false},
+    MenuSpec{"mnuSaveTilemap", "mnuFile", "Salva TileMap", false},
+    MenuSpec{"sepp", "mnuFile", ""},
+    MenuSpec{"mnuSaveImage", "mnuFile", "Salva Immagine", false},
+    MenuSpec{"seep", "mnuFile", ""},
+    MenuSpec{"mnuEsci", "mnuFile", "Esci"},
+
+    MenuSpec{"mnuStrum", "", "Strumenti"},
+    MenuSpec{"mnMetodo", "mnuStrum", "Metodo", false},
+    MenuSpec{"mn4bpp", "mnMetodo", "4BPP", true, true},
+    MenuSpec{"mn8bpp", "mnMetodo", "8BPP"},
+    MenuSpec{"mnuRaw", "mnuStrum", "Dimensioni RAW", false},
+    MenuSpec{"altezza", "mnuRaw", "Incrementa Altezza"},
+    MenuSpec{"DecrementaA", "mnuRaw", "Decrementa Altezza"},
+    MenuSpec{"seep2", "mnuRaw", ""},
+    MenuSpec{"incrementalarg", "mnuRaw", "Incrementa Larghezza"},
+    MenuSpec{"DecrementaLa", "mnuRaw", "Decrementa Larghezza"},
+    MenuSpec{"mnuDimensioni", "mnuStrum", "Dimensioni Predefinite", false},
+    MenuSpec{"mnuIntro", "mnuDimensioni", "Intro R/S & FR/LF (4 BPP)"},
+    MenuSpec{"mnuMappaRS", "mnuDimensioni", "Mappa R/S (8BPP)"},
+    MenuSpec{"seep4", "mnuStrum", ""},
+    MenuSpec{"mnuRidisegna", "mnuStrum", "Ridisegna Immagine", false},
+    MenuSpec{"mnuCancellaImmy", "mnuStrum", "Cancella Immagine", false},
+    MenuSpec{"mnPaletteMain", "mnuStrum", "Cambio di Tutte le Palette", false},
+    // "mnPalette" stands for the sixteen items of the menu array "Palette 1" ... "Palette 16".
+    MenuSpec{"mnPalette", "mnPaletteMain", "Palette"},
+    MenuSpec{"Separatore", "mnuStrum", ""},
+    MenuSpec{"mnuImporta", "mnuStrum", "Importa"},
+    MenuSpec{"mnuImportaTileset", "mnuImporta", "TileSet"},
+    MenuSpec{"mnuImportaTilesetIntroRuby", "mnuImportaTileset", "Intro Ruby"},
+    MenuSpec{"mnuImportaTilesetIntroSapphire", "mnuImportaTileset", "Intro Sapphire"},
+    MenuSpec{"mnuImportaTilesetIntroFireRed", "mnuImportaTileset", "Intro Fire Red"},
+    MenuSpec{"mnuImportaTilesetIntroLeafGreen", "mnuImportaTileset", "Intro Leaf Green"},
+    MenuSpec{"mnuImportaTilesetIntroEmerald", "mnuImportaTileset", "Intro Emerald"},
+    MenuSpec{"Seopa", "mnuImportaTileset", ""},
+    MenuSpec{"mnuImportaTilesetWorldRS", "mnuImportaTileset", "Mappa R/S"},
+    MenuSpec{"mnuImportaTileMap", "mnuImporta", "TileMap"},
+    MenuSpec{"mnuImportaTileMapIntroRyby", "mnuImportaTileMap", "Intro Ruby", false},
+    MenuSpec{"mnuImportaTileMapIntroSapphire", "mnuImportaTileMap", "Intro Sapphire", false},
+    MenuSpec{"mnuImportaTileMapIntroFireRed", "mnuImportaTileMap", "Intro Fire Red", false},
+    MenuSpec{"mnuImportaTileMapIntroLeafGreen", "mnuImportaTileMap", "Intro Leaf Green", false},
+    MenuSpec{"mnuImportaTileMapIntroEmerald", "mnuImportaTileMap", "Intro Emerald", false},
+    MenuSpec{"Seopaa", "mnuImportaTileMap", ""},
+    MenuSpec{"mnuImportaTileMapWorldRS", "mnuImportaTileMap", "Mappa R/S", false},
+    MenuSpec{"Separatore3", "mnuStrum", ""},
+    MenuSpec{"mnuTuto", "mnuStrum", "Tutorial - Creare Introduzioni In RF/LF", false},
+
+    MenuSpec{"mnuInfo", "", "Informazioni"},
+    MenuSpec{"mnuInformazioni", "mnuInfo", "Info sul programma"},
+};
+
+constexpr std::array kDialogs = {
+    DialogSpec{"CommonDialog1", "Apri",
+               "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
+    DialogSpec{"CommonDialog2", "Salva", "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
+    DialogSpec{"CommonDialog3", "Apri RAW", "*.raw|*.raw"},
+    DialogSpec{"CommonDialog4", "Salva RAW", "*.raw|*.raw"},
+};
+
+int px(int twips) { return twipsToPixels(twips); }
+
+void attachShapesAndLines(Form1& form) {
+    form.picPart.shapes = {&form.shpSelectedTile};
+    form.Picture2.shapes = {&form.Shape1};
+    // The preview's dotted grid: three vertical and three horizontal lines across the drawing area.
+    const int w = form.Picture1.scaleWidth();
+    const int h = form.Picture1.scaleHeight();
+    for (Line* l : {&form.Line1, &form.Line2, &form.Line6}) {
+        l->x1 = l->x2 = l->left;
+        l->y1 = 0;
+        l->y2 = h;
+    }
+    for (Line* l : {&form.Line5, &form.Line3, &form.Line4}) {
+        l->y1 = l->y2 = l->top;
+        l->x1 = 0;
+        l->x2 = w;
+    }
+    form.Picture1.lines = {&form.Line1, &form.Line2, &form.Line6, &form.Line5, &form.Line3, &form.Line4};
+}
+
+void buildMenus(Form1& form) {
+    form.menuBar.clear();
+    for (MenuItem* m : form.menus()) {
+        m->children.clear();
+    }
+    for (const MenuSpec& spec : kMenus) {
+        std::vector<MenuItem*> items;
+        if (spec.name == "mnPalette") {
+            for (MenuItem& item : form.mnPalette) {
+                item.caption = "Palette " + std::to_string(item.index + 1);
+                items.push_back(&item);
+            }
+        } else {
+            MenuItem* item = form.menu(spec.name);
+            item->caption = std::string(spec.caption);
+            item->separator = spec.caption.empty();
+            items.push_back(item);
+        }
+        for (MenuItem* item : items) {
+            item->enabled = spec.enabled;
+            item->checked = spec.checked;
+            item->visible = true;
+            if (spec.parent.empty()) {
+                form.menuBar.push_back(item);
+            } else {
+                form.menu(spec.parent)->children.push_back(item);
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::span<const ControlSpec> controlTable() { return kControls; }
+std::span<const MenuSpec> menuTable() { return kMenus; }
+std::span<const DialogSpec> dialogTable() { return kDialogs; }
+
+const ControlSpec* findControlSpec(std::string_view name) {
+    for (const ControlSpec& spec : kControls) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+void applyLayout(Form1& form) {
+    form.caption = "Quendrel";
+    for (const ControlSpec& spec : kControls) {
+        Control* c = form.control(spec.name);
+        c->caption = std::string(spec.caption);
+        c->enabled = spec.enabled;
+        c->visible = spec.visible;
+        c->left = px(spec.left);
+        c->top = px(spec.top);
+        c->width = px(spec.width);
+        c->height = px(spec.height);
+        if (auto* view = dynamic_cast<PictureView*>(c)) {
+            view->setOuterSize(spec.width, spec.height);
+        }
+    }
+
+    form.picPart.autoSize = true;
+    form.picPart.backColor = kInfoColour;
+    form.picPart.cursor = MouseCursor::Arrow;
+    form.Picture2.autoSize = true;
+    form.Picture2.backColor = kInfoColour;
+    form.Picture2.cursor = MouseCursor::Cross;
+    form.Picture1.backColor = kWindowColour;
+    for (PictureView* v : {&form.picPart, &form.Picture2, &form.Picture1}) {
+        v->cls();
+    }
+    for (Shape* s : {&form.shpSelectedTile, &form.Shape1, &form.Shape4}) {
+        s->form = 0;
+    }
+
+    form.Combo1.items.clear();
+    const char* digits = "0123456789ABCDEF";
+    for (int i = 0; i < 16; ++i) {
+        const int n = i + 1;
+        form.Combo1.items.push_back(std::string("Pal ") + digits[i] + " [" + (n < 10 ? "0" : "") +
+                                    std::to_string(n) + "]");
+    }
+    form.Combo1.text = "<Palette>";
+
+    for (const DialogSpec& spec : kDialogs) {
+        FileDialog* d = form.dialog(spec.name);
+        d->dialogTitle = std::string(spec.title);
+        d->filter = std::string(spec.filter);
+    }
+
+    attachShapesAndLines(form);
+    buildMenus(form);
+}
+
+} // namespace quendrel

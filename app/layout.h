@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/form1.h"
+
+#include <span>
+#include <string_view>
+
+namespace quendrel {
+
+enum class ControlKind { Frame, Container, PictureView, Shape, ScrollBar, Line, Label, CheckBox, Button, ComboBox, StatusBar };
+
+// Colours the views and labels take from the system's roles.
+inline constexpr Rgb kInfoColour = rgb(255, 255, 225);   // tooltip background
+inline constexpr Rgb kWindowColour = rgb(255, 255, 255); // window background
+
+// One control of the main window: where it sits (twips, relative to its
+// container; a frame's origin is its outer top-left corner), what it says and
+// how it starts.
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view container; // empty: the window itself
+    std::string_view caption;
+    int left, top, width, height; // twips; width/height 0 for labels that size to their text
+    bool bold = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// One menu item; `parent` empty for the menu bar's menus. Items follow their parent.
+struct MenuSpec {
+    std::string_view name;
+    std::string_view parent;
+    std::string_view caption; // empty for a separator
+    bool enabled = true;
+    bool checked = false;
+};
+
+struct DialogSpec {
+    std::string_view name;
+    std::string_view title;
+    std::string_view filter;
+};
+
+std::span<const ControlSpec> controlTable();
+std::span<const MenuSpec> menuTable();
+std::span<const DialogSpec> dialogTable();
+const ControlSpec* findControlSpec(std::string_view name);
+
+// The window's client area below the menu bar, and where it opens on screen, in pixels.
+inline constexpr int kClientWidth = 692;
+inline constexpr int kClientHeight = 524;
+inline constexpr int kWindowLeft = 163;
+inline constexpr int kWindowTop = 333;
+
+// Gives every control, menu item and dialog of the window its caption, place
+// and first state from the tables.
+void applyLayout(Form1& form);
+
+} // namespace quendrel

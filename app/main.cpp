@@ -1,0 +1,73 @@
+// Main: everything the program needs from Qt before the main window shows, and
+// nothing else. The window's own Load handler writes the first status texts.
+#include "app/face/mainwindow.h"
+#include "app/face/qtplatform.h"
+#include "app/shell.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt would print a stack of warnings and abort without a display; one line says it better.
+bool displayAvailable() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true; // offscreen, vnc, ...: the platform brings its own screen
+    }
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+// Tahoma 8.25 pt where it is installed (Debian's fonts-wine ships a face with its
+// metrics); otherwise the system's own sans face at the same size.
+void useTahoma(QApplication& app) {
+    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        if (QFile::exists(QString::fromLatin1(path))) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        }
+    }
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    app.setFont(font);
+}
+
+} // namespace
+
+namespace quendrel {
+
+int Main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs("Quendrel: nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quendrel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel.png")));
+    QTranslator qtItalian;
+    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtItalian);
+    }
+    useTahoma(app);
+
+    face::QtPlatform platform;
+    MainWindowModel model(platform);
+    face::MainWindow window(model.form);
+    platform.setOwner(&window);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace quendrel
+
+int main(int argc, char** argv) { return quendrel::Main(argc, argv); }

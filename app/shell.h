@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/form1.h"
+
+namespace quendrel {
+
+// The main window's own handlers: Load, the four scroll bars, "Esci" and the
+// About box. Each is what the window's event of that name runs.
+void Form1_Load(Form1& form);
+void HScroll1_Change(Form1& form);
+void VScroll_Change(Form1& form);
+void HScroll2_Change(Form1& form);
+void VScroll1_Change(Form1& form);
+void mnuEsci_Click(Form1& form);
+void mnuInformazioni_Click(Form1& form);
+
+// Connects every control and menu item of the window to its handler.
+void wireHandlers(Form1& form);
+
+// A ready main window: laid out from the tables, wired, and loaded.
+class MainWindowModel {
+public:
+    explicit MainWindowModel(Platform& platform);
+    Form1 form;
+};
+
+} // namespace quendrel

@@ -1,0 +1,47 @@
+#include "editor/mapgeometry.h"
+
+#include "editor/celltext.h"
+#include "toolkit/units.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+namespace {
+// The map scroll bars appear from 55 columns and from 23 rows on.
+constexpr int kLastColumnWithoutScrollBar = 53;
+constexpr int kLastRowWithoutScrollBar = 21;
+} // namespace
+
+bool CalcolaTotaleMappa(Form1& form) {
+    const int w = form.Picture2.scaleWidth();
+    const int h = form.Picture2.scaleHeight();
+    form.MapMaxCol = roundHalfEven(w / 8.0 - 1);
+    form.MapMaxRow = roundHalfEven(h / 8.0 - 1);
+    if (form.MapMaxCol < 0 || form.MapMaxRow < 0) {
+        return false;
+    }
+    form.MapTiles.reallocate(form.MapMaxCol, form.MapMaxRow, true);
+    form.MapPalettes.reallocate(form.MapMaxCol, form.MapMaxRow, true);
+    form.MapFlips.reallocate(form.MapMaxCol, form.MapMaxRow, true);
+    form.HScroll2.visible = form.MapMaxCol > kLastColumnWithoutScrollBar;
+    form.VScroll1.visible = form.MapMaxRow > kLastRowWithoutScrollBar;
+    return true;
+}
+
+std::int32_t ConvertiInNumeroTile(std::int32_t numero) {
+    const double twips = static_cast<double>(numero) * (kTwipsPerPixel * kTileSize);
+    return roundHalfEven(twips);
+}
+
+std::string tilesetCoordinatesText(const Form1& form) {
+    const long long h = form.shpSelectedTile.height;
+    return "Coordinate TileSet: X: " + decimalText(form.CellX * h) + " Y: " + decimalText(form.CellY * h) + " ";
+}
+
+std::string mapSizeText(const Form1& form) {
+    return "Dimensioni TileMap: Altezza " + decimalText(form.Picture2.outerHeightTwips()) +
+           " Larghezza: " + decimalText(form.Picture2.outerWidthTwips()) + "  ";
+}
+
+} // namespace quendrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/form1.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendrel {
+
+// Sizes the three map grids from the map view's drawing area: MapMaxCol and
+// MapMaxRow become round(W / 8 - 1) and round(H / 8 - 1). Every cell that still
+// lies inside the new extent keeps its texts and new cells start empty, so a
+// resize never loses what the map picture shows. A drawing area too small for
+// one cell leaves the grids and scroll bars as they were and returns false;
+// MapMaxCol / MapMaxRow then already hold the new (negative) values.
+bool CalcolaTotaleMappa(Form1& form);
+
+// The outer extent in twips of `numero` tiles (numero x 120 at 15 twips a pixel).
+std::int32_t ConvertiInNumeroTile(std::int32_t numero);
+
+// Status bar panel 1: the tileset cell last addressed, scaled by the selection's height.
+std::string tilesetCoordinatesText(const Form1& form);
+// Status bar panel 2: the map view's outer size in twips.
+std::string mapSizeText(const Form1& form);
+
+} // namespace quendrel

@@ -1,0 +1,62 @@
+#include "editor/tilesetindex.h"
+
+#include "editor/celltext.h"
+#include "toolkit/units.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+void TilesetIndex::rebuild(int widthPx, int heightPx) {
+    m_exists = true;
+    m_maxCol = widthPx;
+    m_maxRow = heightPx;
+    m_cols = std::max(0, roundHalfEven(static_cast<double>(widthPx) / kTileSize));
+    m_rows = std::max(0, roundHalfEven(static_cast<double>(heightPx) / kTileSize));
+    m_first.fill(std::nullopt);
+    // Below 255 every number is unique, at tile c + cols * r; from 255 on all tiles
+    // read "FF", and the first of them in column order is the topmost such tile of
+    // the leftmost column that holds one.
+    const long long tiles = static_cast<long long>(m_cols) * m_rows;
+    for (long long n = 0; n < std::min<long long>(tiles, 255); ++n) {
+        m_first[static_cast<std::size_t>(n)] = TilePos{static_cast<int>(n % m_cols), static_cast<int>(n / m_cols)};
+    }
+    if (tiles > 255) {
+        std::optional<TilePos> best;
+        for (int c = 0; c < m_cols; ++c) {
+            // Smallest row r with c + cols * r >= 255.
+            const long long need = 255 - c;
+            const long long r = need <= 0 ? 0 : (need + m_cols - 1) / m_cols;
+            if (r < m_rows) {
+                best = TilePos{c, static_cast<int>(r)};
+                break;
+            }
+        }
+        m_first[255] = best;
+    }
+}
+
+std::string_view TilesetIndex::at(int col, int row) const {
+    if (col >= m_cols || row >= m_rows) {
+        return {};
+    }
+    const long long n = static_cast<long long>(col) + static_cast<long long>(m_cols) * row;
+    return hexText(static_cast<std::uint8_t>(std::min<long long>(n, 255)));
+}
+
+std::optional<TilePos> TilesetIndex::find(std::uint8_t value) const {
+    if (!m_exists) {
+        return std::nullopt;
+    }
+    return m_first[value];
+}
+
+std::optional<TilePos> TilesetIndex::find(std::string_view text) const {
+    const auto value = parseHexText(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    return find(*value);
+}
+
+} // namespace quendrel

@@ -1,0 +1,314 @@
+#include "imaging/formatcheck.h"
+#include "imaging/picturefiles.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace quendrel::imaging {
+
+namespace {
+
+// The size asked for; without one the picture keeps its own.
+struct Request {
+    bool sized = false;
+    int width = 0;
+    int height = 0;
+    bool keepAspect = false;
+};
+
+struct Decoded {
+    Picture picture;
+    PictureFailure failure = PictureFailure::None;
+};
+
+Decoded failed(PictureFailure failure) { return {Picture{}, failure}; }
+
+// Qt's allocation limit (in megabytes, 0 when switched off) also bounds what is built
+// here from the decoded image, counted at 4 bytes a pixel.
+quint64 limitBytes() {
+    const int mb = QImageReader::allocationLimit();
+    return mb > 0 ? static_cast<quint64>(mb) * 1024 * 1024 : 0;
+}
+
+bool exceedsLimit(qint64 width, qint64 height) {
+    const quint64 limit = limitBytes();
+    if (limit == 0) {
+        return false;
+    }
+    const quint64 w = static_cast<quint64>(width < 0 ? -width : width);
+    const quint64 h = static_cast<quint64>(height < 0 ? -height : height);
+    return w != 0 && h != 0 && w * h > limit / 4; // w, h < 2^32: no overflow
+}
+
+const char* qtFormatName(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Gif:
+        return "gif";
+    case PictureFormat::Bmp:
+        return "bmp";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    case PictureFormat::Unknown:
+        break;
+    }
+    return "";
+}
+
+Rgb over(QRgb pixel, Rgb back) {
+    const unsigned a = static_cast<unsigned>(qAlpha(pixel));
+    if (a == 255) {
+        return pixel | 0xFF000000u;
+    }
+    if (a == 0) {
+        return back;
+    }
+    const auto mix = [a](unsigned fg, unsigned bg) {
+        return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255);
+    };
+    return rgb(mix(static_cast<unsigned>(qRed(pixel)), (back >> 16) & 0xFF),
+               mix(static_cast<unsigned>(qGreen(pixel)), (back >> 8) & 0xFF),
+               mix(static_cast<unsigned>(qBlue(pixel)), back & 0xFF));
+}
+
+Picture composite(const QImage& argb, Rgb back) {
+    Picture out(argb.width(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        Rgb* dst = out.row(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            dst[x] = over(src[x], back);
+        }
+    }
+    return out;
+}
+
+// Scales the opaque picture onto a canvas of the asked size.
+Decoded place(const Picture& own, const Request& req, Rgb back) {
+    int targetWidth = req.width;
+    int targetHeight = req.height;
+    if (req.keepAspect) {
+        const double r = static_cast<double>(own.width()) / own.height();
+        const double t = static_cast<double>(req.width) / req.height;
+        if (r > t) {
+            targetHeight = static_cast<int>(std::nearbyint(req.width / r));
+        } else {
+            targetWidth = static_cast<int>(std::nearbyint(req.height * r));
+        }
+        targetWidth = std::min(targetWidth, req.width);
+        targetHeight = std::min(targetHeight, req.height);
+    }
+
+    Picture canvas(req.width, req.height, back);
+    if (targetWidth <= 0 || targetHeight <= 0) {
+        return {std::move(canvas), PictureFailure::None}; // scaled down to nothing
+    }
+    const QImage view(reinterpret_cast<const uchar*>(own.pixels().data()), own.width(),
+                      own.height(), static_cast<qsizetype>(own.width()) * 4,
+                      QImage::Format_RGB32);
+    QImage scaled = (targetWidth == own.width() && targetHeight == own.height())
+                        ? view
+                        : view.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    if (scaled.isNull()) {
+        return failed(PictureFailure::TooLarge);
+    }
+    for (int y = 0; y < targetHeight; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(scaled.constScanLine(y));
+        Rgb* dst = canvas.row(y);
+        for (int x = 0; x < targetWidth; ++x) {
+            dst[x] = src[x] | 0xFF000000u;
+        }
+    }
+    return {std::move(canvas), PictureFailure::None};
+}
+
+Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const PictureFormat format = detectFormat(data, size);
+    if (format == PictureFormat::Unknown) {
+        return failed(PictureFailure::NotAPicture);
+    }
+    const DeclaredSize declared = declaredSize(format, data, size);
+    if (exceedsLimit(declared.width, declared.height)) {
+        return failed(PictureFailure::TooLarge);
+    }
+    if (checkStructure(format, data, size) != StructureCheck::Sound) {
+        return failed(PictureFailure::Corrupt);
+    }
+    if (req.sized && exceedsLimit(req.width, req.height)) {
+        return failed(PictureFailure::TooLarge);
+    }
+
+    QImage image;
+    {
+        QByteArray source = bytes; // shared, not copied
+        QBuffer buffer(&source);
+        if (!buffer.open(QIODevice::ReadOnly)) {
+            return failed(PictureFailure::Unreadable);
+        }
+        // The format was settled above: no other plugin may take over.
+        QImageReader reader(&buffer, qtFormatName(format));
+        reader.setAutoDetectImageFormat(false);
+        // Tile graphics are used pixel for pixel: no EXIF rotation.
+        reader.setAutoTransform(false);
+        // The JPEG header is left to the reader, which stops before the pixels.
+        const QSize header = reader.size();
+        if (header != QSize() && exceedsLimit(header.width(), header.height())) {
+            return failed(PictureFailure::TooLarge);
+        }
+        if (!reader.read(&image) || image.isNull()) {
+            return failed(PictureFailure::Corrupt);
+        }
+    }
+    if (exceedsLimit(image.width(), image.height())) {
+        return failed(PictureFailure::TooLarge);
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        return failed(PictureFailure::TooLarge);
+    }
+    Picture own = composite(image, back);
+    image = QImage();
+    if (!req.sized) {
+        return {std::move(own), PictureFailure::None};
+    }
+    return place(own, req, back);
+}
+
+Decoded decodeFile(const std::string& path, Rgb back, const Request& req) {
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    if (!info.exists()) {
+        return failed(PictureFailure::Missing);
+    }
+    if (!info.isFile()) {
+        return failed(PictureFailure::Unreadable); // a folder, a device, a pipe
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failed(PictureFailure::Unreadable);
+    }
+    // A file longer than the largest picture allowed is not read into memory.
+    const quint64 limit = limitBytes();
+    if (limit != 0 && static_cast<quint64>(file.size()) > limit) {
+        return failed(PictureFailure::TooLarge);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return failed(PictureFailure::Unreadable);
+    }
+    return decodeBytes(bytes, back, req);
+}
+
+template <typename Decode>
+Decoded guarded(Decode&& decode) {
+    try {
+        return decode();
+    } catch (const std::bad_alloc&) {
+        return failed(PictureFailure::TooLarge);
+    }
+}
+
+std::string detailFor(PictureFailure failure) {
+    switch (failure) {
+    case PictureFailure::Missing:
+        return "il file non esiste";
+    case PictureFailure::Unreadable:
+        return "il file non può essere letto";
+    case PictureFailure::NotAPicture:
+        return "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)";
+    case PictureFailure::Corrupt:
+        return "il file è danneggiato o incompleto";
+    case PictureFailure::TooLarge:
+        return "l'immagine è troppo grande";
+    case PictureFailure::None:
+    case PictureFailure::TooManyColours:
+    case PictureFailure::WriteFailed:
+        break;
+    }
+    return {};
+}
+
+PictureLoad generalResult(Decoded decoded) {
+    PictureLoad load;
+    if (decoded.failure == PictureFailure::None) {
+        load.picture = std::move(decoded.picture);
+        return load;
+    }
+    load.failure = decoded.failure;
+    load.errorSource = "Quendrel";
+    if (decoded.failure == PictureFailure::Missing) {
+        load.errorNumber = 53;
+        load.errorDescription = "File non trovato";
+    } else {
+        load.errorNumber = 481;
+        load.errorDescription = "Immagine non valida";
+    }
+    load.detail = detailFor(decoded.failure);
+    return load;
+}
+
+} // namespace
+
+PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
+                           std::uint32_t lBackColor, bool bKeepAspect) {
+    Request req;
+    if (lWidth >= 1 && lHeight >= 1) {
+        req = {true, lWidth, lHeight, bKeepAspect};
+    }
+    Decoded decoded = guarded([&] { return decodeFile(sPath, fromBgr(lBackColor), req); });
+
+    PictureLoad load;
+    if (decoded.failure != PictureFailure::None) {
+        load.failure = decoded.failure;
+        load.errorNumber = 999;
+        load.errorSource = "GDI+ Module";
+        load.errorDescription = "Error loading picture " + sPath;
+        load.detail = detailFor(decoded.failure);
+        return load;
+    }
+    if (!req.sized) {
+        lWidth = decoded.picture.width();
+        lHeight = decoded.picture.height();
+    }
+    load.picture = std::move(decoded.picture);
+    return load;
+}
+
+PictureLoad loadPicture(const std::string& path, std::uint32_t lBackColor) {
+    return generalResult(guarded([&] { return decodeFile(path, fromBgr(lBackColor), {}); }));
+}
+
+PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uint32_t lBackColor) {
+    return generalResult(guarded([&] {
+        if (data == nullptr || size == 0) {
+            return failed(PictureFailure::NotAPicture);
+        }
+        const quint64 limit = limitBytes();
+        if (limit != 0 && size > limit) {
+            return failed(PictureFailure::TooLarge);
+        }
+        // Read in place: the caller's bytes outlive the call.
+        const QByteArray bytes =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                    static_cast<qsizetype>(size));
+        return decodeBytes(bytes, fromBgr(lBackColor), {});
+    }));
+}
+
+} // namespace quendrel::imaging

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quendrel need,
+# when any of them is missing. Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ clang libclang-rt-dev pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
+    fonts-wine fonts-dejavu-core
+    xvfb xauth
+)
+if [ "${1:-}" = "--with-tools" ]; then
+    # For regenerating the built-in pictures and maps.
+    packages+=(python3 python3-pil)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Quendrel: installo i pacchetti mancanti: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    run=()
+elif command -v sudo >/dev/null 2>&1; then
+    run=(sudo)
+else
+    echo "Quendrel: mancano i pacchetti ${missing[*]} e non ho i permessi per installarli (serve root o sudo)." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! "${run[@]}" apt-get update -qq || ! "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "Quendrel: impossibile installare ${missing[*]} con apt-get; installali a mano e riprova." >&2
+    exit 1
+fi

@@ -1,0 +1,188 @@
+#include "app/shell.h"
+#include "editor/celltext.h"
+#include "editor/mapgeometry.h"
+#include "tests/support/fakeplatform.h"
+
+#include <gtest/gtest.h>
+
+namespace quendrel {
+namespace {
+
+class MapState : public ::testing::Test {
+protected:
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    Form1& form = window.form;
+};
+
+TEST_F(MapState, NoGridExistsBeforeTheFirstSizing) {
+    EXPECT_FALSE(form.MapTiles.allocated());
+    EXPECT_FALSE(form.MapPalettes.allocated());
+    EXPECT_FALSE(form.MapFlips.allocated());
+    EXPECT_FALSE(form.MapTiles.set(0, 0, "1")); // a write is dropped, not a crash
+}
+
+TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
+    struct Case {
+        int widthTwips, heightTwips;
+        int maxCol, maxRow;
+    };
+    const Case cases[] = {
+        {3850, 2430, 31, 19}, // at start and the intro preset in 4bpp mode
+        {4080, 2430, 33, 19}, // intro preset in 8bpp mode
+        {7560, 7560, 62, 62}, // world map preset in 4bpp mode
+        {7920, 7560, 65, 62}, // world map preset in 8bpp mode
+        {33 * 120, 7 * 120, 32, 6},
+        {1 * 120, 1 * 120, 0, 0},
+    };
+    for (const Case& c : cases) {
+        form.Picture2.setOuterSize(c.widthTwips, c.heightTwips);
+        ASSERT_TRUE(CalcolaTotaleMappa(form));
+        EXPECT_EQ(form.MapMaxCol, c.maxCol) << c.widthTwips;
+        EXPECT_EQ(form.MapMaxRow, c.maxRow) << c.heightTwips;
+        for (const TextGrid* g : {&form.MapTiles, &form.MapPalettes, &form.MapFlips}) {
+            EXPECT_EQ(g->maxCol(), c.maxCol);
+            EXPECT_EQ(g->maxRow(), c.maxRow);
+        }
+    }
+}
+
+TEST_F(MapState, MapScrollBarsShowFrom55ColumnsAnd23Rows) {
+    form.Picture2.setOuterSize(ConvertiInNumeroTile(55), ConvertiInNumeroTile(23));
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    EXPECT_TRUE(form.HScroll2.visible);
+    EXPECT_TRUE(form.VScroll1.visible);
+    form.Picture2.setOuterSize(ConvertiInNumeroTile(54), ConvertiInNumeroTile(22));
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    EXPECT_FALSE(form.HScroll2.visible);
+    EXPECT_FALSE(form.VScroll1.visible);
+}
+
+TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
+    ASSERT_TRUE(CalcolaTotaleMappa(form)); // 32 x 20
+    form.MapTiles.set(31, 19, "1F");
+    form.MapPalettes.set(31, 19, "3");
+    form.MapFlips.set(31, 19, "4");
+    form.MapTiles.set(2, 2, "7");
+    form.Picture2.setOuterWidth(ConvertiInNumeroTile(33));
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    EXPECT_EQ(form.MapTiles.at(31, 19), "1F");
+    EXPECT_EQ(form.MapPalettes.at(31, 19), "3");
+    EXPECT_EQ(form.MapFlips.at(31, 19), "4");
+    EXPECT_EQ(form.MapTiles.at(32, 19), ""); // the new column starts empty
+    form.Picture2.setOuterWidth(ConvertiInNumeroTile(31));
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    EXPECT_FALSE(form.MapTiles.set(31, 19, "1"));
+    EXPECT_EQ(form.MapTiles.at(2, 2), "7");
+}
+
+TEST_F(MapState, ViewTooSmallForOneCellKeepsTheOldGrids) {
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    form.MapTiles.set(0, 0, "A");
+    form.HScroll2.visible = true; // whatever it was, it stays
+    form.Picture2.setOuterWidth(0);
+    EXPECT_FALSE(CalcolaTotaleMappa(form));
+    EXPECT_EQ(form.MapMaxCol, -1);
+    EXPECT_EQ(form.MapTiles.maxCol(), 31);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "A");
+    EXPECT_TRUE(form.HScroll2.visible);
+    form.Picture2.setOuterWidth(ConvertiInNumeroTile(1));
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    EXPECT_EQ(form.MapMaxCol, 0);
+}
+
+TEST(ConvertiInNumeroTile, TilesBecome120TwipsEach) {
+    EXPECT_EQ(ConvertiInNumeroTile(33), 3960);
+    EXPECT_EQ(ConvertiInNumeroTile(19), 2280);
+    EXPECT_EQ(ConvertiInNumeroTile(0), 0);
+}
+
+TEST(TextGridCells, EveryTextFormIsKeptExactly) {
+    TextGrid g;
+    ASSERT_TRUE(g.reallocate(3, 1, false));
+    const char* texts[] = {"", "000", "0", "FF", "1F", "15", "C", "N°", "0F"};
+    int i = 0;
+    for (const char* t : texts) {
+        ASSERT_TRUE(g.set(i % 4, i / 4 % 2, t));
+        EXPECT_EQ(g.at(i % 4, i / 4 % 2), t);
+        ++i;
+    }
+    EXPECT_FALSE(g.set(4, 0, "1"));
+    EXPECT_FALSE(g.set(0, -1, "1"));
+    EXPECT_FALSE(g.reallocate(-1, 3, true));
+    EXPECT_EQ(g.maxCol(), 3);
+}
+
+TEST(CellText, HexTextsAndCaptionTail) {
+    EXPECT_EQ(hexText(0), "0");
+    EXPECT_EQ(hexText(10), "A");
+    EXPECT_EQ(hexText(16), "10");
+    EXPECT_EQ(hexText(255), "FF");
+    EXPECT_EQ(parseHexText("1F"), 31);
+    EXPECT_FALSE(parseHexText("0F"));
+    EXPECT_FALSE(parseHexText("1f"));
+    EXPECT_FALSE(parseHexText("000"));
+    EXPECT_FALSE(parseHexText(""));
+    // "N° " is three characters, four bytes.
+    EXPECT_EQ(afterChars("N° 1F", 3), "1F");
+    EXPECT_EQ(afterChars("N° ", 3), "");
+    EXPECT_EQ(afterChars("N°", 3), "");
+}
+
+TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
+    struct Case {
+        int w, h;
+        int cols, rows;
+    };
+    for (const Case c : {Case{128, 128, 16, 16}, {72, 120, 9, 15}, {100, 108, 12, 14}, {20, 20, 2, 2}, {4, 4, 0, 0}}) {
+        TilesetIndex index;
+        index.rebuild(c.w, c.h);
+        EXPECT_EQ(index.cols(), c.cols) << c.w;
+        EXPECT_EQ(index.rows(), c.rows) << c.h;
+    }
+    TilesetIndex world;
+    world.rebuild(256, 128); // 32 x 16 tiles
+    EXPECT_EQ(world.at(31, 7), "FF");
+    EXPECT_EQ(world.at(0, 8), "FF");
+    EXPECT_EQ(world.find(255), (TilePos{0, 8}));
+    EXPECT_EQ(world.find(std::string_view("FF")), (TilePos{0, 8}));
+    EXPECT_EQ(world.find(254), (TilePos{30, 7}));
+
+    TilesetIndex square;
+    square.rebuild(128, 128);
+    EXPECT_EQ(square.find(255), (TilePos{15, 15}));
+    EXPECT_EQ(square.find(16), (TilePos{0, 1}));
+    EXPECT_EQ(square.at(3, 2), "23");
+
+    TilesetIndex fireRed;
+    fireRed.rebuild(72, 120);
+    EXPECT_EQ(fireRed.at(8, 14), "86");
+    EXPECT_FALSE(fireRed.find(135));
+    EXPECT_FALSE(fireRed.find(std::string_view("000")));
+
+    TilesetIndex small;
+    small.rebuild(20, 20);
+    EXPECT_TRUE(small.contains(20, 20));
+    EXPECT_FALSE(small.contains(21, 0));
+    EXPECT_EQ(small.at(2, 0), "");
+    EXPECT_EQ(small.at(0, 2), "");
+    EXPECT_EQ(small.at(20, 20), "");
+
+    TilesetIndex none;
+    EXPECT_FALSE(none.find(0));
+    none.rebuild(4, 4);
+    EXPECT_FALSE(none.find(0));
+}
+
+TEST(TilesetNumbering, RebuildAfterALargerTilesetLeavesNoOldNumbers) {
+    TilesetIndex index;
+    index.rebuild(256, 256);
+    EXPECT_EQ(index.at(20, 20), "FF");
+    index.rebuild(64, 64);
+    EXPECT_EQ(index.at(20, 20), "");
+    EXPECT_EQ(index.find(63), (TilePos{7, 7}));
+    EXPECT_FALSE(index.find(64));
+}
+
+} // namespace
+} // namespace quendrel

@@ -1,0 +1,151 @@
+#include "toolkit/controls.h"
+#include "toolkit/files.h"
+#include "toolkit/units.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quendrel {
+namespace {
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double in;
+        int out;
+    };
+    for (const Case c : {Case{30.5, 30}, {31.5, 32}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {-1.25, -1},
+                         {30.875, 31}, {2.5, 2}, {64.5, 64}, {66.67, 67}}) {
+        EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Rounding, MousePositionBecomesCellIndex) {
+    struct Case {
+        double p;
+        int cell;
+    };
+    for (const Case c : {Case{-3, 0}, {-4, 0}, {-4.5, 0}, {-7.4, 0}, {-7.5, -1}, {-8, -1}, {15, 1}, {15.5, 2}, {7.5, 1},
+                         {20, 2}, {9, 1}}) {
+        EXPECT_EQ(cellIndex(c.p), c.cell) << c.p;
+    }
+}
+
+TEST(PictureViewModel, OuterTwipsGiveNearestPixelsAndBorderedDrawingArea) {
+    PictureView v("v");
+    v.setOuterSize(3850, 2430);
+    EXPECT_EQ(v.outerWidthPixels(), 257); // 256 2/3 pixels
+    EXPECT_EQ(v.outerHeightPixels(), 162);
+    EXPECT_EQ(v.scaleWidth(), 255);
+    EXPECT_EQ(v.scaleHeight(), 160);
+    EXPECT_EQ(v.image().width(), 255);
+    EXPECT_EQ(v.image().height(), 160);
+    EXPECT_EQ(twipsToPixels(975), 65);
+}
+
+TEST(PictureViewModel, ResizeKeepsDrawnPixelsAndClearShowsBackground) {
+    PictureView v("v");
+    v.backColor = rgb(1, 2, 3);
+    v.setOuterSize(10 * 15, 10 * 15);
+    v.cls();
+    v.drawingSurface().setPixel(2, 3, rgb(9, 9, 9));
+    v.setOuterSize(20 * 15, 20 * 15);
+    EXPECT_EQ(v.image().pixel(2, 3), rgb(9, 9, 9));
+    EXPECT_EQ(v.image().pixel(15, 15), rgb(1, 2, 3));
+    v.cls();
+    EXPECT_EQ(v.image().pixel(2, 3), rgb(1, 2, 3));
+}
+
+TEST(PictureViewModel, AutoSizedViewTakesThePicturesSize) {
+    PictureView v("v");
+    v.autoSize = true;
+    v.setOuterSize(3855, 2415);
+    Picture p(72, 120, rgb(5, 6, 7));
+    v.assignPicture(p);
+    EXPECT_EQ(v.scaleWidth(), 72);
+    EXPECT_EQ(v.scaleHeight(), 120);
+    EXPECT_EQ(v.image(), p);
+    EXPECT_EQ(v.dirty(), (Rect{0, 0, 72, 120}));
+}
+
+TEST(PictureViewModel, DisabledViewReceivesNoEvents) {
+    PictureView v("v");
+    int downs = 0;
+    int keys = 0;
+    v.onMouseDown = [&](int, int, double, double) { ++downs; };
+    v.onKeyDown = [&](int, int) { ++keys; };
+    v.enabled = false;
+    v.mouseDown(kLeftButton, 0, 1, 1);
+    v.keyDown(kKeyControl, 0);
+    EXPECT_EQ(downs + keys, 0);
+    v.enabled = true;
+    v.mouseDown(kLeftButton, 0, 1, 1);
+    v.keyDown(kKeyControl, 0);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(keys, 1);
+}
+
+TEST(CheckBoxModel, SetterRunsClickHandlerOncePerChange) {
+    CheckBox box("Check1");
+    std::vector<int> seen;
+    box.onClick = [&] { seen.push_back(box.value()); };
+    box.setValue(0); // already 0
+    EXPECT_TRUE(seen.empty());
+    box.setValue(1);
+    box.setValue(1);
+    box.toggle();
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+}
+
+TEST(ComboBoxModel, SelectionFromCodeRunsClickWhenItChanges) {
+    ComboBox combo("Combo1");
+    combo.items = {"a", "b"};
+    combo.text = "<x>";
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    combo.setListIndex(-1);
+    EXPECT_EQ(clicks, 0);
+    combo.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.text, "b");
+    combo.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ScrollBarModel, ChangeRunsOnClicksAndOnThumbReleaseOnly) {
+    ScrollBar bar("HScroll2", true);
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.value()); };
+    bar.setValue(1);
+    bar.dragThumb(5);
+    bar.dragThumb(7);
+    EXPECT_EQ(bar.value(), 7);
+    EXPECT_EQ(changes, (std::vector<int>{1}));
+    bar.releaseThumb();
+    EXPECT_EQ(changes, (std::vector<int>{1, 7}));
+    bar.setMax(3); // the value follows the new maximum
+    EXPECT_EQ(bar.value(), 3);
+    bar.setValue(100000);
+    EXPECT_EQ(bar.value(), 3);
+}
+
+TEST(Files, ExistenceAndCaseInsensitiveLookup) {
+    const auto dir = std::filesystem::temp_directory_path() / "quendrel-files-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Folder.raw");
+    std::ofstream(dir / "ruby.raw") << "x";
+    std::ofstream(dir / ".Hidden.raw") << "x";
+    EXPECT_FALSE(fileExists(""));
+    EXPECT_TRUE(fileExists((dir / "ruby.raw").string()));
+    EXPECT_FALSE(fileExists((dir / "Folder.raw").string()));
+    EXPECT_FALSE(fileExists((dir / ".Hidden.raw").string()));
+    EXPECT_EQ(findFileNoCase(dir.string(), "Ruby.raw"), (dir / "ruby.raw").string());
+    EXPECT_EQ(findFileNoCase(dir.string(), "folder.RAW"), "");
+    EXPECT_EQ(findFileNoCase(dir.string(), "Sapphire.raw"), "");
+    EXPECT_EQ(fileTitleOf("/a/b/c.png"), "c.png");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace quendrel

@@ -1,0 +1,210 @@
+#include "app/aboutbox.h"
+#include "app/layout.h"
+#include "app/shell.h"
+#include "tests/support/fakeplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace quendrel {
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    Form1& form = window.form;
+};
+
+TEST_F(Window, LoadWritesTheFirstStatusTexts) {
+    EXPECT_EQ(form.caption, "Quendrel");
+    EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 0 Y: 0 ");
+    EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ");
+    EXPECT_EQ(form.StatusBar1.panels[2], "");
+}
+
+TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
+    const std::set<std::string> enabledControls = {
+        "Frame1", "Frame2", "Frame3", "Frame4", "Picture3", "picConteiner", "Picture1", "StatusBar1",
+        "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "shpSelectedTile",
+        "Shape1", "Shape2", "Shape3", "Shape4", "HScroll1", "VScroll", "HScroll2", "VScroll1",
+        "Line1", "Line2", "Line3", "Line4", "Line5", "Line6"};
+    for (Control* c : form.controls()) {
+        EXPECT_EQ(c->enabled, enabledControls.count(c->name) == 1) << c->name;
+    }
+    std::set<std::string> usableLeaves;
+    for (MenuItem* m : form.menus()) {
+        if (m->children.empty() && !m->separator && m->enabled) {
+            usableLeaves.insert(m->name);
+        }
+    }
+    // Items inside a disabled sub-menu cannot be reached however they are marked.
+    for (const char* closed : {"mnMetodo", "mnuRaw", "mnuDimensioni", "mnPaletteMain"}) {
+        EXPECT_FALSE(form.menu(closed)->enabled) << closed;
+        for (MenuItem* child : form.menu(closed)->children) {
+            usableLeaves.erase(child->name);
+        }
+    }
+    EXPECT_EQ(usableLeaves, (std::set<std::string>{"mnuApriTileset", "mnuEsci", "mnuImportaTilesetIntroRuby",
+                                                    "mnuImportaTilesetIntroSapphire",
+                                                    "mnuImportaTilesetIntroFireRed",
+                                                    "mnuImportaTilesetIntroLeafGreen",
+                                                    "mnuImportaTilesetIntroEmerald", "mnuImportaTilesetWorldRS",
+                                                    "mnuInformazioni"}));
+    EXPECT_TRUE(form.mn4bpp.checked);
+    EXPECT_FALSE(form.mn8bpp.checked);
+}
+
+TEST_F(Window, ControlsStartWithTheirCaptionsAndStates) {
+    EXPECT_EQ(form.Label4.caption, "N°");
+    EXPECT_EQ(form.Frame1.caption, "Raw");
+    EXPECT_EQ(form.Frame2.caption, "TileSet");
+    EXPECT_EQ(form.Label5.caption, "Palette:");
+    EXPECT_EQ(form.Combo1.text, "<Palette>");
+    EXPECT_EQ(form.Combo1.listIndex(), -1);
+    ASSERT_EQ(form.Combo1.items.size(), 16u);
+    EXPECT_EQ(form.Combo1.items[0], "Pal 0 [01]");
+    EXPECT_EQ(form.Combo1.items[9], "Pal 9 [10]");
+    EXPECT_EQ(form.Combo1.items[10], "Pal A [11]");
+    EXPECT_EQ(form.Combo1.items[15], "Pal F [16]");
+    EXPECT_EQ(form.Check1.value(), 0);
+    EXPECT_EQ(form.Check2.value(), 0);
+    EXPECT_FALSE(form.Shape3.visible);
+    EXPECT_TRUE(form.Shape2.visible);
+    for (const ScrollBar* bar : {&form.HScroll1, &form.VScroll, &form.HScroll2, &form.VScroll1}) {
+        EXPECT_FALSE(bar->visible) << bar->name;
+        EXPECT_EQ(bar->value(), 0);
+    }
+    EXPECT_EQ(form.Picture2.outerWidthTwips(), 3850);
+    EXPECT_EQ(form.Picture2.outerHeightTwips(), 2430);
+    EXPECT_EQ(form.Picture1.scaleWidth(), 63);
+    EXPECT_EQ(form.Picture1.scaleHeight(), 63);
+    EXPECT_EQ(form.Picture2.cursor, MouseCursor::Cross);
+    EXPECT_EQ(form.picPart.cursor, MouseCursor::Arrow);
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.Shape1.height, 8);
+    EXPECT_EQ(form.CellX, 0);
+    EXPECT_FALSE(form.CtrlHeld);
+    EXPECT_FALSE(form.TilesetTable.exists());
+}
+
+TEST_F(Window, PlacesFollowTheLayoutTable) {
+    struct Case {
+        const char* name;
+        int left, top, width, height;
+    };
+    // Pixels relative to each control's container.
+    for (const Case c : {Case{"Frame2", 8, 8, 489, 225}, {"Picture3", 16, 24, 449, 177}, {"picPart", 0, 0, 257, 161},
+                         {"Picture2", 0, 0, 257, 162}, {"HScroll2", 8, 208, 457, 17}, {"Picture1", 568, 40, 65, 65},
+                         {"Command13", 640, 264, 25, 25}, {"Combo1", 16, 312, 121, 21},
+                         {"StatusBar1", 0, 499, 692, 25}}) {
+        const Control* ctl = form.control(c.name);
+        ASSERT_NE(ctl, nullptr) << c.name;
+        EXPECT_EQ(ctl->left, c.left) << c.name;
+        EXPECT_EQ(ctl->top, c.top) << c.name;
+        EXPECT_EQ(ctl->width, c.width) << c.name;
+        EXPECT_EQ(ctl->height, c.height) << c.name;
+    }
+    // Every control of the window is in the table exactly once.
+    std::set<std::string> names;
+    for (const ControlSpec& spec : controlTable()) {
+        EXPECT_TRUE(names.insert(std::string(spec.name)).second) << spec.name;
+        EXPECT_NE(form.control(spec.name), nullptr) << spec.name;
+    }
+    EXPECT_EQ(names.size(), form.controls().size());
+}
+
+TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
+    ASSERT_EQ(form.menuBar.size(), 3u);
+    EXPECT_EQ(form.menuBar[0]->caption, "File");
+    EXPECT_EQ(form.menuBar[1]->caption, "Strumenti");
+    EXPECT_EQ(form.menuBar[2]->caption, "Informazioni");
+    std::vector<std::string> file;
+    for (const MenuItem* m : form.mnuFile.children) {
+        file.push_back(m->separator ? "-" : m->caption);
+    }
+    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap", "-",
+                                               "Salva Immagine", "-", "Esci"}));
+    std::vector<std::string> tools;
+    for (const MenuItem* m : form.mnuStrum.children) {
+        tools.push_back(m->separator ? "-" : m->caption);
+    }
+    EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Dimensioni RAW", "Dimensioni Predefinite", "-",
+                                                "Ridisegna Immagine", "Cancella Immagine",
+                                                "Cambio di Tutte le Palette", "-", "Importa", "-",
+                                                "Tutorial - Creare Introduzioni In RF/LF"}));
+    ASSERT_EQ(form.mnPaletteMain.children.size(), 16u);
+    EXPECT_EQ(form.mnPaletteMain.children[0]->caption, "Palette 1");
+    EXPECT_EQ(form.mnPaletteMain.children[15]->caption, "Palette 16");
+    EXPECT_EQ(form.mnPaletteMain.children[15]->index, 15);
+    ASSERT_EQ(form.mnuImportaTileset.children.size(), 7u);
+    EXPECT_TRUE(form.mnuImportaTileset.children[5]->separator);
+    EXPECT_EQ(form.mnuImportaTileset.children[6]->caption, "Mappa R/S");
+    EXPECT_EQ(form.mnuImportaTileMap.children[0]->caption, "Intro Ruby");
+    EXPECT_EQ(form.mnuDimensioni.children[0]->caption, "Intro R/S & FR/LF (4 BPP)");
+    EXPECT_EQ(form.mnuDimensioni.children[1]->caption, "Mappa R/S (8BPP)");
+}
+
+TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
+    EXPECT_EQ(form.CommonDialog1.dialogTitle, "Apri");
+    EXPECT_EQ(form.CommonDialog1.filter,
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg");
+    EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
+    EXPECT_EQ(form.CommonDialog3.dialogTitle, "Apri RAW");
+    EXPECT_EQ(form.CommonDialog4.dialogTitle, "Salva RAW");
+    EXPECT_EQ(form.CommonDialog4.filter, "*.raw|*.raw");
+}
+
+TEST_F(Window, ScrollBarsMoveTheirViewsByOneTileAStep) {
+    form.HScroll1.setValue(10);
+    form.VScroll.setValue(3);
+    form.HScroll2.setValue(10);
+    form.VScroll1.setValue(1);
+    EXPECT_EQ(form.picPart.left, -80);
+    EXPECT_EQ(form.picPart.top, -24);
+    EXPECT_EQ(form.Picture2.left, -80);
+    EXPECT_EQ(form.Picture2.top, -8);
+    form.HScroll2.dragThumb(4); // nothing moves while the thumb is dragged
+    EXPECT_EQ(form.Picture2.left, -80);
+    form.HScroll2.releaseThumb();
+    EXPECT_EQ(form.Picture2.left, -32);
+    form.HScroll1.setValue(0);
+    EXPECT_EQ(form.picPart.left, 0);
+}
+
+TEST_F(Window, EsciEndsTheProgramWithoutAQuestion) {
+    form.MapTiles.reallocate(1, 1, false);
+    form.MapTiles.set(0, 0, "5"); // unsaved work
+    form.mnuEsci.click();
+    EXPECT_TRUE(platform.programEnded);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Window, AboutBoxShowsTheVersionEveryTimeAndChangesNothing) {
+    std::vector<std::string> versions;
+    platform.onModal = [&](Form& f) { versions.push_back(static_cast<Form2&>(f).Label1.caption); };
+    const std::string before = form.StatusBar1.panels[0] + form.Label4.caption;
+    form.mnuInformazioni.click();
+    form.mnuInformazioni.click();
+    EXPECT_EQ(platform.modalForms, (std::vector<std::string>{"Form2", "Form2"}));
+    EXPECT_EQ(versions, (std::vector<std::string>{"Versione: 1.0.0", "Versione: 1.0.0"}));
+    EXPECT_EQ(form.StatusBar1.panels[0] + form.Label4.caption, before);
+}
+
+TEST(AboutBox, OkClosesItAndTheTextsNameNoOne) {
+    Form2 about;
+    about.onLoad();
+    EXPECT_EQ(about.caption, "Informazioni");
+    EXPECT_EQ(about.Label1.caption, "Versione: 1.0.0");
+    EXPECT_EQ(about.clientWidth, 265);
+    EXPECT_EQ(about.clientHeight, 160);
+    EXPECT_NE(about.Label2.caption.find("Quendrel"), std::string::npos);
+    EXPECT_FALSE(about.closed);
+    about.Command1.click();
+    EXPECT_TRUE(about.closed);
+}
+
+} // namespace
+} // namespace quendrel

@@ -1,0 +1,135 @@
+// The real window under the offscreen platform: its size, a few places against
+// the layout table, the menu tree, and the modal About box.
+#include "app/face/mainwindow.h"
+#include "app/face/qtplatform.h"
+#include "app/layout.h"
+#include "app/shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendrel;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_platform = std::make_unique<face::QtPlatform>();
+        m_model = std::make_unique<MainWindowModel>(*m_platform);
+        m_window = std::make_unique<face::MainWindow>(m_model->form);
+        m_platform->setOwner(m_window.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_model.reset();
+        m_platform.reset();
+    }
+
+    void clientAreaIsFixed() {
+        QCOMPARE(m_window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel"));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void controlsSitWhereTheTableSays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // in the client area
+        QTest::newRow("Frame2") << "Frame2" << QRect(8, 8, 489, 225);
+        QTest::newRow("picPart") << "picPart" << QRect(24, 32, 257, 161);
+        QTest::newRow("Picture2") << "Picture2" << QRect(24, 280, 257, 162);
+        QTest::newRow("Picture1") << "Picture1" << QRect(568, 40, 65, 65);
+        QTest::newRow("Command3") << "Command3" << QRect(536, 200, 65, 25);
+        QTest::newRow("Command5") << "Command5" << QRect(632, 445, 20, 20);
+        QTest::newRow("Check2") << "Check2" << QRect(552, 144, 97, 25);
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 499, 692, 25);
+    }
+
+    void controlsSitWhereTheTableSays() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QWidget* w = m_window->widget(name.toStdString());
+        QVERIFY(w != nullptr);
+        const QPoint topLeft = w->mapTo(m_window->centralWidget(), QPoint(0, 0));
+        QCOMPARE(QRect(topLeft, w->size()), place);
+    }
+
+    void startStateShows() {
+        QVERIFY(!m_window->widget("Picture2")->isEnabled());
+        QVERIFY(!m_window->widget("Command3")->isEnabled());
+        QVERIFY(m_window->widget("HScroll2")->isHidden());
+        QCOMPARE(static_cast<QLabel*>(m_window->widget("Label4"))->text(), QStringLiteral("N°"));
+        const QList<QLabel*> panels = m_window->widget("StatusBar1")->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 3);
+        QCOMPARE(panels[0]->text(), QStringLiteral("Coordinate TileSet: X: 0 Y: 0 "));
+        QCOMPARE(panels[1]->text(), QStringLiteral("Dimensioni TileMap: Altezza 2430 Larghezza: 3850  "));
+        // The panels show their whole texts.
+        QVERIFY(panels[0]->width() >= panels[0]->sizeHint().width());
+        QVERIFY(panels[1]->width() >= panels[1]->sizeHint().width());
+    }
+
+    void menuTreeFollowsTheModel() {
+        const QList<QAction*> top = m_window->menuBar()->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), QStringLiteral("File"));
+        QCOMPARE(top[1]->text(), QStringLiteral("Strumenti"));
+        QCOMPARE(top[2]->text(), QStringLiteral("Informazioni"));
+        QVERIFY(m_window->action("mn4bpp")->isChecked());
+        QVERIFY(!m_window->action("mnuSaveTilemap")->isEnabled());
+        QVERIFY(m_window->action("mnuApriTileset")->isEnabled());
+        QVERIFY(!m_window->action("mnMetodo")->isEnabled());
+        // A '&' in a caption is shown, not taken as an access letter.
+        QCOMPARE(m_window->action("mnuIntro")->text(), QStringLiteral("Intro R/S && FR/LF (4 BPP)"));
+        QCOMPARE(m_window->action("mnPalette", 15)->text(), QStringLiteral("Palette 16"));
+        for (QAction* a : m_window->findChildren<QAction*>()) {
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+        }
+    }
+
+    void scrollBarMovesTheMapView() {
+        m_model->form.HScroll2.visible = true;
+        m_window->refresh();
+        auto* bar = static_cast<QScrollBar*>(m_window->widget("HScroll2"));
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(m_model->form.HScroll2.value(), 1);
+        QCOMPARE(m_window->widget("Picture2")->x(), -8);
+    }
+
+    void aboutBoxIsModalWithTheVersion() {
+        QString version;
+        bool wasModal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            wasModal = box->isModal() && box->parentWidget() == m_window.get();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("Label1"));
+            QVERIFY(label != nullptr);
+            version = label->text();
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        m_window->action("mnuInformazioni")->trigger();
+        QCOMPARE(version, QStringLiteral("Versione: 1.0.0"));
+        QVERIFY(wasModal);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+private:
+    std::unique_ptr<face::QtPlatform> m_platform;
+    std::unique_ptr<MainWindowModel> m_model;
+    std::unique_ptr<face::MainWindow> m_window;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quendrel::testing {
+
+// A scripted platform: dialogs and message boxes answer from queues, every
+// message shown is recorded, pictures come from a table filled by the test.
+class FakePlatform : public Platform {
+public:
+    struct Message {
+        std::string text;
+        MessageButtons buttons;
+        MessageIcon icon;
+        std::string title;
+    };
+    struct DialogCall {
+        std::string dialogName;
+        std::string title;
+        std::string filter;
+        bool save;
+    };
+
+    // Queued answers; a dialog with nothing queued is cancelled, a Yes/No box answers No.
+    std::deque<std::optional<std::string>> dialogAnswers; // full path, or nullopt for cancel
+    std::deque<MessageAnswer> messageAnswers;
+
+    std::vector<Message> messages;
+    std::vector<DialogCall> dialogs;
+    std::vector<std::string> startedProcesses;
+    std::vector<std::string> modalForms;
+    bool programEnded = false;
+
+    std::string folder = "/nonexistent-program-folder";
+    std::map<std::string, Picture> pictures;         // path or built-in name -> picture
+    std::map<std::string, PictureSave> saveResults;  // path -> forced result
+    std::map<std::string, Picture> saved;            // what savePicture received
+    std::function<void(Form&)> onModal;              // what a shown form does before it closes
+    bool processStarts = true;
+
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                             const std::string& title) override;
+    bool showOpenDialog(FileDialog& dialog) override { return answerDialog(dialog, false); }
+    bool showSaveDialog(FileDialog& dialog) override { return answerDialog(dialog, true); }
+    std::string programFolder() override { return folder; }
+    PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                               bool bKeepAspect) override;
+    PictureLoad loadPicture(const std::string& path) override;
+    PictureLoad loadBuiltInPicture(const std::string& name) override;
+    PictureSave savePicture(const Picture& picture, const std::string& path) override;
+    bool startProcess(const std::string& program, std::string& error) override;
+    void showModal(Form& form) override;
+    void endProgram() override { programEnded = true; }
+
+    // How often each decoder was asked, by route.
+    int pngLoads = 0;
+    int otherLoads = 0;
+
+private:
+    bool answerDialog(FileDialog& dialog, bool save);
+    PictureLoad lookUp(const std::string& key, bool pngRoute);
+};
+
+} // namespace quendrel::testing

@@ -1,0 +1,138 @@
+#include "toolkit/controls.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+void CheckBox::setValue(int v) {
+    v = v != 0 ? 1 : 0;
+    if (v == m_value) {
+        return;
+    }
+    m_value = v;
+    if (onClick) {
+        onClick();
+    }
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items.size())) {
+        index = -1;
+    }
+    if (index == m_listIndex) {
+        return;
+    }
+    m_listIndex = index;
+    if (index >= 0) {
+        text = items[static_cast<std::size_t>(index)];
+    }
+    if (onClick) {
+        onClick();
+    }
+}
+
+std::int16_t ScrollBar::clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+
+void ScrollBar::setMin(int v) {
+    m_min = clamp16(v);
+    if (m_value < m_min) {
+        setValue(m_min);
+    }
+}
+
+void ScrollBar::setMax(int v) {
+    m_max = clamp16(v);
+    if (m_value > m_max) {
+        setValue(m_max);
+    }
+}
+
+void ScrollBar::setValue(int v) {
+    m_dragging = false;
+    m_value = clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)),
+                                 static_cast<int>(std::max(m_min, m_max))));
+    if (m_value == m_changedAt) {
+        return;
+    }
+    m_changedAt = m_value;
+    if (onChange) {
+        onChange();
+    }
+}
+
+void ScrollBar::dragThumb(int v) {
+    m_dragging = true;
+    m_value = clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)),
+                                 static_cast<int>(std::max(m_min, m_max))));
+}
+
+void ScrollBar::releaseThumb() {
+    if (!m_dragging) {
+        return;
+    }
+    setValue(m_value);
+}
+
+void PictureView::mouseDown(int button, int shift, double x, double y) const {
+    if (enabled && onMouseDown) {
+        onMouseDown(button, shift, x, y);
+    }
+}
+
+void PictureView::mouseMove(int button, int shift, double x, double y) const {
+    if (enabled && onMouseMove) {
+        onMouseMove(button, shift, x, y);
+    }
+}
+
+void PictureView::keyDown(int keyCode, int shift) const {
+    if (enabled && onKeyDown) {
+        onKeyDown(keyCode, shift);
+    }
+}
+
+void PictureView::setOuterSize(int widthTwips, int heightTwips) {
+    m_outerWidthTwips = widthTwips;
+    m_outerHeightTwips = heightTwips;
+    const int w = std::max(0, scaleWidth());
+    const int h = std::max(0, scaleHeight());
+    if (w != m_image.width() || h != m_image.height()) {
+        const bool grows = w > m_image.width() || h > m_image.height();
+        m_image.resize(w, h, backColor);
+        if (grows) {
+            markAllDirty();
+        }
+        m_dirty = m_dirty.intersected({0, 0, w, h});
+    }
+    width = outerWidthPixels();
+    height = outerHeightPixels();
+}
+
+void PictureView::markDirty(const Rect& r) {
+    m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
+}
+
+Rect PictureView::takeDirty() {
+    const Rect r = m_dirty;
+    m_dirty = {};
+    return r;
+}
+
+void PictureView::cls() {
+    m_image.fill(backColor);
+    markAllDirty();
+}
+
+void PictureView::assignPicture(const Picture& picture) {
+    if (autoSize && !picture.isNull()) {
+        setOuterSize((picture.width() + 2) * kTwipsPerPixel, (picture.height() + 2) * kTwipsPerPixel);
+    }
+    cls();
+    const int w = std::min(picture.width(), m_image.width());
+    const int h = std::min(picture.height(), m_image.height());
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(picture.row(y), w, m_image.row(y));
+    }
+}
+
+} // namespace quendrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/picturefile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendrel {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { Information, Error };
+enum class MessageAnswer { Ok, Yes, No };
+
+// Everything the editor needs from the world outside its own state: message
+// boxes, file dialogs, the program's folder, picture files and other programs.
+// The Qt face implements it; tests implement it with a scripted fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; returns the button pressed (Ok for an OK box).
+    virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                                     const std::string& title = {}) = 0;
+
+    // File dialogs show the dialog's title and filter and start at its file name.
+    // On a choice they set fileName (full path) and fileTitle and return true; on
+    // a cancel they return false and leave the dialog as it was.
+    virtual bool showOpenDialog(FileDialog& dialog) = 0;
+    virtual bool showSaveDialog(FileDialog& dialog) = 0;
+
+    // The folder that holds the program (its maps and tutorial lie there).
+    virtual std::string programFolder() = 0;
+
+    // Pictures. lWidth/lHeight: -1 asks for the picture's own size and then both
+    // are set to it. lBackColor is 0x00BBGGRR.
+    virtual PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
+                                       std::uint32_t lBackColor, bool bKeepAspect) = 0;
+    virtual PictureLoad loadPicture(const std::string& path) = 0;
+    // One of the pictures built into the program, by holder name ("Ruby", "World", ...).
+    virtual PictureLoad loadBuiltInPicture(const std::string& name) = 0;
+    virtual PictureSave savePicture(const Picture& picture, const std::string& path) = 0;
+
+    // Starts a program as a separate process without arguments; on failure
+    // returns false with a reason in `error`.
+    virtual bool startProcess(const std::string& program, std::string& error) = 0;
+
+    // Shows a window modally over the main window; returns when it is closed.
+    virtual void showModal(Form& form) = 0;
+
+    // The main window is closed and unloaded: the program ends.
+    virtual void endProgram() = 0;
+};
+
+} // namespace quendrel
