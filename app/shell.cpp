@@ -3,6 +3,8 @@
 #include "app/aboutbox.h"
 #include "app/layout.h"
 #include "editor/mapgeometry.h"
+#include "editor/wiring.h"
+#include "tileset/wiring.h"
 
 namespace quendrel {
 
@@ -36,6 +38,8 @@ void wireHandlers(Form1& form) {
     form.VScroll1.onChange = [&form] { VScroll1_Change(form); };
     form.mnuEsci.onClick = [&form] { mnuEsci_Click(form); };
     form.mnuInformazioni.onClick = [&form] { mnuInformazioni_Click(form); };
+    wireEditorHandlers(form);
+    wireTilesetHandlers(form);
 }
 
 MainWindowModel::MainWindowModel(Platform& platform) : form(platform) {

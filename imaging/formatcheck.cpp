@@ -71,8 +71,7 @@ StructureCheck checkBmp(const std::uint8_t* d, std::size_t size) {
     }
 
     if (compression == kBiRle8 || compression == kBiRle4) {
-        // Run lengths say nothing about the size up front; the decoder judges the rest.
-        return StructureCheck::Sound;
+        return StructureCheck::Sound; // expanded and checked beforehand (bmprle.h)
     }
     if (compression != kBiRgb && compression != kBiBitfields) {
         return StructureCheck::Malformed;

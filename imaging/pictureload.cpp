@@ -1,3 +1,4 @@
+#include "imaging/bmprle.h"
 #include "imaging/formatcheck.h"
 #include "imaging/picturefiles.h"
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace quendrel::imaging {
 
@@ -147,7 +149,23 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     if (exceedsLimit(declared.width, declared.height)) {
         return failed(PictureFailure::TooLarge);
     }
-    if (checkStructure(format, data, size) != StructureCheck::Sound) {
+    QByteArray source = bytes; // shared, not copied
+    std::vector<std::uint8_t> expanded;
+    if (format == PictureFormat::Bmp) {
+        switch (expandRleBitmap(data, size, expanded)) {
+        case RleExpansion::NotRle:
+            break;
+        case RleExpansion::Expanded:
+            source = QByteArray::fromRawData(reinterpret_cast<const char*>(expanded.data()),
+                                             static_cast<qsizetype>(expanded.size()));
+            break;
+        case RleExpansion::Truncated:
+        case RleExpansion::Malformed:
+            return failed(PictureFailure::Corrupt);
+        }
+    }
+    if (checkStructure(format, reinterpret_cast<const std::uint8_t*>(source.constData()),
+                       static_cast<std::size_t>(source.size())) != StructureCheck::Sound) {
         return failed(PictureFailure::Corrupt);
     }
     if (req.sized && exceedsLimit(req.width, req.height)) {
@@ -156,7 +174,6 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
 
     QImage image;
     {
-        QByteArray source = bytes; // shared, not copied
         QBuffer buffer(&source);
         if (!buffer.open(QIODevice::ReadOnly)) {
             return failed(PictureFailure::Unreadable);

@@ -150,8 +150,11 @@ PictureSave save(const Picture& picture, const std::string& path) {
     indexed.reset();
 
     // The new file is written beside the old one and renamed over it only when complete.
+    // Unbuffered: when Qt's write buffer meets a short write at the commit, Qt 6.4 can
+    // rename the cut file over the old one and report success; written straight
+    // through, every short write is seen here and the error keeps its reason.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return writeFailed(file);
     }
     for (qint64 done = 0; done < encoded.size();) {

@@ -1,0 +1,90 @@
+// What a user feels when a tileset opens: the whole largest preset map painted
+// by synthetic clicks, and numbering a huge tileset; each beside a baseline
+// measured in the same run.
+#include "app/shell.h"
+#include "editor/mapgeometry.h"
+#include "editor/painting.h"
+#include "tests/support/fakeplatform.h"
+#include "tests/support/testtileset.h"
+#include "tileset/tilesetlookup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace quendrel;
+
+struct Loaded {
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    Form1& form = window.form;
+    Loaded() {
+        form.picPart.assignPicture(testing::makeTestTileset(16, 16));
+        RasterizeImageToText(form);
+        form.Picture2.setOuterSize(7920, 7560); // 66 x 63 cells
+        CalcolaTotaleMappa(form);
+        form.Combo1.setListIndex(0);
+    }
+};
+
+void BM_PaintWholeMapByClicks(benchmark::State& state) {
+    Loaded l;
+    for (auto _ : state) {
+        paintEveryCell(l.form);
+        benchmark::DoNotOptimize(l.form.Picture2.image().pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * 66 * 63);
+}
+BENCHMARK(BM_PaintWholeMapByClicks);
+
+// Baseline: copying the same pixels (one 8 x 8 tile per cell) with memcpy.
+void BM_Baseline_CopySameMapPixels(benchmark::State& state) {
+    Loaded l;
+    Picture& dest = l.form.Picture2.drawingSurface();
+    const Picture& src = l.form.picPart.image();
+    for (auto _ : state) {
+        for (int c = 0; c < 66; ++c) {
+            for (int r = 0; r < 63; ++r) {
+                for (int y = 0; y < 8 && 8 * r + y < dest.height(); ++y) {
+                    const int w = std::min(8, dest.width() - 8 * c);
+                    if (w > 0) {
+                        std::memcpy(dest.row(8 * r + y) + 8 * c, src.row(y), sizeof(Rgb) * static_cast<std::size_t>(w));
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(dest.pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * 66 * 63);
+}
+BENCHMARK(BM_Baseline_CopySameMapPixels);
+
+void BM_RasterizeHugeTileset(benchmark::State& state) {
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    window.form.picPart.assignPicture(Picture(4096, 4096));
+    for (auto _ : state) {
+        RasterizeImageToText(window.form);
+        benchmark::DoNotOptimize(window.form.TilesetCols);
+    }
+}
+BENCHMARK(BM_RasterizeHugeTileset);
+
+// Baseline: one pass over the huge picture's pixels, the least any per-pixel index would cost.
+void BM_Baseline_TouchHugePicture(benchmark::State& state) {
+    Picture p(4096, 4096);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (Rgb v : p.pixels()) {
+            sum += v;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Baseline_TouchHugePicture);
+
+} // namespace
+
+BENCHMARK_MAIN();

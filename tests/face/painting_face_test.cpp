@@ -1,0 +1,87 @@
+// Opens a real PNG file through the window's "Apri TileSet" path (only the file
+// dialog is scripted), clicks the real tileset and map widgets, and checks the
+// map picture's pixels.
+#include "app/face/mainwindow.h"
+#include "app/face/qtplatform.h"
+#include "app/shell.h"
+
+#include <QAction>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+using namespace quendrel;
+
+namespace {
+
+// The real platform with its file dialog answered by the test.
+class ScriptedPlatform : public face::QtPlatform {
+public:
+    std::deque<std::string> answers;
+    bool showOpenDialog(FileDialog& dialog) override {
+        if (answers.empty()) {
+            return false;
+        }
+        dialog.fileName = answers.front();
+        dialog.fileTitle = dialog.fileName.substr(dialog.fileName.find_last_of('/') + 1);
+        answers.pop_front();
+        return true;
+    }
+};
+
+QRgb tilePixel(int tile, int x, int y) { return qRgb(40 * tile, 8 * x, 8 * y); }
+
+} // namespace
+
+class PaintingFaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openClickAndPaint() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Four tiles across, each pixel telling its tile and place.
+        QImage sheet(32, 8, QImage::Format_RGB32);
+        for (int x = 0; x < 32; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                sheet.setPixel(x, y, tilePixel(x / 8, x % 8, y));
+            }
+        }
+        const QString path = dir.filePath(QStringLiteral("sheet.png"));
+        QVERIFY(sheet.save(path, "PNG"));
+
+        ScriptedPlatform platform;
+        MainWindowModel model(platform);
+        face::MainWindow window(model.form);
+        platform.setOwner(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        platform.answers.push_back(path.toStdString());
+        window.action("mnuApriTileset")->trigger();
+        QCOMPARE(model.form.StatusBar1.panels[2], std::string("sheet.png"));
+        QVERIFY(window.widget("Picture2")->isEnabled());
+        QCOMPARE(window.widget("picPart")->size(), QSize(34, 10)); // the picture plus its border
+
+        // Widget coordinates include the one-pixel border.
+        QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QCOMPARE(model.form.Label4.caption, std::string("N° 2"));
+        QTest::mouseClick(window.widget("Picture2"), Qt::LeftButton, {}, QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
+        QCOMPARE(std::string(model.form.MapTiles.at(3, 1)), std::string("2"));
+        const Picture& map = model.form.Picture2.image();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                QCOMPARE(map.pixel(24 + x, 8 + y) & 0xFFFFFFu, tilePixel(2, x, y) & 0xFFFFFFu);
+                QCOMPARE(map.pixel(x, y) & 0xFFFFFFu, tilePixel(0, x, y) & 0xFFFFFFu); // the load's fill
+            }
+        }
+        // What the widget shows is what the model holds.
+        const QImage shown = window.widget("Picture2")->grab().toImage();
+        QCOMPARE(shown.pixel(1 + 24 + 5, 1 + 8 + 6) & 0xFFFFFFu, tilePixel(2, 5, 6) & 0xFFFFFFu);
+    }
+};
+
+QTEST_MAIN(PaintingFaceTest)
+#include "painting_face_test.moc"

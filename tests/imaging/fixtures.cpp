@@ -1,0 +1,196 @@
+#include "tests/imaging/fixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace quendrel::imaging::testing {
+
+QByteArray encodeWithQt(const QImage& image, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) {
+        writer.setQuality(quality);
+    }
+    if (!writer.write(image)) {
+        throw std::runtime_error("Qt could not write " + std::string(format) + ": " +
+                                 writer.errorString().toStdString());
+    }
+    return bytes;
+}
+
+namespace {
+
+void put16(QByteArray& out, int v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void put32be(QByteArray& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.append(static_cast<char>((v >> shift) & 0xFF));
+    }
+}
+
+std::uint32_t crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void pngChunk(QByteArray& out, const char* type, const QByteArray& payload) {
+    put32be(out, static_cast<std::uint32_t>(payload.size()));
+    const QByteArray typed = QByteArray(type) + payload;
+    out.append(typed);
+    put32be(out, crc32(typed));
+}
+
+} // namespace
+
+QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette,
+                     const std::vector<std::uint8_t>& indices, int transparentIndex) {
+    int tableBits = 1;
+    while ((1u << tableBits) < palette.size()) {
+        ++tableBits;
+    }
+    QByteArray out("GIF89a");
+    put16(out, width);
+    put16(out, height);
+    out.append(static_cast<char>(0x80 | 0x70 | (tableBits - 1)));
+    out.append('\0'); // background index
+    out.append('\0'); // aspect
+    for (int i = 0; i < (1 << tableBits); ++i) {
+        const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)] : 0;
+        out.append(static_cast<char>(qRed(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qBlue(c)));
+    }
+    if (transparentIndex >= 0) {
+        out.append(QByteArray("\x21\xF9\x04\x01\x00\x00", 6));
+        out.append(static_cast<char>(transparentIndex));
+        out.append('\0');
+    }
+    out.append('\x2C');
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, width);
+    put16(out, height);
+    out.append('\0');
+
+    const int minCodeSize = std::max(2, tableBits);
+    const int clear = 1 << minCodeSize;
+    const int codeWidth = minCodeSize + 1;
+    QByteArray stream;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    const auto putCode = [&](int code) {
+        bits |= static_cast<std::uint32_t>(code) << bitCount;
+        bitCount += codeWidth;
+        while (bitCount >= 8) {
+            stream.append(static_cast<char>(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (i % 2 == 0) {
+            putCode(clear);
+        }
+        putCode(indices[i]);
+    }
+    putCode(clear + 1); // end of information
+    if (bitCount > 0) {
+        stream.append(static_cast<char>(bits & 0xFF));
+    }
+    out.append(static_cast<char>(minCodeSize));
+    for (qsizetype pos = 0; pos < stream.size(); pos += 255) {
+        const qsizetype n = std::min<qsizetype>(255, stream.size() - pos);
+        out.append(static_cast<char>(n));
+        out.append(stream.mid(pos, n));
+    }
+    out.append('\0');
+    out.append('\x3B');
+    return out;
+}
+
+QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr;
+    put32be(ihdr, width);
+    put32be(ihdr, height);
+    ihdr.append(QByteArray("\x08\x06\x00\x00\x00", 5)); // 8-bit RGBA, no interlace
+    pngChunk(out, "IHDR", ihdr);
+    pngChunk(out, "IEND", {});
+    return out;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+QImage rampImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 255 / std::max(1, width - 1),
+                                      y * 255 / std::max(1, height - 1), 96));
+        }
+    }
+    return image;
+}
+
+Picture toPicture(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Picture picture(argb.width(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            picture.setPixel(x, y, argb.pixel(x, y));
+        }
+    }
+    return picture;
+}
+
+PictureLoad loadBytes(const QByteArray& bytes, std::uint32_t back) {
+    return loadPictureData(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()), back);
+}
+
+int maxChannelDifference(const Picture& a, const Picture& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return 256;
+    }
+    int worst = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        const Rgb p = a.pixels()[i];
+        const Rgb q = b.pixels()[i];
+        for (int shift = 0; shift <= 24; shift += 8) {
+            worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                             static_cast<int>((q >> shift) & 0xFF)));
+        }
+    }
+    return worst;
+}
+
+} // namespace quendrel::imaging::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "imaging/picturefiles.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quendrel::imaging::testing {
+
+// Encodes with Qt's own writers (PNG, BMP, JPEG, PPM, XPM, ICO, ...).
+QByteArray encodeWithQt(const QImage& image, const char* format, int quality = -1);
+
+// A GIF written without giflib, so that the reader is not checked against the writer
+// it ships with. The LZW stream sends every pixel as a literal code and clears the
+// table every two codes, which keeps the code width fixed.
+QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette,
+                     const std::vector<std::uint8_t>& indices, int transparentIndex = -1);
+
+// A PNG with only a signature, an IHDR (valid CRC) and an IEND: enough for a header read.
+QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height);
+
+void writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+
+// A smooth colour ramp: JPEG keeps it within a few steps, and it has width × height
+// distinct colours (at most 256 for the sizes used with GIF).
+QImage rampImage(int width, int height);
+
+Picture toPicture(const QImage& image);
+
+PictureLoad loadBytes(const QByteArray& bytes, std::uint32_t back = 0);
+
+// Largest difference of one channel between two pictures of the same size.
+int maxChannelDifference(const Picture& a, const Picture& b);
+
+inline std::string str(const QString& s) { return s.toStdString(); }
+
+} // namespace quendrel::imaging::testing

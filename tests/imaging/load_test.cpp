@@ -1,0 +1,497 @@
+// Decoding: own size, requested sizes, compositing, and what is refused.
+#include "tests/imaging/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quendrel::imaging {
+namespace {
+
+using namespace testing;
+
+class ImagingLoad : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    std::string write(const QString& name, const QByteArray& bytes) const {
+        writeBytes(path(name), bytes);
+        return str(path(name));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray rampGif(int width, int height) {
+    const QImage ramp = rampImage(width, height);
+    std::vector<QRgb> palette;
+    std::vector<std::uint8_t> indices;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            palette.push_back(ramp.pixel(x, y));
+            indices.push_back(static_cast<std::uint8_t>(palette.size() - 1));
+        }
+    }
+    return encodeGif(width, height, palette, indices);
+}
+
+struct FormatCase {
+    const char* name;
+    const char* fileName;
+    int tolerance; // largest channel error the format may introduce
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class ImagingLoadFormat : public ImagingLoad, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    QByteArray encodeRamp(int width, int height) const {
+        const std::string format = GetParam().name;
+        if (format == "gif") {
+            return rampGif(width, height);
+        }
+        return encodeWithQt(rampImage(width, height), format.c_str(), 100);
+    }
+};
+
+TEST_P(ImagingLoadFormat, DecodesAtOwnSize) {
+    const int width = 16;
+    const int height = 9;
+    const std::string file = write(GetParam().fileName, encodeRamp(width, height));
+    const Picture expected = toPicture(rampImage(width, height));
+
+    const PictureLoad general = loadPicture(file);
+    ASSERT_TRUE(general.ok()) << general.detail;
+    EXPECT_LE(maxChannelDifference(general.picture, expected), GetParam().tolerance);
+
+    int w = -1;
+    int h = -1;
+    const PictureLoad png = LoadPngPicture(file, w, h, 0, true);
+    ASSERT_TRUE(png.ok()) << png.detail;
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    EXPECT_EQ(png.picture, general.picture);
+}
+
+// Content decides: the GIF is stored under a .png name.
+INSTANTIATE_TEST_SUITE_P(Formats, ImagingLoadFormat,
+                         ::testing::Values(FormatCase{"png", "ramp.png", 0},
+                                           FormatCase{"bmp", "ramp.bmp", 0},
+                                           FormatCase{"gif", "ramp-gif.png", 0},
+                                           FormatCase{"jpeg", "ramp.jpg", 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImagingLoad, MinusOneInEitherSizeGivesOwnSize) {
+    const std::string file = write("ramp.png", encodeWithQt(rampImage(12, 7), "png"));
+    const Picture expected = toPicture(rampImage(12, 7));
+    for (const auto& [askW, askH] : std::initializer_list<std::pair<int, int>>{{-1, -1}, {-1, 100}, {100, -1}}) {
+        int w = askW;
+        int h = askH;
+        const PictureLoad load = LoadPngPicture(file, w, h, 0x00FFFFFF, false);
+        ASSERT_TRUE(load.ok()) << askW << "x" << askH;
+        EXPECT_EQ(w, 12) << askW << "x" << askH;
+        EXPECT_EQ(h, 7) << askW << "x" << askH;
+        EXPECT_EQ(load.picture, expected) << askW << "x" << askH;
+    }
+}
+
+struct AspectCase {
+    int sourceW, sourceH, boxW, boxH;
+    int drawnW, drawnH;
+};
+
+TEST_F(ImagingLoad, KeepAspectDrawsAtTopLeftOverBackColour) {
+    const AspectCase cases[] = {
+        {200, 100, 100, 100, 100, 50},
+        {100, 200, 100, 100, 50, 100},
+        {150, 100, 100, 100, 100, 67},
+        {200, 100, 100, 50, 100, 50}, // same ratio
+        {10, 10, 30, 30, 30, 30},     // enlarged
+        {4, 1, 10, 10, 10, 2},        // 2.5 rounds to even
+        {4, 1, 14, 14, 14, 4},        // 3.5 rounds to even
+        {1, 4, 10, 10, 2, 10},
+        {1000, 1, 10, 10, 0, 0},      // 10 x 0: nothing drawn, only back colour
+    };
+    const Rgb colour = rgb(200, 40, 60);
+    const std::uint32_t backBgr = 0x00332211;
+    const Rgb back = fromBgr(backBgr);
+    for (const AspectCase& c : cases) {
+        QImage source(c.sourceW, c.sourceH, QImage::Format_RGB32);
+        source.fill(colour);
+        const std::string file = write("flat.png", encodeWithQt(source, "png"));
+        int w = c.boxW;
+        int h = c.boxH;
+        const PictureLoad load = LoadPngPicture(file, w, h, backBgr, true);
+        const std::string label = std::to_string(c.sourceW) + "x" + std::to_string(c.sourceH) +
+                                  " into " + std::to_string(c.boxW) + "x" + std::to_string(c.boxH);
+        ASSERT_TRUE(load.ok()) << label;
+        EXPECT_EQ(w, c.boxW) << label;
+        EXPECT_EQ(h, c.boxH) << label;
+        ASSERT_EQ(load.picture.width(), c.boxW) << label;
+        ASSERT_EQ(load.picture.height(), c.boxH) << label;
+        int drawnRight = 0;
+        int drawnBottom = 0;
+        bool mixed = false;
+        for (int y = 0; y < c.boxH; ++y) {
+            for (int x = 0; x < c.boxW; ++x) {
+                const Rgb p = load.picture.pixel(x, y);
+                if (p == back) {
+                    continue;
+                }
+                mixed = mixed || p != colour;
+                drawnRight = std::max(drawnRight, x + 1);
+                drawnBottom = std::max(drawnBottom, y + 1);
+            }
+        }
+        EXPECT_FALSE(mixed) << label << ": a flat picture stays flat";
+        EXPECT_EQ(drawnRight, c.drawnW) << label;
+        EXPECT_EQ(drawnBottom, c.drawnH) << label;
+        if (c.drawnW > 0 && c.drawnH > 0) {
+            EXPECT_EQ(load.picture.pixel(0, 0), colour) << label;
+            EXPECT_EQ(load.picture.pixel(c.drawnW - 1, c.drawnH - 1), colour) << label;
+        }
+    }
+}
+
+TEST_F(ImagingLoad, StretchCoversTheWholeCanvas) {
+    QImage source(2, 1, QImage::Format_RGB32);
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    source.setPixel(1, 0, qRgb(0, 0, 255));
+    const std::string file = write("two.bmp", encodeWithQt(source, "bmp"));
+    int w = 40;
+    int h = 10;
+    const PictureLoad load = LoadPngPicture(file, w, h, 0x0000FF00, false);
+    ASSERT_TRUE(load.ok());
+    ASSERT_EQ(load.picture.width(), 40);
+    ASSERT_EQ(load.picture.height(), 10);
+    for (int y = 0; y < 10; ++y) {
+        EXPECT_EQ(load.picture.pixel(0, y), rgb(255, 0, 0));
+        EXPECT_EQ(load.picture.pixel(39, y), rgb(0, 0, 255));
+        for (int x = 0; x < 40; ++x) {
+            EXPECT_EQ(load.picture.pixel(x, y) & 0x0000FF00u, 0u) << "back colour at " << x;
+        }
+    }
+}
+
+TEST_F(ImagingLoad, TransparencyIsCompositedOverTheBackColour) {
+    QImage source(3, 1, QImage::Format_ARGB32);
+    source.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    source.setPixel(1, 0, qRgba(10, 20, 30, 0));
+    source.setPixel(2, 0, qRgba(0, 255, 0, 128));
+    const std::string png = write("alpha.png", encodeWithQt(source, "png"));
+    // GIF transparency is one palette index.
+    const std::string gif = write(
+        "alpha.gif", encodeGif(3, 1, {qRgb(255, 0, 0), qRgb(9, 9, 9), qRgb(0, 255, 0)}, {0, 1, 2}, 1));
+
+    struct Case {
+        std::uint32_t backBgr;
+        Rgb clear;     // where the picture is transparent
+        Rgb halfGreen; // alpha 128 green over the back colour
+    };
+    const Case cases[] = {
+        {0x00000000, rgb(0, 0, 0), rgb(0, 128, 0)},
+        {0x00FF0000, rgb(0, 0, 255), rgb(0, 128, 127)}, // blue: 0x00BBGGRR
+        {0x00204080, rgb(128, 64, 32), rgb(64, 160, 16)},
+    };
+    for (const Case& c : cases) {
+        const PictureLoad load = loadPicture(png, c.backBgr);
+        ASSERT_TRUE(load.ok());
+        EXPECT_EQ(load.picture.pixel(0, 0), rgb(255, 0, 0));
+        EXPECT_EQ(load.picture.pixel(1, 0), c.clear) << std::hex << c.backBgr;
+        EXPECT_EQ(load.picture.pixel(2, 0), c.halfGreen) << std::hex << c.backBgr;
+
+        int w = -1;
+        int h = -1;
+        const PictureLoad fromGif = LoadPngPicture(gif, w, h, c.backBgr, false);
+        ASSERT_TRUE(fromGif.ok());
+        EXPECT_EQ(fromGif.picture.pixel(0, 0), rgb(255, 0, 0));
+        EXPECT_EQ(fromGif.picture.pixel(1, 0), c.clear) << std::hex << c.backBgr;
+        EXPECT_EQ(fromGif.picture.pixel(2, 0), rgb(0, 255, 0));
+    }
+}
+
+struct FailureCase {
+    const char* label;
+    PictureFailure failure;
+    const char* detail;
+};
+
+void expectPngRouteFailure(const std::string& file, const FailureCase& c) {
+    int w = 33;
+    int h = 44;
+    const PictureLoad load = LoadPngPicture(file, w, h, 0, true);
+    EXPECT_EQ(load.failure, c.failure) << c.label;
+    EXPECT_EQ(load.errorNumber, 999) << c.label;
+    EXPECT_EQ(load.errorSource, "GDI+ Module") << c.label;
+    EXPECT_EQ(load.errorDescription, "Error loading picture " + file) << c.label;
+    EXPECT_EQ(load.detail, c.detail) << c.label;
+    EXPECT_TRUE(load.picture.isNull()) << c.label;
+    EXPECT_EQ(w, 33) << c.label << ": the size asked for is left alone";
+    EXPECT_EQ(h, 44) << c.label;
+}
+
+void expectGeneralFailure(const PictureLoad& load, const FailureCase& c) {
+    const bool missing = c.failure == PictureFailure::Missing;
+    EXPECT_EQ(load.failure, c.failure) << c.label;
+    EXPECT_EQ(load.errorNumber, missing ? 53 : 481) << c.label;
+    EXPECT_EQ(load.errorSource, "Quendrel") << c.label;
+    EXPECT_EQ(load.errorDescription, missing ? "File non trovato" : "Immagine non valida")
+        << c.label;
+    EXPECT_EQ(load.detail, c.detail) << c.label;
+    EXPECT_TRUE(load.picture.isNull()) << c.label;
+}
+
+TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
+    QDir().mkpath(path("folder.png"));
+    write("notes.png", "Questo file contiene solo testo.\n");
+    write("empty.png", {});
+    const std::pair<std::string, FailureCase> cases[] = {
+        {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
+        {str(path("folder.png")),
+         {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
+        {str(path("notes.png")),
+         {"text",
+          PictureFailure::NotAPicture,
+          "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
+        {str(path("empty.png")),
+         {"empty",
+          PictureFailure::NotAPicture,
+          "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
+    };
+    for (const auto& [file, c] : cases) {
+        expectPngRouteFailure(file, c);
+        expectGeneralFailure(loadPicture(file), c);
+    }
+}
+
+// An 8 × 8 icon (type 1) or cursor (type 2) holding a 32-bit DIB, as Windows writes them.
+// Made here because Qt's own ICO writer reads uninitialised memory.
+QByteArray iconBytes(int type) {
+    QByteArray out;
+    const auto le16 = [&out](int v) {
+        out.append(static_cast<char>(v & 0xFF));
+        out.append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const auto le32 = [&](std::uint32_t v) {
+        le16(static_cast<int>(v & 0xFFFF));
+        le16(static_cast<int>(v >> 16));
+    };
+    const int pixels = 8 * 8 * 4;
+    const int mask = 8 * 4;
+    le16(0);
+    le16(type);
+    le16(1);
+    out.append(QByteArray("\x08\x08\x00\x00", 4));
+    le16(1);  // planes, or the hotspot's x for a cursor
+    le16(32); // bits, or the hotspot's y
+    le32(40 + pixels + mask);
+    le32(22);
+    le32(40);
+    le32(8);
+    le32(16); // colour rows and mask rows
+    le16(1);
+    le16(32);
+    for (int i = 0; i < 6; ++i) {
+        le32(0);
+    }
+    for (int i = 0; i < 64; ++i) {
+        le32(0xFF000000u | static_cast<std::uint32_t>(i * 4));
+    }
+    out.append(QByteArray(mask, '\0'));
+    return out;
+}
+
+// Qt's plugins read more than the four formats; none of them may come through.
+TEST_F(ImagingLoad, OtherFormatsBehindAPngNameAreRefused) {
+    const QImage ramp = rampImage(8, 8);
+    QImage mono(8, 8, QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    mono.fill(0);
+    for (int i = 0; i < 8; ++i) {
+        mono.setPixel(i, i, 1);
+    }
+    const QByteArray xbm("#define q_width 8\n#define q_height 8\nstatic char q_bits[] = {\n"
+                         "0x01,0x02,0x04,0x08,0x10,0x20,0x40,0x80};\n");
+    struct Case {
+        const char* format;
+        QByteArray bytes;
+        bool qtReadsIt; // no TIFF or TGA plugin is installed here
+    };
+    const Case cases[] = {
+        {"ppm", encodeWithQt(ramp, "ppm"), true},
+        {"pgm", encodeWithQt(ramp, "pgm"), true},
+        {"pbm", encodeWithQt(mono, "pbm"), true},
+        {"xpm", encodeWithQt(ramp, "xpm"), true},
+        {"xbm", xbm, true},
+        {"ico", iconBytes(1), true},
+        {"cur", iconBytes(2), true},
+        {"tiff", QByteArray("II*\0\x08\0\0\0\0\0", 10), false},
+        {"tga", QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\x01\0\x01\0\x18\0\xFF\xFF\xFF", 21), false},
+    };
+    const FailureCase refused{"", PictureFailure::NotAPicture,
+                              "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"};
+    for (const Case& c : cases) {
+        if (c.qtReadsIt) {
+            // Otherwise the refusal below would prove nothing.
+            ASSERT_FALSE(QImage::fromData(c.bytes).isNull()) << c.format;
+        }
+        FailureCase expected = refused;
+        expected.label = c.format;
+        expectPngRouteFailure(write(QString("other-%1.png").arg(c.format), c.bytes), expected);
+        expectGeneralFailure(loadBytes(c.bytes), expected);
+    }
+}
+
+// Palette of the run-length fixtures: entry 0 is what unpainted pixels show.
+const Rgb kRlePalette[] = {rgb(10, 20, 30), rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
+
+QByteArray rleBmp(int bits, int width, int height, const QByteArray& stream,
+                  std::uint32_t offBits = 0) {
+    QByteArray bmp("BM", 2);
+    const auto le32 = [&bmp](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    le32(0);                                 // file size, unused by readers
+    le32(0);                                 // reserved
+    le32(offBits != 0 ? offBits : 54 + 16);  // pixel data offset
+    le32(40);
+    le32(static_cast<std::uint32_t>(width));
+    le32(static_cast<std::uint32_t>(height));
+    bmp.append('\x01');
+    bmp.append('\0');
+    bmp.append(static_cast<char>(bits));
+    bmp.append('\0');
+    le32(bits == 8 ? 1 : 2); // BI_RLE8 / BI_RLE4
+    le32(0);
+    le32(0);
+    le32(0);
+    le32(4); // colours used
+    le32(0);
+    for (const Rgb c : kRlePalette) {
+        le32(c & 0xFFFFFF); // stored blue, green, red, 0
+    }
+    bmp.append(stream);
+    return bmp;
+}
+
+// Runs, literals (padded), an early end of line, a delta and an early end of bitmap:
+// what the stream does not paint must come out as palette entry 0, every time.
+TEST_F(ImagingLoad, RunLengthBitmapsPaintOnlyWhatTheStreamSays) {
+    const Rgb o = kRlePalette[0];
+    const Rgb r = kRlePalette[1];
+    const Rgb g = kRlePalette[2];
+    const Rgb b = kRlePalette[3];
+    struct Case {
+        const char* label;
+        QByteArray bmp;
+        int width, height;
+        std::vector<Rgb> topDown;
+    };
+    const Case cases[] = {
+        {"RLE8",
+         rleBmp(8, 5, 3,
+                QByteArray("\x03\x01\x00\x00"                     // bottom: 3 red, end of line
+                           "\x00\x03\x02\x03\x02\x00\x02\x03\x00\x00" // literal g b g, 2 blue
+                           "\x00\x02\x01\x00\x01\x01\x00\x01",        // skip 1, red, end
+                           22)),
+         5, 3, {o, r, o, o, o, g, b, g, b, b, r, r, r, o, o}},
+        {"RLE4",
+         rleBmp(4, 5, 2,
+                QByteArray("\x05\x12\x00\x00"  // bottom: red green red green red
+                           "\x00\x03\x31\x20\x00\x01", // literal blue red green, end
+                           10)),
+         5, 2, {b, r, g, o, o, r, g, r, g, r}},
+    };
+    for (const Case& c : cases) {
+        const PictureLoad load = loadBytes(c.bmp);
+        ASSERT_TRUE(load.ok()) << c.label << ": " << load.detail;
+        ASSERT_EQ(load.picture.width(), c.width) << c.label;
+        ASSERT_EQ(load.picture.height(), c.height) << c.label;
+        EXPECT_EQ(load.picture.pixels(), c.topDown) << c.label;
+    }
+}
+
+TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
+    const QImage ramp = rampImage(40, 30);
+    const QByteArray bmp24 = encodeWithQt(ramp, "bmp");
+    const QByteArray bmp8 = encodeWithQt(ramp.convertToFormat(QImage::Format_Indexed8), "bmp");
+    const QByteArray png = encodeWithQt(ramp, "png");
+    const QByteArray jpeg = encodeWithQt(ramp, "jpeg", 90);
+    const QByteArray gif = rampGif(16, 16);
+    const QByteArray rle = rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x00\x04\x02\x00\x00\x04\x03\x00\x01", 12));
+    ASSERT_TRUE(loadBytes(rle).ok()) << "the RLE fixture itself must be readable";
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"24-bit BMP missing its last row", bmp24.left(bmp24.size() - 40)},
+        {"24-bit BMP cut in half", bmp24.left(bmp24.size() / 2)},
+        {"8-bit BMP cut in the pixels", bmp8.left(bmp8.size() - 300)},
+        {"BMP cut in its header", bmp24.left(30)},
+        {"RLE BMP whose data lies past the end",
+         rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x01", 4), 5000)},
+        {"RLE BMP whose stream stops two rows short", rle.left(rle.size() - 6)},
+        {"PNG cut in half", png.left(png.size() / 2)},
+        {"PNG without its last chunk", png.left(png.size() - 12)},
+        {"GIF cut in the pixels", gif.left(gif.size() - 40)},
+        {"GIF cut in its colour table", gif.left(100)},
+        {"JPEG cut in the pixels", jpeg.left(jpeg.size() * 2 / 3)},
+        {"JPEG cut in its tables", jpeg.left(100)},
+    };
+    for (const auto& [label, bytes] : cases) {
+        FailureCase c{label, PictureFailure::Corrupt, "il file è danneggiato o incompleto"};
+        expectGeneralFailure(loadBytes(bytes), c);
+        expectPngRouteFailure(write("cut.png", bytes), c);
+    }
+}
+
+TEST_F(ImagingLoad, HugeDimensionsAreRefusedBeforeDecoding) {
+    // A 16-bit GIF screen with a one-pixel frame: small file, 16 GB canvas.
+    QByteArray gif = encodeGif(1, 1, {qRgb(1, 2, 3), qRgb(4, 5, 6)}, {0});
+    gif[6] = gif[7] = gif[8] = gif[9] = '\xFF';
+    // Left to Qt's reader: the frame size sits in a JPEG's SOF segment.
+    QByteArray jpeg = encodeWithQt(rampImage(8, 8), "jpeg");
+    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    jpeg.replace(sof + 5, 4, QByteArray("\xFF\xDC\xFF\xDC", 4)); // 65500 x 65500
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"PNG 100000 x 100000", pngHeaderOnly(100000, 100000)},
+        {"JPEG 65500 x 65500", jpeg},
+        {"PNG 2^31-1 x 2^31-1", pngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF)},
+        {"GIF screen 65535 x 65535", gif},
+    };
+    for (const auto& [label, bytes] : cases) {
+        FailureCase c{label, PictureFailure::TooLarge, "l'immagine è troppo grande"};
+        expectGeneralFailure(loadBytes(bytes), c);
+        expectPngRouteFailure(write("huge.png", bytes), c);
+    }
+}
+
+TEST_F(ImagingLoad, HugeRequestedCanvasIsRefused) {
+    const std::string file = write("small.png", encodeWithQt(rampImage(4, 4), "png"));
+    int w = 100000;
+    int h = 100000;
+    const PictureLoad load = LoadPngPicture(file, w, h, 0, false);
+    EXPECT_EQ(load.failure, PictureFailure::TooLarge);
+    EXPECT_EQ(load.errorNumber, 999);
+}
+
+TEST_F(ImagingLoad, BuiltInBytesDecodeLikeFiles) {
+    const QByteArray png = encodeWithQt(rampImage(5, 3), "png");
+    const std::string file = write("ramp.png", png);
+    const PictureLoad fromBytes = loadBytes(png);
+    ASSERT_TRUE(fromBytes.ok());
+    EXPECT_EQ(fromBytes.picture, loadPicture(file).picture);
+    expectGeneralFailure(loadPictureData(nullptr, 0),
+                         {"no bytes", PictureFailure::NotAPicture,
+                          "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"});
+}
+
+} // namespace
+} // namespace quendrel::imaging

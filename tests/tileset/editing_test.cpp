@@ -1,0 +1,351 @@
+#include "app/shell.h"
+#include "editor/celltext.h"
+#include "editor/painting.h"
+#include "tests/support/fakeplatform.h"
+#include "tests/support/testtileset.h"
+#include "tileset/preview.h"
+#include "tileset/selection.h"
+#include "tileset/tilesetlookup.h"
+
+#include <gtest/gtest.h>
+
+namespace quendrel {
+namespace {
+
+using testing::testPixel;
+
+// A window with a 16 x 16-tile test tileset opened through "Apri TileSet".
+class Editing : public ::testing::Test {
+protected:
+    void SetUp() override { open("/tiles/sheet.gif", testing::makeTestTileset(16, 16)); }
+
+    void open(const std::string& path, const Picture& picture) {
+        platform.pictures[path] = picture;
+        platform.dialogAnswers.push_back(path);
+        form.mnuApriTileset.click();
+    }
+
+    // Whether map cell (c, r) shows tile `tile` with the given flips (its own 8 x 8 pixels).
+    void expectCellShows(int c, int r, int tile, bool h, bool v) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int sx = h ? 7 - x : x;
+                const int sy = v ? 7 - y : y;
+                ASSERT_TRUE(form.Picture2.image().contains(8 * c + x, 8 * r + y));
+                ASSERT_EQ(form.Picture2.image().pixel(8 * c + x, 8 * r + y), testPixel(tile, sx, sy))
+                    << "cell " << c << "," << r << " pixel " << x << "," << y;
+            }
+        }
+    }
+
+    void expectCell(int c, int r, std::string_view tile, std::string_view palette, std::string_view flip) {
+        EXPECT_EQ(form.MapTiles.at(c, r), tile) << c << "," << r;
+        EXPECT_EQ(form.MapPalettes.at(c, r), palette) << c << "," << r;
+        EXPECT_EQ(form.MapFlips.at(c, r), flip) << c << "," << r;
+    }
+
+    void leftClick(double x, double y) { form.Picture2.mouseDown(kLeftButton, 0, x, y); }
+    void growSelection(int tilesWide, int tilesHigh) {
+        form.shpSelectedTile.width = 8 * tilesWide;
+        form.shpSelectedTile.height = 8 * tilesHigh;
+    }
+
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    Form1& form = window.form;
+};
+
+TEST_F(Editing, LoadingATilesetEnablesTheEditorAndPaintsTileZeroEverywhere) {
+    EXPECT_EQ(platform.dialogs.at(0).title, "Apri");
+    EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
+    EXPECT_EQ(form.MapMaxCol, 31);
+    EXPECT_EQ(form.MapMaxRow, 19);
+    for (int c = 0; c <= 31; ++c) {
+        for (int r = 0; r <= 19; ++r) {
+            expectCell(c, r, "0", "0", "0");
+        }
+    }
+    expectCellShows(30, 19, 0, false, false);
+    EXPECT_EQ(form.Combo1.listIndex(), 0);
+    EXPECT_EQ(form.Combo1.text, "Pal 0 [01]");
+    EXPECT_EQ(form.Label5.caption, "Palette: 0");
+    EXPECT_EQ(form.Label4.caption, "N° 0");
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.shpSelectedTile.left, 0);
+    EXPECT_EQ(form.Frame1.caption, "Raw [X = 31 || Y = 19]");
+    EXPECT_EQ(form.TilesetCols, 16);
+    EXPECT_EQ(form.TilesetRows, 16);
+    for (Control* c : {static_cast<Control*>(&form.Picture2), static_cast<Control*>(&form.picPart),
+                       static_cast<Control*>(&form.Command9), static_cast<Control*>(&form.Check1),
+                       static_cast<Control*>(&form.Combo1), static_cast<Control*>(&form.Command6)}) {
+        EXPECT_TRUE(c->enabled) << c->name;
+    }
+    EXPECT_FALSE(form.Command8.enabled); // "<" waits for ">"
+    for (MenuItem* m : {&form.mnMetodo, &form.mnuRaw, &form.mnuApriTilemap, &form.mnuSaveTilemap, &form.mnuSaveImage,
+                        &form.mnuRidisegna, &form.mnuCancellaImmy, &form.mnPaletteMain}) {
+        EXPECT_TRUE(m->enabled) << m->name;
+    }
+    EXPECT_FALSE(form.Shape2.visible);
+    // The preview shows tile 0 stretched over its 63 x 63 drawing area.
+    EXPECT_EQ(form.Picture1.image().pixel(62, 62), testPixel(0, 7, 7));
+}
+
+TEST_F(Editing, TilesetClickSelectsTheCellAndReportsIt) {
+    form.picPart.mouseDown(kLeftButton, 0, 29, 44);
+    EXPECT_EQ(form.Frame2.caption, "Tileset [X = 3 || Y = 5]");
+    EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 24 Y: 40 ");
+    EXPECT_EQ(form.Label4.caption, "N° 53"); // tile 83
+    EXPECT_EQ(form.SelCol, 3);
+    EXPECT_EQ(form.SelRow, 5);
+    EXPECT_EQ(form.shpSelectedTile.left, 24);
+    EXPECT_EQ(form.shpSelectedTile.top, 40);
+    EXPECT_EQ(form.Picture1.image().pixel(10, 20), testPixel(83, 1, 2));
+
+    growSelection(2, 2); // a click keeps the block's size; the status scales by its height
+    form.picPart.mouseDown(kRightButton, 0, 40, 8);
+    EXPECT_EQ(form.shpSelectedTile.left, 40);
+    EXPECT_EQ(form.shpSelectedTile.top, 8);
+    EXPECT_EQ(form.shpSelectedTile.width, 16);
+    EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 80 Y: 16 ");
+}
+
+TEST_F(Editing, TilesetDragFollowsOnlyTheLeftButtonInsideTheTiles) {
+    form.picPart.mouseMove(kLeftButton, 0, 20, 20);
+    EXPECT_EQ(form.SelCol, 2);
+    form.picPart.mouseMove(kLeftButton | kRightButton, 0, 60, 60);
+    form.picPart.mouseMove(kRightButton, 0, 60, 60);
+    EXPECT_EQ(form.SelCol, 2);
+    EXPECT_EQ(form.CellX, 7); // still tracked
+    form.picPart.mouseMove(kLeftButton, 0, 200, 20); // past the last column
+    EXPECT_EQ(form.SelCol, 2);
+    EXPECT_EQ(form.shpSelectedTile.left, 16);
+}
+
+TEST_F(Editing, ClickInAStripThatIsNoTileGivesAnEmptyNumber) {
+    Picture wide(20, 16); // 2.5 tiles round to 2: pixels 16 ... 19 belong to no tile
+    open("/tiles/strip.bmp", wide);
+    form.picPart.mouseDown(kLeftButton, 0, 17, 0);
+    EXPECT_EQ(form.Label4.caption, "N° ");
+    EXPECT_EQ(form.SelCol, 2);
+}
+
+TEST_F(Editing, FlipBoxesMirrorThePreviewAndUntickingSelectsAgain) {
+    form.picPart.mouseDown(kLeftButton, 0, 8, 0); // tile 1
+    form.StatusBar1.panels[0] = "";
+    form.Check1.toggle();
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(1, 7, 0));
+    form.Check2.toggle();
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(1, 7, 7));
+    form.Check1.toggle(); // unticked: a click on the same cell, vertical mirror only
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(1, 0, 7));
+    EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 8 Y: 0 ");
+    EXPECT_EQ(form.Frame2.caption, "Tileset [X = 1 || Y = 0]");
+    EXPECT_EQ(form.Label4.caption, "N° 1");
+}
+
+TEST_F(Editing, DefaultShrinksTheSelectionAndShowsThePlainTile) {
+    form.Check1.setValue(1);
+    growSelection(3, 2);
+    form.Shape1.width = 24;
+    form.Command3.click();
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.shpSelectedTile.height, 8);
+    EXPECT_EQ(form.Shape1.width, 8);
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(0, 0, 0)); // unmirrored
+}
+
+TEST_F(Editing, PaletteChooserLabelsThePaletteInHex) {
+    struct Case {
+        int index;
+        const char* label;
+    };
+    for (const Case c : {Case{10, "Palette: A"}, {0, "Palette: 0"}, {15, "Palette: F"}, {3, "Palette: 3"}}) {
+        form.Combo1.setListIndex(c.index);
+        EXPECT_EQ(form.Label5.caption, c.label);
+    }
+}
+
+TEST_F(Editing, LeftClickPaintsTheTileAndReportsTheCell) {
+    form.picPart.mouseDown(kLeftButton, 0, 8 * 5, 8 * 1); // tile 21, "15"
+    form.Combo1.setListIndex(3);
+    leftClick(20, 9);
+    EXPECT_EQ(form.Frame1.caption, "Raw [X = 2 || Y = 1]");
+    EXPECT_EQ(form.Shape1.left, 16);
+    EXPECT_EQ(form.Shape1.top, 8);
+    expectCell(2, 1, "15", "3", "0");
+    expectCellShows(2, 1, 21, false, false);
+    form.Picture2.mouseDown(kMiddleButton, 0, 40, 40);
+    expectCell(5, 5, "0", "0", "0");
+}
+
+TEST_F(Editing, SingleTileUnderEachFlipState) {
+    struct Case {
+        bool h, v;
+        const char* code;
+    };
+    form.picPart.mouseDown(kLeftButton, 0, 16, 16); // tile 34
+    int col = 1;
+    for (const Case c : {Case{false, false, "0"}, {true, false, "4"}, {false, true, "8"}, {true, true, "C"}}) {
+        form.Check1.setValue(c.h ? 1 : 0);
+        form.Check2.setValue(c.v ? 1 : 0);
+        leftClick(8 * col, 8);
+        expectCell(col, 1, "22", "0", c.code);
+        expectCellShows(col, 1, 34, c.h, c.v);
+        col += 3; // keep the 9th pixel of a mirrored tile off the next case
+    }
+}
+
+TEST_F(Editing, BlocksAreLaidOutBackToFrontAlongMirroredAxes) {
+    struct Case {
+        bool h, v;
+        const char* code;
+        int tiles[2][2]; // [col][row] tile numbers that land at cell (5 + col, 2 + row)
+    };
+    // The selection: tiles 17 18 over 33 34 (columns 1 and 2, rows 1 and 2).
+    const Case cases[] = {
+        {false, false, "0", {{17, 33}, {18, 34}}},
+        {true, false, "4", {{18, 34}, {17, 33}}},
+        {false, true, "8", {{33, 17}, {34, 18}}},
+        {true, true, "C", {{34, 18}, {33, 17}}},
+    };
+    for (const Case& c : cases) {
+        form.picPart.mouseDown(kLeftButton, 0, 8, 8);
+        growSelection(2, 2);
+        form.Check1.setValue(c.h ? 1 : 0);
+        form.Check2.setValue(c.v ? 1 : 0);
+        // A cell right of the block and one below it, so the spill of a mirrored tile is covered again.
+        leftClick(8 * 5, 8 * 2);
+        for (int t = 0; t < 2; ++t) {
+            for (int u = 0; u < 2; ++u) {
+                const int tile = c.tiles[t][u];
+                const std::string text = hexText(static_cast<std::uint8_t>(tile));
+                expectCell(5 + t, 2 + u, text, "0", c.code);
+            }
+        }
+        // Draw order is columns outer, so the top-left cell's picture is whole only when nothing spills on it.
+        expectCellShows(6, 3, c.tiles[1][1], c.h, c.v);
+    }
+}
+
+TEST_F(Editing, BlockAtTheEdgeWritesOnlyWhatFitsAndOutsideClicksPaintNothing) {
+    form.picPart.mouseDown(kLeftButton, 0, 0, 0);
+    growSelection(2, 2);
+    leftClick(8 * 31, 8 * 19);
+    expectCell(31, 19, "0", "0", "0");
+    EXPECT_EQ(form.MapTiles.columns(), 32);
+    // A click outside the map moves the cursor and the caption but writes nothing.
+    form.Command3.click();
+    form.picPart.mouseDown(kLeftButton, 0, 8, 0);
+    leftClick(-8, 3);
+    EXPECT_EQ(form.Frame1.caption, "Raw [X = -1 || Y = 0]");
+    EXPECT_EQ(form.Shape1.left, -8);
+    expectCell(0, 0, "0", "0", "0");
+    leftClick(-3, 3); // rounds into column 0
+    expectCell(0, 0, "1", "0", "0");
+}
+
+TEST_F(Editing, SingleTileTakesItsNumberFromTheLabel) {
+    form.Label4.caption = "N°";
+    leftClick(0, 0);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "");
+}
+
+TEST_F(Editing, FlipsStillApplyWhenTheBoxesAreDisabled) {
+    form.Check1.setValue(1);
+    form.Check1.enabled = false; // as in 8BPP mode
+    form.Check2.enabled = false;
+    leftClick(8, 8);
+    expectCell(1, 1, "0", "0", "4");
+    expectCellShows(1, 1, 0, true, false);
+}
+
+TEST_F(Editing, LoadWithAFlipTickedFillsWithTheMirroredTile) {
+    form.Check1.setValue(1);
+    open("/tiles/again.png", testing::makeTestTileset(4, 4));
+    EXPECT_EQ(platform.pngLoads, 1);
+    expectCell(10, 10, "0", "0", "4");
+    expectCellShows(10, 10, 0, true, false);
+}
+
+TEST_F(Editing, PngRouteIsChosenByTheExactEnding) {
+    struct Case {
+        const char* path;
+        int png, other;
+    };
+    for (const Case c : {Case{"/t/a.png", 1, 0}, {"/t/b.PNG", 1, 0}, {"/t/c.Png", 0, 1}, {"/t/d.gif", 0, 1}}) {
+        platform.pngLoads = platform.otherLoads = 0;
+        open(c.path, testing::makeTestTileset(2, 2));
+        EXPECT_EQ(platform.pngLoads, c.png) << c.path;
+        EXPECT_EQ(platform.otherLoads, c.other) << c.path;
+        EXPECT_EQ(form.TilesetCols, 2) << c.path;
+    }
+}
+
+TEST_F(Editing, TilesetScrollBarsAppearOver512Pixels) {
+    struct Case {
+        int height;
+        bool shown;
+        int max;
+    };
+    for (const Case c : {Case{512, false, 32767}, {513, true, 64}, {516, true, 64}, {520, true, 65}}) {
+        form.VScroll.visible = false;
+        form.VScroll.setMax(32767);
+        open("/t/tall.bmp", Picture(8, c.height));
+        EXPECT_EQ(form.VScroll.visible, c.shown) << c.height;
+        EXPECT_EQ(form.VScroll.max(), c.max) << c.height;
+    }
+    open("/t/tall.bmp", Picture(8, 1024));
+    open("/t/small.bmp", Picture(8, 128));
+    EXPECT_TRUE(form.VScroll.visible); // nothing hides it again
+    EXPECT_EQ(form.VScroll.max(), 128);
+    EXPECT_FALSE(form.HScroll1.visible);
+}
+
+TEST_F(Editing, CancelledDialogChangesNothing) {
+    form.picPart.mouseDown(kLeftButton, 0, 8, 0);
+    leftClick(0, 0);
+    const Picture mapBefore = form.Picture2.image();
+    platform.dialogAnswers.push_back(std::nullopt);
+    form.mnuApriTileset.click();
+    EXPECT_EQ(form.Picture2.image(), mapBefore);
+    expectCell(0, 0, "1", "0", "0");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Editing, PictureThatCannotBeDecodedIsReportedAndChangesNothing) {
+    form.picPart.mouseDown(kLeftButton, 0, 8, 0);
+    leftClick(0, 0);
+    const Picture mapBefore = form.Picture2.image();
+    const Picture tilesetBefore = form.picPart.image();
+    for (const char* path : {"/t/broken.png", "/t/broken.gif"}) {
+        platform.dialogAnswers.push_back(std::string(path));
+        form.mnuApriTileset.click();
+        ASSERT_FALSE(platform.messages.empty());
+        const auto& m = platform.messages.back();
+        EXPECT_EQ(m.icon, MessageIcon::Error);
+        EXPECT_NE(m.text.find("Impossibile aprire il TileSet selezionato: il file non è un'immagine valida."),
+                  std::string::npos);
+        EXPECT_NE(m.text.find(path + 3), std::string::npos) << "names the file";
+        EXPECT_EQ(form.Picture2.image(), mapBefore);
+        EXPECT_EQ(form.picPart.image(), tilesetBefore);
+        expectCell(0, 0, "1", "0", "0");
+        EXPECT_EQ(form.TilesetCols, 16);
+        EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
+    }
+}
+
+TEST_F(Editing, LookupsNeedATileset) {
+    testing::FakePlatform fresh;
+    MainWindowModel other(fresh);
+    EXPECT_FALSE(CercaTiles(other.form, 0));
+    EXPECT_FALSE(CercaHexTiles(other.form, 0));
+    EXPECT_EQ(CercaTiles(form, 16), "0;1");
+    EXPECT_EQ(CercaTiles(form, 255), "15;15");
+    EXPECT_EQ(CercaHexTiles(form, 10), "A");
+    open("/t/fire.gif", testing::makeTestTileset(9, 15));
+    EXPECT_EQ(CercaTiles(form, 135), "");
+    EXPECT_EQ(CercaHexTiles(form, 200), "");
+}
+
+} // namespace
+} // namespace quendrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/form1.h"
+
+#include <string>
+
+namespace quendrel {
+
+// "Apri TileSet": choose a picture file and make it the tileset. A cancelled
+// dialog changes nothing; a file that cannot be decoded is reported and changes
+// nothing either. Otherwise the map is cleared and repainted with the new
+// tileset's first tile, and the tileset is numbered.
+void mnuApriTileset_Click(Form1& form);
+
+// What every tileset activation shares.
+// The editor's controls that a loaded tileset makes usable, enabled; the two marks hidden.
+void enableEditorControls(Form1& form);
+// The palette chooser set to its first entry, and its click handler run.
+void selectFirstPalette(Form1& form);
+
+// The message for a tileset picture that cannot be opened.
+std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail);
+
+} // namespace quendrel
