@@ -1,7 +1,7 @@
 // What a user feels when a tileset opens: the whole largest preset map painted
 // by synthetic clicks, and numbering a huge tileset; each beside a baseline
 // measured in the same run.
-#include "app/shell.h"
+#include "bench/benchsupport.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "tests/support/fakeplatform.h"
@@ -16,21 +16,10 @@ namespace {
 
 using namespace quendrel;
 
-struct Loaded {
-    testing::FakePlatform platform;
-    MainWindowModel window{platform};
-    Form1& form = window.form;
-    Loaded() {
-        form.picPart.assignPicture(testing::makeTestTileset(16, 16));
-        RasterizeImageToText(form);
-        form.Picture2.setOuterSize(7920, 7560); // 66 x 63 cells
-        CalcolaTotaleMappa(form);
-        form.Combo1.setListIndex(0);
-    }
-};
+using Loaded = bench::LoadedWindow;
 
 void BM_PaintWholeMapByClicks(benchmark::State& state) {
-    Loaded l;
+    Loaded l(66, 63);
     for (auto _ : state) {
         paintEveryCell(l.form);
         benchmark::DoNotOptimize(l.form.Picture2.image().pixels().data());
@@ -41,7 +30,7 @@ BENCHMARK(BM_PaintWholeMapByClicks);
 
 // Baseline: copying the same pixels (one 8 x 8 tile per cell) with memcpy.
 void BM_Baseline_CopySameMapPixels(benchmark::State& state) {
-    Loaded l;
+    Loaded l(66, 63);
     Picture& dest = l.form.Picture2.drawingSurface();
     const Picture& src = l.form.picPart.image();
     for (auto _ : state) {

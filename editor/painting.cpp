@@ -2,6 +2,7 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/pickup.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
@@ -31,13 +32,17 @@ void leftPress(Form1& form, double x, double y) {
     form.Frame1.caption = mapFrameCaption(form);
     form.Shape1.top = kTileSize * form.CellY;
     form.Shape1.left = kTileSize * form.CellX;
-    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap}) {
-        m->enabled = true;
-    }
+    enablePaintedMapMenus(form);
     paintSelectionAtCell(form);
 }
 
 } // namespace
+
+void enablePaintedMapMenus(Form1& form) {
+    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap}) {
+        m->enabled = true;
+    }
+}
 
 void paintSelectionAtCell(Form1& form) {
     if (form.CellX < 0 || form.CellX > form.MapMaxCol || form.CellY < 0 || form.CellY > form.MapMaxRow) {
@@ -81,6 +86,8 @@ void paintSelectionAtCell(Form1& form) {
 void Picture2_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
     if (button == kLeftButton) {
         leftPress(form, x, y);
+    } else if (button == kRightButton) {
+        mapRightButtonDown(form, x, y);
     }
 }
 

@@ -1,11 +1,36 @@
 #include "editor/wiring.h"
 
+#include "editor/mapcommands.h"
+#include "editor/mapdrag.h"
+#include "editor/mapsize.h"
 #include "editor/painting.h"
+#include "editor/pickup.h"
 
 namespace quendrel {
 
 void wireEditorHandlers(Form1& form) {
     form.Picture2.onMouseDown = [&form](int b, int s, double x, double y) { Picture2_MouseDown(form, b, s, x, y); };
+    form.Picture2.onMouseMove = [&form](int b, int s, double x, double y) { Picture2_MouseMove(form, b, s, x, y); };
+    form.Picture2.onKeyDown = [&form](int key, int s) { Picture2_KeyDown(form, key, s); };
+    form.mnuRidisegna.onClick = [&form] { mnuRidisegna_Click(form); };
+    form.mnuCancellaImmy.onClick = [&form] { mnuCancellaImmy_Click(form); };
+    form.Command2.onClick = [&form] { Command2_Click(form); };
+    form.Command4.onClick = [&form] { Command4_Click(form); };
+    form.Command5.onClick = [&form] { Command5_Click(form); };
+    form.Command6.onClick = [&form] { Command6_Click(form); };
+    // Each menu twin runs its button's click handler and nothing else.
+    form.altezza.onClick = [&form] { form.Command2.click(); };
+    form.DecrementaA.onClick = [&form] { form.Command4.click(); };
+    form.incrementalarg.onClick = [&form] { form.Command5.click(); };
+    form.DecrementaLa.onClick = [&form] { form.Command6.click(); };
+    form.mnuIntro.onClick = [&form] { mnuIntro_Click(form); };
+    form.mnuMappaRS.onClick = [&form] { mnuMappaRS_Click(form); };
+    form.mn4bpp.onClick = [&form] { mn4bpp_Click(form); };
+    form.mn8bpp.onClick = [&form] { mn8bpp_Click(form); };
+    for (MenuItem& item : form.mnPalette) {
+        const int index = item.index;
+        item.onClick = [&form, index] { mnPalette_Click(form, index); };
+    }
 }
 
 } // namespace quendrel

@@ -1,5 +1,6 @@
 #include "tileset/tilesetloading.h"
 
+#include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "tileset/preview.h"
@@ -90,9 +91,7 @@ void mnuApriTileset_Click(Form1& form) {
     enableEditorControls(form);
     selectFirstPalette(form);
     form.Command3.click();
-    form.shpSelectedTile.top = 0;
-    form.shpSelectedTile.left = 0;
-    form.Label4.caption = "N° 0";
+    homeSelection(form);
     plainPreviewRepaint(form);
     CalcolaTotaleMappa(form);
     paintEveryCell(form);

@@ -1,5 +1,6 @@
 #include "tileset/wiring.h"
 
+#include "tileset/blocksize.h"
 #include "tileset/preview.h"
 #include "tileset/selection.h"
 #include "tileset/tilesetloading.h"
@@ -14,6 +15,14 @@ void wireTilesetHandlers(Form1& form) {
     form.Check2.onClick = [&form] { Check2_Click(form); };
     form.Combo1.onClick = [&form] { Combo1_Click(form); };
     form.mnuApriTileset.onClick = [&form] { mnuApriTileset_Click(form); };
+    form.Command1.onClick = [&form] { Command1_Click(form); };
+    form.Command7.onClick = [&form] { Command7_Click(form); };
+    form.Command10.onClick = [&form] { Command10_Click(form); };
+    form.Command12.onClick = [&form] { Command12_Click(form); };
+    form.Command11.onClick = [&form] { Command11_Click(form); };
+    form.Command13.onClick = [&form] { Command13_Click(form); };
+    form.Command8.onClick = [&form] { Command8_Click(form); };
+    form.Command9.onClick = [&form] { Command9_Click(form); };
 }
 
 } // namespace quendrel

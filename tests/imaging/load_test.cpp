@@ -255,6 +255,7 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
         {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
         {str(path("folder.png")),
          {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
+        {"/dev/null", {"device", PictureFailure::Unreadable, "il file non può essere letto"}},
         {str(path("notes.png")),
          {"text",
           PictureFailure::NotAPicture,
@@ -425,6 +426,8 @@ TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
     const QByteArray bmp8 = encodeWithQt(ramp.convertToFormat(QImage::Format_Indexed8), "bmp");
     const QByteArray png = encodeWithQt(ramp, "png");
     const QByteArray jpeg = encodeWithQt(ramp, "jpeg", 90);
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
     const QByteArray gif = rampGif(16, 16);
     const QByteArray rle = rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x00\x04\x02\x00\x00\x04\x03\x00\x01", 12));
     ASSERT_TRUE(loadBytes(rle).ok()) << "the RLE fixture itself must be readable";
@@ -441,13 +444,41 @@ TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
         {"PNG without its last chunk", png.left(png.size() - 12)},
         {"GIF cut in the pixels", gif.left(gif.size() - 40)},
         {"GIF cut in its colour table", gif.left(100)},
-        {"JPEG cut in the pixels", jpeg.left(jpeg.size() * 2 / 3)},
+        // Qt's reader fills the missing rows grey and reports success on its own.
+        {"JPEG cut in the pixels", jpeg.left(scan + (jpeg.size() - scan) / 2)},
         {"JPEG cut in its tables", jpeg.left(100)},
     };
     for (const auto& [label, bytes] : cases) {
         FailureCase c{label, PictureFailure::Corrupt, "il file è danneggiato o incompleto"};
         expectGeneralFailure(loadBytes(bytes), c);
         expectPngRouteFailure(write("cut.png", bytes), c);
+    }
+}
+
+// The truncation checks look for what must be there, not for an exact end: bytes after
+// the picture (camera trailers, padding) and a GIF without its trailer still load.
+TEST_F(ImagingLoad, CompleteFilesWithExtraBytesStillLoad) {
+    const QImage ramp = rampImage(12, 10);
+    const Picture expected = toPicture(ramp);
+    static constexpr char kJunk[] = "\xFF\xD8 trailing \x00\xFF bytes";
+    const QByteArray junk(kJunk, sizeof kJunk - 1);
+    const QByteArray gif = rampGif(12, 10);
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"PNG + junk", encodeWithQt(ramp, "png") + junk, 0},
+        {"BMP + junk", encodeWithQt(ramp, "bmp") + junk, 0},
+        {"JPEG + junk", encodeWithQt(ramp, "jpeg", 100) + junk, 24},
+        {"GIF + junk", gif + junk, 0},
+        {"GIF without trailer", gif.left(gif.size() - 1), 0},
+    };
+    for (const Case& c : cases) {
+        const PictureLoad load = loadBytes(c.bytes);
+        ASSERT_TRUE(load.ok()) << c.label << ": " << load.detail;
+        EXPECT_LE(maxChannelDifference(load.picture, expected), c.tolerance) << c.label;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "app/shell.h"
 #include "editor/celltext.h"
 #include "editor/painting.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/testtileset.h"
+#include "tests/support/loadedwindow.h"
 #include "tileset/preview.h"
 #include "tileset/selection.h"
 #include "tileset/tilesetlookup.h"
@@ -12,48 +11,9 @@
 namespace quendrel {
 namespace {
 
+
+using Editing = testing::LoadedWindow;
 using testing::testPixel;
-
-// A window with a 16 x 16-tile test tileset opened through "Apri TileSet".
-class Editing : public ::testing::Test {
-protected:
-    void SetUp() override { open("/tiles/sheet.gif", testing::makeTestTileset(16, 16)); }
-
-    void open(const std::string& path, const Picture& picture) {
-        platform.pictures[path] = picture;
-        platform.dialogAnswers.push_back(path);
-        form.mnuApriTileset.click();
-    }
-
-    // Whether map cell (c, r) shows tile `tile` with the given flips (its own 8 x 8 pixels).
-    void expectCellShows(int c, int r, int tile, bool h, bool v) {
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                const int sx = h ? 7 - x : x;
-                const int sy = v ? 7 - y : y;
-                ASSERT_TRUE(form.Picture2.image().contains(8 * c + x, 8 * r + y));
-                ASSERT_EQ(form.Picture2.image().pixel(8 * c + x, 8 * r + y), testPixel(tile, sx, sy))
-                    << "cell " << c << "," << r << " pixel " << x << "," << y;
-            }
-        }
-    }
-
-    void expectCell(int c, int r, std::string_view tile, std::string_view palette, std::string_view flip) {
-        EXPECT_EQ(form.MapTiles.at(c, r), tile) << c << "," << r;
-        EXPECT_EQ(form.MapPalettes.at(c, r), palette) << c << "," << r;
-        EXPECT_EQ(form.MapFlips.at(c, r), flip) << c << "," << r;
-    }
-
-    void leftClick(double x, double y) { form.Picture2.mouseDown(kLeftButton, 0, x, y); }
-    void growSelection(int tilesWide, int tilesHigh) {
-        form.shpSelectedTile.width = 8 * tilesWide;
-        form.shpSelectedTile.height = 8 * tilesHigh;
-    }
-
-    testing::FakePlatform platform;
-    MainWindowModel window{platform};
-    Form1& form = window.form;
-};
 
 TEST_F(Editing, LoadingATilesetEnablesTheEditorAndPaintsTileZeroEverywhere) {
     EXPECT_EQ(platform.dialogs.at(0).title, "Apri");

@@ -1,0 +1,109 @@
+#include "editor/mapsize.h"
+
+#include "editor/celltext.h"
+#include "editor/mapcommands.h"
+#include "editor/mapgeometry.h"
+#include "toolkit/units.h"
+
+namespace quendrel {
+
+namespace {
+
+constexpr int kTallestUnscrolledMap = 512;
+
+// A view cannot be given a negative extent: such a step is skipped, as the
+// handler goes on past any failing statement.
+void setMapWidth(Form1& form, int twips) {
+    if (twips >= 0) {
+        form.Picture2.setOuterWidth(twips);
+    }
+}
+
+void setMapHeight(Form1& form, int twips) {
+    if (twips >= 0) {
+        form.Picture2.setOuterHeight(twips);
+    }
+}
+
+void resized(Form1& form) {
+    form.StatusBar1.panels[1] = mapSizeText(form);
+    CalcolaTotaleMappa(form);
+}
+
+void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
+    setMapHeight(form, heightTwips);
+    setMapWidth(form, form.mn8bpp.checked ? width8bpp : width4bpp);
+    resized(form);
+    mnuRidisegna_Click(form);
+}
+
+const char* const kModeQuestion = "Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?";
+
+// Switches to 8BPP (`eight`) or 4BPP: a question and a repaint when the other
+// mode was ticked and a tileset is loaded; the palette chooser and flip boxes
+// serve 4BPP only.
+void switchMode(Form1& form, bool eight) {
+    const MenuItem& leaving = eight ? form.mn4bpp : form.mn8bpp;
+    if (leaving.checked && form.Picture2.enabled) {
+        if (form.platform.messageBox(kModeQuestion, MessageButtons::YesNo, MessageIcon::Information) !=
+            MessageAnswer::Yes) {
+            return;
+        }
+        mnuRidisegna_Click(form);
+    }
+    form.mn4bpp.checked = !eight;
+    form.mn8bpp.checked = eight;
+    if (form.Picture2.enabled) {
+        form.Combo1.enabled = !eight;
+        form.Check1.enabled = !eight;
+        form.Check2.enabled = !eight;
+    }
+}
+
+} // namespace
+
+void Command2_Click(Form1& form) {
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow + 2));
+    resized(form);
+}
+
+void Command4_Click(Form1& form) {
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow));
+    resized(form);
+}
+
+void Command5_Click(Form1& form) {
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol + 2));
+    resized(form);
+}
+
+void Command6_Click(Form1& form) {
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol));
+    resized(form);
+}
+
+void mnuIntro_Click(Form1& form) { preset(form, 2430, 3850, 4080); }
+
+void mnuMappaRS_Click(Form1& form) {
+    preset(form, 7560, 7560, 7920);
+    const int h = form.Picture2.scaleHeight();
+    if (h > kTallestUnscrolledMap) {
+        form.VScroll1.visible = true;
+        form.VScroll1.setMax(roundHalfEven(h / 8.0));
+    }
+}
+
+void mn4bpp_Click(Form1& form) { switchMode(form, false); }
+void mn8bpp_Click(Form1& form) { switchMode(form, true); }
+
+void mnPalette_Click(Form1& form, int index) {
+    const std::string palette = decimalText(index);
+    for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow; ++r) {
+            form.MapPalettes.set(c, r, palette);
+        }
+    }
+    form.platform.messageBox("Operazione completata!", MessageButtons::Ok, MessageIcon::Information);
+}
+
+} // namespace quendrel

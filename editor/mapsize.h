@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editor/form1.h"
+
+namespace quendrel {
+
+// The map one row higher / lower, one column wider / narrower ("+" and "-" in
+// "Info RAW", and their twins under "Dimensioni RAW").
+void Command2_Click(Form1& form);
+void Command4_Click(Form1& form);
+void Command5_Click(Form1& form);
+void Command6_Click(Form1& form);
+
+// The preset sizes: the intro screen and the world map, wider in 8BPP mode; both repaint the map.
+void mnuIntro_Click(Form1& form);
+void mnuMappaRS_Click(Form1& form);
+
+// The map mode. Leaving the other mode asks first and repaints the map.
+void mn4bpp_Click(Form1& form);
+void mn8bpp_Click(Form1& form);
+
+// "Palette 1" ... "Palette 16": every cell gets palette `index` (0 ... 15).
+void mnPalette_Click(Form1& form, int index);
+
+} // namespace quendrel

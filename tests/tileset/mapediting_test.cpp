@@ -1,0 +1,435 @@
+#include "editor/celltext.h"
+#include "tests/support/loadedwindow.h"
+
+#include <gtest/gtest.h>
+
+namespace quendrel {
+namespace {
+
+using testing::testPixel;
+
+class MapEditing : public testing::LoadedWindow {
+protected:
+    void selectTile(int col, int row) { form.picPart.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
+    void rightClick(int col, int row) { form.Picture2.mouseDown(kRightButton, 0, 8 * col + 1, 8 * row + 1); }
+    void paint(int col, int row) { form.Picture2.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
+    void drag(int buttons, double x, double y) { form.Picture2.mouseMove(buttons, 0, x, y); }
+    void pressKey(int code) { form.Picture2.keyDown(code, 0); }
+    int cellsHolding(std::string_view tile, std::string_view palette, std::string_view flip) {
+        int n = 0;
+        for (int c = 0; c <= form.MapMaxCol; ++c) {
+            for (int r = 0; r <= form.MapMaxRow; ++r) {
+                n += form.MapTiles.at(c, r) == tile && form.MapPalettes.at(c, r) == palette &&
+                     form.MapFlips.at(c, r) == flip;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(MapEditing, CtrlThenRightClickFillsWithTheBlocksFirstTile) {
+    struct Case {
+        bool h, v;
+        int tile; // what every cell ends up holding
+        const char* code;
+    };
+    // The block: tiles 17 18 over 33 34.
+    for (const Case c : {Case{false, false, 17, "0"}, {true, false, 18, "4"}, {false, true, 33, "8"}, {true, true, 34, "C"}}) {
+        selectTile(1, 1);
+        form.Command1.click(); // 2 x 2
+        form.Check1.setValue(c.h ? 1 : 0);
+        form.Check2.setValue(c.v ? 1 : 0);
+        form.Combo1.setListIndex(5);
+        pressKey(kKeyControl);
+        rightClick(3, 3);
+        EXPECT_FALSE(form.CtrlHeld);
+        EXPECT_EQ(cellsHolding(hexText(static_cast<std::uint8_t>(c.tile)), "5", c.code), 32 * 20) << c.code;
+        expectCellShows(4, 4, c.tile, c.h, c.v);
+        EXPECT_EQ(form.Shape1.left, 0);
+        EXPECT_EQ(form.Frame1.caption, "Raw [X = 31 || Y = 19]");
+        form.Command3.click();
+    }
+}
+
+TEST_F(MapEditing, RedrawRecordsTileZeroEverywhere) {
+    selectTile(5, 2);
+    form.Combo1.setListIndex(2);
+    form.Check2.setValue(1);
+    form.mnuRidisegna.click();
+    EXPECT_EQ(cellsHolding("0", "2", "8"), 640);
+    EXPECT_EQ(form.Label4.caption, "N° 0");
+    EXPECT_FALSE(form.mnuRidisegna.enabled);
+    EXPECT_EQ(form.SelCol, 5); // not changed
+    // "Default" repainted the preview, plain, from the tile selected before.
+    EXPECT_EQ(form.Picture1.image().pixel(30, 30), testPixel(37, 3, 3));
+    expectCellShows(7, 7, 0, false, true);
+}
+
+TEST_F(MapEditing, ClearMarksEveryCellAndBlanksTheView) {
+    form.mnuCancellaImmy.click();
+    EXPECT_EQ(cellsHolding("000", "0", "0"), 640);
+    for (Rgb p : form.Picture2.image().pixels()) {
+        ASSERT_EQ(p, form.Picture2.backColor);
+    }
+    EXPECT_FALSE(form.mnuCancellaImmy.enabled);
+    EXPECT_TRUE(form.mnuRidisegna.enabled);
+    paint(1, 1); // painting makes it usable again
+    EXPECT_TRUE(form.mnuCancellaImmy.enabled);
+}
+
+TEST_F(MapEditing, DragStopsWhereTheCursorWouldStickOut) {
+    selectTile(2, 0);
+    drag(kLeftButton, 8 * 31, 8 * 19);
+    EXPECT_EQ(form.Shape1.left, 248);
+    EXPECT_EQ(form.MapTiles.at(31, 19), "2");
+    const std::string caption = form.Frame1.caption;
+    drag(kLeftButton, 8 * 32, 8 * 19);
+    EXPECT_EQ(form.CellX, 32);
+    EXPECT_EQ(form.Shape1.left, 248);
+    EXPECT_EQ(form.Frame1.caption, caption);
+
+    form.Command1.click(); // 2 x 2: the last column no longer fits
+    drag(kLeftButton, 8 * 31, 8 * 5);
+    EXPECT_EQ(form.MapTiles.at(31, 5), "0");
+    EXPECT_EQ(form.CellX, 31);
+    paint(31, 5); // a click paints what fits
+    EXPECT_EQ(form.MapTiles.at(31, 5), "2");
+}
+
+TEST_F(MapEditing, DragPastTheLeftEdge) {
+    selectTile(3, 0);
+    drag(kLeftButton, -7.4, 8);
+    EXPECT_EQ(form.MapTiles.at(0, 1), "3");
+    drag(kLeftButton, -7.5, 16);
+    EXPECT_EQ(form.CellX, -1);
+    EXPECT_EQ(form.MapTiles.at(0, 2), "0");
+    EXPECT_EQ(form.Shape1.top, 8);
+}
+
+TEST_F(MapEditing, OtherButtonsOnlyMoveTheCursor) {
+    selectTile(3, 0);
+    for (int buttons : {0, kLeftButton | kRightButton, static_cast<int>(kMiddleButton)}) {
+        drag(buttons, 8 * 6, 8 * 6);
+        EXPECT_EQ(form.Shape1.left, 48);
+        EXPECT_EQ(form.Frame1.caption, "Raw [X = 6 || Y = 6]");
+        EXPECT_EQ(form.MapTiles.at(6, 6), "0");
+        EXPECT_EQ(form.SelCol, 3);
+        form.Shape1.left = 0;
+    }
+}
+
+TEST_F(MapEditing, PickUpTakesTheCellBackIntoTheControls) {
+    struct Case {
+        const char* tile;
+        const char* palette;
+        const char* flip;
+        int check1, check2;
+        int selLeft, selTop;
+        const char* label;
+        const char* paletteLabel;
+    };
+    const Case cases[] = {
+        {"1F", "3", "4", 1, 0, 8 * 15, 8 * 1, "N° 1F", "Palette: 3"},
+        {"22", "12", "C", 1, 1, 8 * 2, 8 * 2, "N° 22", "Palette: C"},
+        {"000", "0", "0", 0, 0, 8 * 17, 8 * 17, "N° 000", "Palette: 0"}, // a cleared cell: no tile has that text
+        {"", "", "", 1, 1, 0, 0, "N° 0", "Palette: 0"}, // never painted: boxes stay, tile becomes "0"
+    };
+    for (const Case& c : cases) {
+        form.Check1.setValue(1);
+        form.Check2.setValue(1);
+        form.Combo1.setListIndex(9);
+        form.Command1.click();
+        form.MapTiles.set(4, 4, c.tile);
+        form.MapPalettes.set(4, 4, c.palette);
+        form.MapFlips.set(4, 4, c.flip);
+        rightClick(4, 4);
+        EXPECT_EQ(form.Check1.value(), c.check1) << c.tile;
+        EXPECT_EQ(form.Check2.value(), c.check2) << c.tile;
+        EXPECT_EQ(form.Label5.caption, c.paletteLabel) << c.tile;
+        EXPECT_EQ(form.Label4.caption, c.label) << c.tile;
+        EXPECT_EQ(form.shpSelectedTile.left, c.selLeft) << c.tile;
+        EXPECT_EQ(form.shpSelectedTile.top, c.selTop) << c.tile;
+        EXPECT_EQ(form.shpSelectedTile.width, 8) << c.tile;
+        EXPECT_EQ(form.Shape1.width, 8) << c.tile;
+    }
+    EXPECT_EQ(form.MapTiles.at(4, 4), "0");
+}
+
+TEST_F(MapEditing, PickUpPreviewComesFromTheTilesTopLeftSevenPixels) {
+    selectTile(5, 5);
+    form.Check1.setValue(1);
+    paint(2, 2); // tile 85, mirrored
+    form.Check1.setValue(0);
+    rightClick(2, 2);
+    EXPECT_EQ(form.Check1.value(), 1);
+    // Mirrored 7 x 7 over 64: the preview's left column shows source column 6.
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(85, 6, 0));
+    EXPECT_EQ(form.Picture1.image().pixel(62, 0), testPixel(85, 0, 0));
+    paint(9, 9); // the next click paints the picked cell's content
+    EXPECT_EQ(form.MapTiles.at(9, 9), "55");
+    EXPECT_EQ(form.MapFlips.at(9, 9), "4");
+    expectCellShows(9, 9, 85, true, false);
+}
+
+TEST_F(MapEditing, PickUpOfFfFindsTheFirstInColumnOrder) {
+    open("/tiles/world.bmp", testing::makeTestTileset(32, 16));
+    form.MapTiles.set(1, 1, "FF");
+    rightClick(1, 1);
+    EXPECT_EQ(form.shpSelectedTile.left, 0);
+    EXPECT_EQ(form.shpSelectedTile.top, 64);
+}
+
+TEST_F(MapEditing, PickUpOutsideTheMapSendsTheSelectionHome) {
+    selectTile(4, 4);
+    form.Check1.setValue(1);
+    form.Combo1.setListIndex(6);
+    const std::string label = form.Label4.caption;
+    form.Picture2.mouseDown(kRightButton, 0, -8, 8);
+    EXPECT_EQ(form.Label4.caption, label);
+    EXPECT_EQ(form.Check1.value(), 1);
+    EXPECT_EQ(form.Combo1.listIndex(), 6);
+    EXPECT_EQ(form.shpSelectedTile.left, 0);
+    EXPECT_EQ(form.shpSelectedTile.top, 0);
+}
+
+TEST_F(MapEditing, CtrlArmsOneFillOnly) {
+    selectTile(1, 0);
+    pressKey(kKeyControl);
+    pressKey('A'); // another key disarms
+    rightClick(2, 2);
+    EXPECT_EQ(cellsHolding("1", "0", "0"), 0);
+    pressKey(kKeyControl);
+    drag(kRightButton, 8, 8); // a right drag neither uses nor clears the flag
+    EXPECT_TRUE(form.CtrlHeld);
+    selectTile(1, 0);
+    rightClick(2, 2);
+    EXPECT_EQ(cellsHolding("1", "0", "0"), 640);
+    paint(3, 3);
+    form.MapTiles.set(3, 3, "7");
+    rightClick(3, 3); // the second right click picks up
+    EXPECT_EQ(form.Label4.caption, "N° 7");
+}
+
+TEST_F(MapEditing, EightBppRightClickFillsOnlyWhenArmed) {
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    form.mn8bpp.click();
+    ASSERT_TRUE(form.mn8bpp.checked);
+    form.MapTiles.set(2, 2, "7");
+    selectTile(3, 0);
+    rightClick(2, 2);
+    drag(kRightButton, 8 * 2, 8 * 2);
+    EXPECT_EQ(form.Label4.caption, "N° 3"); // nothing picked up
+    EXPECT_EQ(form.MapTiles.at(2, 2), "7");
+    pressKey(kKeyControl);
+    rightClick(2, 2);
+    EXPECT_EQ(form.MapTiles.at(2, 2), "3");
+    EXPECT_EQ(form.MapTiles.at(31, 19), "3");
+}
+
+TEST_F(MapEditing, SizeButtonsGrowOnlyByWholeStepsInsideTheTileset) {
+    int clicks = 0;
+    while (form.shpSelectedTile.width < 128 && clicks < 20) {
+        form.Command11.click();
+        ++clicks;
+    }
+    EXPECT_EQ(clicks, 15);
+    form.Command11.click(); // the 16th changes nothing
+    EXPECT_EQ(form.shpSelectedTile.width, 128);
+
+    form.Command3.click();
+    form.shpSelectedTile.width = 120;
+    form.Command13.click(); // "++" would end at 136
+    EXPECT_EQ(form.shpSelectedTile.width, 120);
+    form.Command11.click();
+    EXPECT_EQ(form.shpSelectedTile.width, 128);
+    EXPECT_EQ(form.Shape1.width, 128);
+
+    // "+" in the "Grandezza:" row: fits in width but not in height, so neither grows.
+    form.Command3.click();
+    selectTile(0, 15);
+    form.Command1.click();
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.shpSelectedTile.height, 8);
+    form.Command10.click();
+    form.Command12.click();
+    EXPECT_EQ(form.shpSelectedTile.height, 8);
+
+    struct Case {
+        int cols, rows;
+        int maxWidth, maxHeight;
+    };
+    for (const Case c : {Case{41, 3, 328, 24}, {9, 15, 72, 120}}) {
+        open("/tiles/strip.gif", testing::makeTestTileset(c.cols, c.rows));
+        for (int i = 0; i < 60; ++i) {
+            form.Command7.click();
+            form.Command11.click();
+            form.Command10.click();
+        }
+        EXPECT_EQ(form.shpSelectedTile.width, c.maxWidth) << c.cols;
+        EXPECT_EQ(form.shpSelectedTile.height, c.maxHeight) << c.rows;
+        EXPECT_EQ(form.Shape1.height, c.maxHeight);
+    }
+}
+
+TEST_F(MapEditing, SizeButtonsShowThePlainFirstTile) {
+    selectTile(2, 3);
+    form.Check1.setValue(1);
+    form.Command1.click();
+    EXPECT_EQ(form.Picture1.image().pixel(0, 0), testPixel(50, 0, 0));
+}
+
+TEST_F(MapEditing, CursorFormButtonsGiveUpOnlyWhenClickedAtTheEnd) {
+    EXPECT_FALSE(form.Command8.enabled);
+    for (int i = 0; i < 5; ++i) {
+        form.Command9.click();
+    }
+    EXPECT_EQ(form.Shape4.form, 5);
+    EXPECT_EQ(form.shpSelectedTile.form, 5);
+    EXPECT_EQ(form.Shape1.form, 5);
+    EXPECT_TRUE(form.Command8.enabled);
+    EXPECT_TRUE(form.Command9.enabled);
+    form.Command9.click();
+    EXPECT_FALSE(form.Command9.enabled);
+    EXPECT_EQ(form.Shape4.form, 5);
+    for (int i = 0; i < 5; ++i) {
+        form.Command8.click();
+    }
+    EXPECT_EQ(form.Shape1.form, 0);
+    EXPECT_TRUE(form.Command9.enabled);
+    form.Command8.click();
+    EXPECT_FALSE(form.Command8.enabled);
+    open("/tiles/next.gif", testing::makeTestTileset(2, 2));
+    EXPECT_FALSE(form.Command8.enabled); // a load enables ">" only
+    EXPECT_EQ(form.Shape4.form, 0);
+}
+
+TEST_F(MapEditing, WidthAndHeightButtonsChangeTheMapByOneTile) {
+    form.Command5.click();
+    EXPECT_EQ(form.Picture2.outerWidthTwips(), 3960);
+    EXPECT_EQ(form.MapMaxCol, 32);
+    EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3960  ");
+    form.Command4.click();
+    EXPECT_EQ(form.Picture2.outerHeightTwips(), 2280);
+    EXPECT_EQ(form.MapMaxRow, 18);
+    form.altezza.click(); // a menu twin runs its button
+    EXPECT_EQ(form.MapMaxRow, 19);
+    form.DecrementaLa.click();
+    EXPECT_EQ(form.MapMaxCol, 31);
+}
+
+TEST_F(MapEditing, ResizingKeepsWhatThePictureShows) {
+    selectTile(6, 0);
+    form.Combo1.setListIndex(4);
+    paint(29, 18);
+    paint(0, 0);
+    form.Command5.click();
+    form.Command2.click();
+    EXPECT_EQ(form.MapTiles.at(29, 18), "6");
+    EXPECT_EQ(form.MapPalettes.at(29, 18), "4");
+    EXPECT_EQ(form.MapTiles.at(32, 20), ""); // a new cell starts empty
+    expectCellShows(29, 18, 6, false, false);
+    form.Command6.click();
+    form.Command6.click();
+    EXPECT_EQ(form.MapMaxCol, 30);
+    EXPECT_EQ(form.MapTiles.at(29, 18), "6");
+    expectCellShows(29, 18, 6, false, false);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "6");
+}
+
+TEST_F(MapEditing, ShrinkingToNothingAndGrowingBack) {
+    for (int i = 0; i < 31; ++i) {
+        form.Command6.click();
+    }
+    EXPECT_EQ(form.MapMaxCol, 0);
+    form.MapTiles.set(0, 0, "9");
+    form.Command6.click(); // nothing left: the grids keep their cells
+    EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
+    EXPECT_EQ(form.MapMaxCol, -1);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "9");
+    paint(0, 0); // no cell inside the map now
+    EXPECT_EQ(form.MapTiles.at(0, 0), "9");
+    form.Command6.click(); // still nothing, and no negative width
+    EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
+    form.Command5.click();
+    EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.Picture2.outerWidthTwips(), 120);
+}
+
+TEST_F(MapEditing, PresetsDependOnTheMode) {
+    struct Case {
+        bool eightBpp;
+        bool worldMap;
+        int widthTwips, heightTwips;
+        int cols, rows;
+        bool scrollBars;
+    };
+    const Case cases[] = {
+        {false, false, 3850, 2430, 32, 20, false},
+        {true, false, 4080, 2430, 34, 20, false},
+        {false, true, 7560, 7560, 63, 63, true},
+        {true, true, 7920, 7560, 66, 63, true},
+    };
+    for (const Case& c : cases) {
+        if (form.mn8bpp.checked != c.eightBpp) {
+            platform.messageAnswers.push_back(MessageAnswer::Yes);
+            (c.eightBpp ? form.mn8bpp : form.mn4bpp).click();
+        }
+        selectTile(7, 1);
+        (c.worldMap ? form.mnuMappaRS : form.mnuIntro).click();
+        EXPECT_EQ(form.Picture2.outerWidthTwips(), c.widthTwips);
+        EXPECT_EQ(form.Picture2.outerHeightTwips(), c.heightTwips);
+        EXPECT_EQ(form.MapMaxCol + 1, c.cols);
+        EXPECT_EQ(form.MapMaxRow + 1, c.rows);
+        EXPECT_EQ(cellsHolding("0", "0", "0"), c.cols * c.rows);
+        EXPECT_EQ(form.HScroll2.visible, c.scrollBars);
+        EXPECT_EQ(form.VScroll1.visible, c.scrollBars);
+        EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza " + std::to_string(c.heightTwips) +
+                                                 " Larghezza: " + std::to_string(c.widthTwips) + "  ");
+    }
+}
+
+TEST_F(MapEditing, ModeSwitchAsksAndRepaints) {
+    selectTile(3, 0);
+    paint(1, 1);
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    form.mn8bpp.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?");
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(form.mn4bpp.checked);
+    EXPECT_FALSE(form.mn8bpp.checked);
+    EXPECT_TRUE(form.Combo1.enabled);
+    EXPECT_EQ(form.MapTiles.at(1, 1), "3");
+
+    form.mn4bpp.click(); // already ticked: no question
+    EXPECT_EQ(platform.messages.size(), 1u);
+
+    form.Check1.setValue(1);
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    form.mn8bpp.click();
+    EXPECT_TRUE(form.mn8bpp.checked);
+    EXPECT_FALSE(form.mn4bpp.checked);
+    EXPECT_FALSE(form.Combo1.enabled);
+    EXPECT_FALSE(form.Check1.enabled);
+    EXPECT_FALSE(form.Check2.enabled);
+    EXPECT_EQ(form.Check1.value(), 1); // values stay
+    EXPECT_EQ(cellsHolding("0", "0", "4"), 640);
+
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    form.mn4bpp.click();
+    EXPECT_TRUE(form.Check2.enabled);
+    EXPECT_TRUE(form.mn4bpp.checked);
+}
+
+TEST_F(MapEditing, EveryCellGetsOnePalette) {
+    form.mnPalette[15].click();
+    EXPECT_EQ(cellsHolding("0", "15", "0"), 640);
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text, "Operazione completata!");
+    form.mnPalette[0].click();
+    EXPECT_EQ(cellsHolding("0", "0", "0"), 640);
+}
+
+} // namespace
+} // namespace quendrel
