@@ -31,8 +31,7 @@ constexpr std::size_t kPaletteEntries = 256; // padded, so that no index is out 
 
 } // namespace
 
-RleExpansion expandRleBitmap(const std::uint8_t* d, std::size_t size,
-                             std::vector<std::uint8_t>& out) {
+RleExpansion expandRleBitmap(const std::uint8_t* d, std::size_t size, std::vector<std::uint8_t>& out) {
     if (size < kFileHeader + kInfoHeader || le32(d + 14) < kInfoHeader) {
         return RleExpansion::NotRle; // the structure check judges short or old headers
     }
@@ -47,8 +46,8 @@ RleExpansion expandRleBitmap(const std::uint8_t* d, std::size_t size,
         return RleExpansion::Malformed;
     }
 
-    const std::uint64_t colours = std::min<std::uint64_t>(
-        le32(d + 46) != 0 ? le32(d + 46) : (1u << bitCount), kPaletteEntries);
+    const std::uint64_t colours =
+        std::min<std::uint64_t>(le32(d + 46) != 0 ? le32(d + 46) : (1u << bitCount), kPaletteEntries);
     const std::uint64_t paletteAt = kFileHeader + le32(d + 14);
     const std::uint64_t paletteEnd = paletteAt + colours * 4;
     const std::uint64_t offBits = le32(d + 10);
@@ -95,8 +94,7 @@ RleExpansion expandRleBitmap(const std::uint8_t* d, std::size_t size,
         pos += 2;
         if (count > 0) { // a run; in RLE4 the two nibbles alternate
             for (unsigned i = 0; i < count && x < w; ++i) {
-                paint(four ? static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F)
-                           : value);
+                paint(four ? static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
             }
         } else if (value == 0) { // end of line
             x = 0;

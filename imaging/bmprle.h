@@ -13,7 +13,6 @@ enum class RleExpansion { NotRle, Expanded, Truncated, Malformed };
 // short). An RLE4 / RLE8 bitmap is therefore expanded here into an uncompressed 8-bit
 // BMP, unpainted pixels taking palette entry 0, and Qt reads that instead. A stream
 // that ends before its end-of-bitmap marker with rows still to paint is Truncated.
-RleExpansion expandRleBitmap(const std::uint8_t* data, std::size_t size,
-                             std::vector<std::uint8_t>& out);
+RleExpansion expandRleBitmap(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out);
 
 } // namespace quendrel::imaging

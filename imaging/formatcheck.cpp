@@ -15,17 +15,13 @@ std::uint32_t le16(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8);
 }
 
-std::uint32_t le32(const std::uint8_t* p) {
-    return le16(p) | (le16(p + 2) << 16);
-}
+std::uint32_t le32(const std::uint8_t* p) { return le16(p) | (le16(p + 2) << 16); }
 
 std::uint32_t be16(const std::uint8_t* p) {
     return (static_cast<std::uint32_t>(p[0]) << 8) | static_cast<std::uint32_t>(p[1]);
 }
 
-std::uint32_t be32(const std::uint8_t* p) {
-    return (be16(p) << 16) | be16(p + 2);
-}
+std::uint32_t be32(const std::uint8_t* p) { return (be16(p) << 16) | be16(p + 2); }
 
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiRle8 = 1;
@@ -77,7 +73,12 @@ StructureCheck checkBmp(const std::uint8_t* d, std::size_t size) {
         return StructureCheck::Malformed;
     }
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
         break;
     default:
         return StructureCheck::Malformed;
@@ -93,8 +94,7 @@ StructureCheck checkBmp(const std::uint8_t* d, std::size_t size) {
         headerEnd += 12; // the three masks follow the short header
     }
     if (bitCount <= 8) {
-        const std::uint64_t colours =
-            colorsUsed != 0 ? std::min<std::uint64_t>(colorsUsed, 256) : (1u << bitCount);
+        const std::uint64_t colours = colorsUsed != 0 ? std::min<std::uint64_t>(colorsUsed, 256) : (1u << bitCount);
         headerEnd += colours * rgbSize;
     }
     const std::uint64_t dataStart = std::max(offBits, headerEnd);

@@ -1,10 +1,8 @@
 #include "imaging/gifwriter.h"
 
 #include <QIODevice>
-
-#include <gif_lib.h>
-
 #include <algorithm>
+#include <gif_lib.h>
 #include <unordered_map>
 
 namespace quendrel::imaging {
@@ -63,8 +61,7 @@ bool writeGif(const IndexedPicture& picture, QIODevice& device) {
     std::vector<GifColorType> colours(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < picture.palette.size(); ++i) {
         const Rgb c = picture.palette[i];
-        colours[i] = GifColorType{static_cast<GifByteType>((c >> 16) & 0xFF),
-                                  static_cast<GifByteType>((c >> 8) & 0xFF),
+        colours[i] = GifColorType{static_cast<GifByteType>((c >> 16) & 0xFF), static_cast<GifByteType>((c >> 8) & 0xFF),
                                   static_cast<GifByteType>(c & 0xFF)};
     }
 
@@ -75,10 +72,8 @@ bool writeGif(const IndexedPicture& picture, QIODevice& device) {
         return false;
     }
     ColorMapObject* map = GifMakeMapObject(tableSize, colours.data());
-    bool ok = map != nullptr &&
-              EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) ==
-                  GIF_OK;
+    bool ok = map != nullptr && EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) == GIF_OK;
     // EGifPutLine masks the row in place, so it is handed a copy.
     std::vector<GifPixelType> row(static_cast<std::size_t>(picture.width));
     for (int y = 0; ok && y < picture.height; ++y) {

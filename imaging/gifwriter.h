@@ -14,8 +14,8 @@ namespace quendrel::imaging {
 struct IndexedPicture {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> palette;           // opaque colours, first-seen order
-    std::vector<std::uint8_t> indices;  // row by row
+    std::vector<Rgb> palette;          // opaque colours, first-seen order
+    std::vector<std::uint8_t> indices; // row by row
 };
 
 // The exact palette of a picture, or nothing when it has more than 256 colours.

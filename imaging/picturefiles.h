@@ -19,8 +19,8 @@ namespace quendrel::imaging {
 // rest of the canvas keeps lBackColor (0x00BBGGRR, red in the low byte). On failure
 // lWidth / lHeight are left as they were and the error triple is 999, "GDI+ Module",
 // "Error loading picture <path>".
-PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
-                           std::uint32_t lBackColor, bool bKeepAspect);
+PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                           bool bKeepAspect);
 
 // Decodes a picture at its own size, composited over lBackColor. The path may also
 // name a Qt resource (":/..."). Failures: 53 "File non trovato" for a missing file,
@@ -28,8 +28,7 @@ PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
 PictureLoad loadPicture(const std::string& path, std::uint32_t lBackColor = 0);
 
 // The same from bytes in memory.
-PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size,
-                            std::uint32_t lBackColor = 0);
+PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uint32_t lBackColor = 0);
 
 // Writes a picture in the format the extension names (case-insensitive): .png, .jpg /
 // .jpeg, .gif (exact palette, at most 256 colours), and BMP for .bmp, .dib and any

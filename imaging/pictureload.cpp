@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -77,9 +76,7 @@ Rgb over(QRgb pixel, Rgb back) {
     if (a == 0) {
         return back;
     }
-    const auto mix = [a](unsigned fg, unsigned bg) {
-        return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255);
-    };
+    const auto mix = [a](unsigned fg, unsigned bg) { return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255); };
     return rgb(mix(static_cast<unsigned>(qRed(pixel)), (back >> 16) & 0xFF),
                mix(static_cast<unsigned>(qGreen(pixel)), (back >> 8) & 0xFF),
                mix(static_cast<unsigned>(qBlue(pixel)), back & 0xFF));
@@ -117,13 +114,11 @@ Decoded place(const Picture& own, const Request& req, Rgb back) {
     if (targetWidth <= 0 || targetHeight <= 0) {
         return {std::move(canvas), PictureFailure::None}; // scaled down to nothing
     }
-    const QImage view(reinterpret_cast<const uchar*>(own.pixels().data()), own.width(),
-                      own.height(), static_cast<qsizetype>(own.width()) * 4,
-                      QImage::Format_RGB32);
+    const QImage view(reinterpret_cast<const uchar*>(own.pixels().data()), own.width(), own.height(),
+                      static_cast<qsizetype>(own.width()) * 4, QImage::Format_RGB32);
     QImage scaled = (targetWidth == own.width() && targetHeight == own.height())
                         ? view
-                        : view.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation)
+                        : view.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
     if (scaled.isNull()) {
         return failed(PictureFailure::TooLarge);
@@ -232,8 +227,7 @@ Decoded decodeFile(const std::string& path, Rgb back, const Request& req) {
     return decodeBytes(bytes, back, req);
 }
 
-template <typename Decode>
-Decoded guarded(Decode&& decode) {
+template <typename Decode> Decoded guarded(Decode&& decode) {
     try {
         return decode();
     } catch (const std::bad_alloc&) {
@@ -282,8 +276,8 @@ PictureLoad generalResult(Decoded decoded) {
 
 } // namespace
 
-PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
-                           std::uint32_t lBackColor, bool bKeepAspect) {
+PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                           bool bKeepAspect) {
     Request req;
     if (lWidth >= 1 && lHeight >= 1) {
         req = {true, lWidth, lHeight, bKeepAspect};
@@ -322,8 +316,7 @@ PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uin
         }
         // Read in place: the caller's bytes outlive the call.
         const QByteArray bytes =
-            QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                    static_cast<qsizetype>(size));
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         return decodeBytes(bytes, fromBgr(lBackColor), {});
     }));
 }

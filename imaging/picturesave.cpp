@@ -7,7 +7,6 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
-
 #include <new>
 #include <optional>
 
@@ -34,9 +33,7 @@ SaveFormat formatForName(const QFileInfo& info) {
 constexpr int kGifMaxSide = 65535; // sizes are 16-bit in the GIF header
 constexpr int kJpegQuality = 95;
 
-PictureSave failure(PictureFailure kind, const std::string& detail) {
-    return {kind, detail};
-}
+PictureSave failure(PictureFailure kind, const std::string& detail) { return {kind, detail}; }
 
 PictureSave writeFailed(const std::string& reason) {
     return failure(PictureFailure::WriteFailed, "impossibile scrivere il file: " + reason);
@@ -51,6 +48,9 @@ PictureSave writeFailed(const QFileDevice& file) {
     }
     if (says("Permission denied")) {
         return writeFailed("accesso negato");
+    }
+    if (says("is not writable")) { // QSaveFile's own words for a read-only target
+        return writeFailed("il file è protetto in scrittura");
     }
     if (says("Read-only file system")) {
         return writeFailed("il disco è protetto in scrittura");
@@ -114,8 +114,7 @@ PictureSave save(const Picture& picture, const std::string& path) {
         }
         indexed = indexColours(picture);
         if (!indexed) {
-            return failure(PictureFailure::TooManyColours,
-                           "l'immagine ha più di 256 colori: salvala in formato PNG");
+            return failure(PictureFailure::TooManyColours, "l'immagine ha più di 256 colori: salvala in formato PNG");
         }
     } else {
         image = toImage(picture);

@@ -1,6 +1,7 @@
 #include "tileset/wiring.h"
 
 #include "tileset/blocksize.h"
+#include "tileset/builtins.h"
 #include "tileset/preview.h"
 #include "tileset/selection.h"
 #include "tileset/tilesetloading.h"
@@ -23,6 +24,12 @@ void wireTilesetHandlers(Form1& form) {
     form.Command13.onClick = [&form] { Command13_Click(form); };
     form.Command8.onClick = [&form] { Command8_Click(form); };
     form.Command9.onClick = [&form] { Command9_Click(form); };
+    form.mnuImportaTilesetIntroRuby.onClick = [&form] { mnuImportaTilesetIntroRuby_Click(form); };
+    form.mnuImportaTilesetIntroSapphire.onClick = [&form] { mnuImportaTilesetIntroSapphire_Click(form); };
+    form.mnuImportaTilesetIntroFireRed.onClick = [&form] { mnuImportaTilesetIntroFireRed_Click(form); };
+    form.mnuImportaTilesetIntroLeafGreen.onClick = [&form] { mnuImportaTilesetIntroLeafGreen_Click(form); };
+    form.mnuImportaTilesetIntroEmerald.onClick = [&form] { mnuImportaTilesetIntroEmerald_Click(form); };
+    form.mnuImportaTilesetWorldRS.onClick = [&form] { mnuImportaTilesetWorldRS_Click(form); };
 }
 
 } // namespace quendrel

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -58,8 +57,8 @@ void pngChunk(QByteArray& out, const char* type, const QByteArray& payload) {
 
 } // namespace
 
-QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette,
-                     const std::vector<std::uint8_t>& indices, int transparentIndex) {
+QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, const std::vector<std::uint8_t>& indices,
+                     int transparentIndex) {
     int tableBits = 1;
     while ((1u << tableBits) < palette.size()) {
         ++tableBits;
@@ -154,8 +153,7 @@ QImage rampImage(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb(x * 255 / std::max(1, width - 1),
-                                      y * 255 / std::max(1, height - 1), 96));
+            image.setPixel(x, y, qRgb(x * 255 / std::max(1, width - 1), y * 255 / std::max(1, height - 1), 96));
         }
     }
     return image;
@@ -186,8 +184,8 @@ int maxChannelDifference(const Picture& a, const Picture& b) {
         const Rgb p = a.pixels()[i];
         const Rgb q = b.pixels()[i];
         for (int shift = 0; shift <= 24; shift += 8) {
-            worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                             static_cast<int>((q >> shift) & 0xFF)));
+            worst = std::max(worst,
+                             std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
         }
     }
     return worst;

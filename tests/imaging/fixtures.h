@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,8 +17,8 @@ QByteArray encodeWithQt(const QImage& image, const char* format, int quality = -
 // A GIF written without giflib, so that the reader is not checked against the writer
 // it ships with. The LZW stream sends every pixel as a literal code and clears the
 // table every two codes, which keeps the code width fixed.
-QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette,
-                     const std::vector<std::uint8_t>& indices, int transparentIndex = -1);
+QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, const std::vector<std::uint8_t>& indices,
+                     int transparentIndex = -1);
 
 // A PNG with only a signature, an IHDR (valid CRC) and an IEND: enough for a header read.
 QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height);

@@ -4,10 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace quendrel::imaging {
 namespace {
@@ -81,10 +79,8 @@ TEST_P(ImagingLoadFormat, DecodesAtOwnSize) {
 
 // Content decides: the GIF is stored under a .png name.
 INSTANTIATE_TEST_SUITE_P(Formats, ImagingLoadFormat,
-                         ::testing::Values(FormatCase{"png", "ramp.png", 0},
-                                           FormatCase{"bmp", "ramp.bmp", 0},
-                                           FormatCase{"gif", "ramp-gif.png", 0},
-                                           FormatCase{"jpeg", "ramp.jpg", 24}),
+                         ::testing::Values(FormatCase{"png", "ramp.png", 0}, FormatCase{"bmp", "ramp.bmp", 0},
+                                           FormatCase{"gif", "ramp-gif.png", 0}, FormatCase{"jpeg", "ramp.jpg", 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImagingLoad, MinusOneInEitherSizeGivesOwnSize) {
@@ -108,15 +104,12 @@ struct AspectCase {
 
 TEST_F(ImagingLoad, KeepAspectDrawsAtTopLeftOverBackColour) {
     const AspectCase cases[] = {
-        {200, 100, 100, 100, 100, 50},
-        {100, 200, 100, 100, 50, 100},
-        {150, 100, 100, 100, 100, 67},
-        {200, 100, 100, 50, 100, 50}, // same ratio
-        {10, 10, 30, 30, 30, 30},     // enlarged
-        {4, 1, 10, 10, 10, 2},        // 2.5 rounds to even
-        {4, 1, 14, 14, 14, 4},        // 3.5 rounds to even
-        {1, 4, 10, 10, 2, 10},
-        {1000, 1, 10, 10, 0, 0},      // 10 x 0: nothing drawn, only back colour
+        {200, 100, 100, 100, 100, 50}, {100, 200, 100, 100, 50, 100},
+        {150, 100, 100, 100, 100, 67}, {200, 100, 100, 50, 100, 50}, // same ratio
+        {10, 10, 30, 30, 30, 30},                                    // enlarged
+        {4, 1, 10, 10, 10, 2},                                       // 2.5 rounds to even
+        {4, 1, 14, 14, 14, 4},                                       // 3.5 rounds to even
+        {1, 4, 10, 10, 2, 10},         {1000, 1, 10, 10, 0, 0},      // 10 x 0: nothing drawn, only back colour
     };
     const Rgb colour = rgb(200, 40, 60);
     const std::uint32_t backBgr = 0x00332211;
@@ -128,8 +121,8 @@ TEST_F(ImagingLoad, KeepAspectDrawsAtTopLeftOverBackColour) {
         int w = c.boxW;
         int h = c.boxH;
         const PictureLoad load = LoadPngPicture(file, w, h, backBgr, true);
-        const std::string label = std::to_string(c.sourceW) + "x" + std::to_string(c.sourceH) +
-                                  " into " + std::to_string(c.boxW) + "x" + std::to_string(c.boxH);
+        const std::string label = std::to_string(c.sourceW) + "x" + std::to_string(c.sourceH) + " into " +
+                                  std::to_string(c.boxW) + "x" + std::to_string(c.boxH);
         ASSERT_TRUE(load.ok()) << label;
         EXPECT_EQ(w, c.boxW) << label;
         EXPECT_EQ(h, c.boxH) << label;
@@ -186,8 +179,8 @@ TEST_F(ImagingLoad, TransparencyIsCompositedOverTheBackColour) {
     source.setPixel(2, 0, qRgba(0, 255, 0, 128));
     const std::string png = write("alpha.png", encodeWithQt(source, "png"));
     // GIF transparency is one palette index.
-    const std::string gif = write(
-        "alpha.gif", encodeGif(3, 1, {qRgb(255, 0, 0), qRgb(9, 9, 9), qRgb(0, 255, 0)}, {0, 1, 2}, 1));
+    const std::string gif =
+        write("alpha.gif", encodeGif(3, 1, {qRgb(255, 0, 0), qRgb(9, 9, 9), qRgb(0, 255, 0)}, {0, 1, 2}, 1));
 
     struct Case {
         std::uint32_t backBgr;
@@ -241,8 +234,7 @@ void expectGeneralFailure(const PictureLoad& load, const FailureCase& c) {
     EXPECT_EQ(load.failure, c.failure) << c.label;
     EXPECT_EQ(load.errorNumber, missing ? 53 : 481) << c.label;
     EXPECT_EQ(load.errorSource, "Quendrel") << c.label;
-    EXPECT_EQ(load.errorDescription, missing ? "File non trovato" : "Immagine non valida")
-        << c.label;
+    EXPECT_EQ(load.errorDescription, missing ? "File non trovato" : "Immagine non valida") << c.label;
     EXPECT_EQ(load.detail, c.detail) << c.label;
     EXPECT_TRUE(load.picture.isNull()) << c.label;
 }
@@ -253,16 +245,13 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
     write("empty.png", {});
     const std::pair<std::string, FailureCase> cases[] = {
         {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
-        {str(path("folder.png")),
-         {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
+        {str(path("folder.png")), {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
         {"/dev/null", {"device", PictureFailure::Unreadable, "il file non può essere letto"}},
         {str(path("notes.png")),
-         {"text",
-          PictureFailure::NotAPicture,
+         {"text", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
         {str(path("empty.png")),
-         {"empty",
-          PictureFailure::NotAPicture,
+         {"empty", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
     };
     for (const auto& [file, c] : cases) {
@@ -352,17 +341,16 @@ TEST_F(ImagingLoad, OtherFormatsBehindAPngNameAreRefused) {
 // Palette of the run-length fixtures: entry 0 is what unpainted pixels show.
 const Rgb kRlePalette[] = {rgb(10, 20, 30), rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)};
 
-QByteArray rleBmp(int bits, int width, int height, const QByteArray& stream,
-                  std::uint32_t offBits = 0) {
+QByteArray rleBmp(int bits, int width, int height, const QByteArray& stream, std::uint32_t offBits = 0) {
     QByteArray bmp("BM", 2);
     const auto le32 = [&bmp](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) {
             bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
         }
     };
-    le32(0);                                 // file size, unused by readers
-    le32(0);                                 // reserved
-    le32(offBits != 0 ? offBits : 54 + 16);  // pixel data offset
+    le32(0);                                // file size, unused by readers
+    le32(0);                                // reserved
+    le32(offBits != 0 ? offBits : 54 + 16); // pixel data offset
     le32(40);
     le32(static_cast<std::uint32_t>(width));
     le32(static_cast<std::uint32_t>(height));
@@ -399,17 +387,21 @@ TEST_F(ImagingLoad, RunLengthBitmapsPaintOnlyWhatTheStreamSays) {
     const Case cases[] = {
         {"RLE8",
          rleBmp(8, 5, 3,
-                QByteArray("\x03\x01\x00\x00"                     // bottom: 3 red, end of line
+                QByteArray("\x03\x01\x00\x00"                         // bottom: 3 red, end of line
                            "\x00\x03\x02\x03\x02\x00\x02\x03\x00\x00" // literal g b g, 2 blue
                            "\x00\x02\x01\x00\x01\x01\x00\x01",        // skip 1, red, end
                            22)),
-         5, 3, {o, r, o, o, o, g, b, g, b, b, r, r, r, o, o}},
+         5,
+         3,
+         {o, r, o, o, o, g, b, g, b, b, r, r, r, o, o}},
         {"RLE4",
          rleBmp(4, 5, 2,
-                QByteArray("\x05\x12\x00\x00"  // bottom: red green red green red
+                QByteArray("\x05\x12\x00\x00"          // bottom: red green red green red
                            "\x00\x03\x31\x20\x00\x01", // literal blue red green, end
                            10)),
-         5, 2, {b, r, g, o, o, r, g, r, g, r}},
+         5,
+         2,
+         {b, r, g, o, o, r, g, r, g, r}},
     };
     for (const Case& c : cases) {
         const PictureLoad load = loadBytes(c.bmp);
@@ -437,8 +429,7 @@ TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
         {"24-bit BMP cut in half", bmp24.left(bmp24.size() / 2)},
         {"8-bit BMP cut in the pixels", bmp8.left(bmp8.size() - 300)},
         {"BMP cut in its header", bmp24.left(30)},
-        {"RLE BMP whose data lies past the end",
-         rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x01", 4), 5000)},
+        {"RLE BMP whose data lies past the end", rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x01", 4), 5000)},
         {"RLE BMP whose stream stops two rows short", rle.left(rle.size() - 6)},
         {"PNG cut in half", png.left(png.size() / 2)},
         {"PNG without its last chunk", png.left(png.size() - 12)},

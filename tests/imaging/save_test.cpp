@@ -5,10 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -53,9 +51,9 @@ TEST_F(ImagingSave, NameChoosesTheFormatAndThePictureComesBack) {
         int tolerance;
     };
     const Case cases[] = {
-        {"a.png", Written::Png, 0},   {"b.PNG", Written::Png, 0},  {"c.bmp", Written::Bmp, 0},
-        {"d.dib", Written::Bmp, 0},   {"e", Written::Bmp, 0},      {"f.txt", Written::Bmp, 0},
-        {"g.gif", Written::Gif, 0},   {"h.GiF", Written::Gif, 0},  {"i.jpg", Written::Jpeg, 12},
+        {"a.png", Written::Png, 0},    {"b.PNG", Written::Png, 0}, {"c.bmp", Written::Bmp, 0},
+        {"d.dib", Written::Bmp, 0},    {"e", Written::Bmp, 0},     {"f.txt", Written::Bmp, 0},
+        {"g.gif", Written::Gif, 0},    {"h.GiF", Written::Gif, 0}, {"i.jpg", Written::Jpeg, 12},
         {"j.JPEG", Written::Jpeg, 12},
     };
     const Picture picture = toPicture(rampImage(16, 12)); // 192 colours: GIF can hold it
@@ -91,8 +89,7 @@ TEST_F(ImagingSave, GifPaletteIsExact) {
         int colours;
         int tableSize;
     };
-    for (const Case c : {Case{1, 2}, Case{2, 2}, Case{3, 4}, Case{5, 8}, Case{129, 256},
-                         Case{256, 256}}) {
+    for (const Case c : {Case{1, 2}, Case{2, 2}, Case{3, 4}, Case{5, 8}, Case{129, 256}, Case{256, 256}}) {
         Picture picture(c.colours, 3);
         for (int x = 0; x < c.colours; ++x) {
             // Neighbouring shades a quantiser would merge.
@@ -166,8 +163,7 @@ TEST_F(ImagingSave, ReadOnlyFolderKeepsTheOldFile) {
     writeBytes(name, "old tiles");
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const PictureSave saved = savePicture(toPicture(rampImage(8, 8)), str(name));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(saved.failure, PictureFailure::WriteFailed);
     EXPECT_EQ(saved.detail, "impossibile scrivere il file: accesso negato");
     EXPECT_EQ(readBytes(name), QByteArray("old tiles"));
@@ -212,11 +208,8 @@ TEST_F(ImagingSave, WriteFailingPartWayKeepsTheOldFile) {
     }
     const Picture small = toPicture(rampImage(40, 40)); // under 5 KB as BMP
     const std::pair<const char*, const Picture*> cases[] = {
-        {"tiles.bmp", &noise},
-        {"tiles.png", &noise},
-        {"tiles.jpg", &noise},
-        {"tiles.gif", &fewColours},
-        {"small.bmp", &small}, // held in Qt's write buffer until the commit
+        {"tiles.bmp", &noise},      {"tiles.png", &noise}, {"tiles.jpg", &noise},
+        {"tiles.gif", &fewColours}, {"small.bmp", &small}, // held in Qt's write buffer until the commit
     };
     for (const auto& [file, source] : cases) {
         const QString name = path(file);
@@ -228,13 +221,11 @@ TEST_F(ImagingSave, WriteFailingPartWayKeepsTheOldFile) {
             saved = savePicture(*source, str(name));
         }
         EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << file;
-        EXPECT_EQ(saved.detail,
-                  "impossibile scrivere il file: il file supera la dimensione massima consentita")
+        EXPECT_EQ(saved.detail, "impossibile scrivere il file: il file supera la dimensione massima consentita")
             << file;
         EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << file;
     }
-    EXPECT_EQ(entries(), (QStringList{"small.bmp", "tiles.bmp", "tiles.gif", "tiles.jpg",
-                                       "tiles.png"}))
+    EXPECT_EQ(entries(), (QStringList{"small.bmp", "tiles.bmp", "tiles.gif", "tiles.jpg", "tiles.png"}))
         << "the temporary files are gone";
 }
 

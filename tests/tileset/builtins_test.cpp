@@ -1,0 +1,125 @@
+#include "tests/support/fakeplatform.h"
+#include "tests/support/testtileset.h"
+#include "tileset/tilesetlookup.h"
+
+#include "app/shell.h"
+
+#include <gtest/gtest.h>
+
+namespace quendrel {
+namespace {
+
+using testing::testPixel;
+
+// A fresh window whose built-in pictures are test tilesets of the real sizes.
+class BuiltIns : public ::testing::Test {
+protected:
+    BuiltIns() {
+        platform.pictures["Ruby"] = testing::makeTestTileset(16, 16);
+        platform.pictures["Sapphire"] = testing::makeTestTileset(16, 16);
+        platform.pictures["Emerald"] = testing::makeTestTileset(16, 16);
+        platform.pictures["FireRed"] = testing::makeTestTileset(9, 15);
+        platform.pictures["LeafGreen"] = testing::makeTestTileset(41, 3);
+        platform.pictures["World"] = testing::makeTestTileset(32, 16);
+    }
+    testing::FakePlatform platform;
+    MainWindowModel window{platform};
+    Form1& form = window.form;
+};
+
+TEST_F(BuiltIns, EmeraldAsTheFirstActionAfterStart) {
+    form.mnuImportaTilesetIntroEmerald.click();
+    EXPECT_EQ(form.StatusBar1.panels[2], "Emerald");
+    EXPECT_TRUE(form.Picture2.enabled);
+    EXPECT_TRUE(form.mnuApriTilemap.enabled);
+    EXPECT_EQ(form.MapMaxCol, 31);
+    EXPECT_EQ(form.MapMaxRow, 19);
+    for (int c = 0; c <= 31; ++c) {
+        for (int r = 0; r <= 19; ++r) {
+            ASSERT_EQ(form.MapTiles.at(c, r), "0");
+            ASSERT_EQ(form.MapPalettes.at(c, r), "0");
+        }
+    }
+    EXPECT_EQ(form.Picture2.image().pixel(8 * 3 + 2, 8 * 4 + 5), testPixel(0, 2, 5));
+    EXPECT_EQ(form.TilesetCols, 16);
+    EXPECT_EQ(form.Label5.caption, "Palette: 0");
+    EXPECT_FALSE(form.Shape2.visible);
+}
+
+TEST_F(BuiltIns, EachCommandNumbersItsPictureAndNamesItInTheStatusBar) {
+    struct Case {
+        MenuItem* item;
+        const char* status;
+        int cols, rows;
+    };
+    const Case cases[] = {
+        {&form.mnuImportaTilesetIntroRuby, "Ruby", 16, 16},
+        {&form.mnuImportaTilesetIntroSapphire, "Sapphire", 16, 16},
+        {&form.mnuImportaTilesetIntroFireRed, "FireRed", 9, 15},
+        {&form.mnuImportaTilesetIntroLeafGreen, "LeafGreen", 41, 3},
+        {&form.mnuImportaTilesetIntroEmerald, "Emerald", 16, 16},
+        {&form.mnuImportaTilesetWorldRS, "World R/S", 32, 16},
+    };
+    for (const Case& c : cases) {
+        c.item->click();
+        EXPECT_EQ(form.StatusBar1.panels[2], c.status);
+        EXPECT_EQ(form.TilesetCols, c.cols) << c.status;
+        EXPECT_EQ(form.TilesetRows, c.rows) << c.status;
+    }
+    // The last one was "Mappa R/S": byte 255 is found in column 0 of row 8.
+    EXPECT_EQ(CercaTiles(form, 255), "0;8");
+    form.mnuImportaTilesetIntroFireRed.click();
+    EXPECT_EQ(form.TilesetTable.at(8, 14), "86");
+}
+
+TEST_F(BuiltIns, ABlockKeepsItsSizeAndTakesNumbersFromTheIndexBefore) {
+    form.mnuImportaTilesetIntroFireRed.click(); // 9 columns: tile (1, 0) is number 1
+    form.Command1.click();                      // a 2 x 2 block
+    form.mnuImportaTilesetIntroRuby.click();
+    EXPECT_EQ(form.shpSelectedTile.width, 16);
+    EXPECT_EQ(form.shpSelectedTile.left, 0);
+    EXPECT_EQ(form.MapTiles.at(5, 5), "0");
+    EXPECT_EQ(form.Picture2.image().pixel(8 * 5, 8 * 5), testPixel(0, 0, 0));
+
+    form.Check1.setValue(1);
+    form.mnuImportaTilesetIntroSapphire.click();
+    // Each cell holds the block's column 1, row 0, mirrored.
+    EXPECT_EQ(form.MapTiles.at(5, 5), "1");
+    EXPECT_EQ(form.MapFlips.at(5, 5), "4");
+    EXPECT_EQ(form.Picture2.image().pixel(8 * 5, 8 * 5 + 3), testPixel(1, 7, 3));
+}
+
+TEST_F(BuiltIns, WorldMapGivesATallMapItsScrollBar) {
+    form.Picture2.setOuterHeight((1024 + 2) * 15);
+    form.mnuImportaTilesetWorldRS.click();
+    EXPECT_TRUE(form.VScroll1.visible);
+    EXPECT_EQ(form.VScroll1.max(), 128);
+    form.Picture2.setOuterHeight(2430);
+    form.VScroll1.visible = false;
+    form.VScroll1.setMax(7);
+    form.mnuImportaTilesetWorldRS.click();
+    EXPECT_FALSE(form.VScroll1.visible);
+    EXPECT_EQ(form.VScroll1.max(), 0); // what the map's own sizing leaves: nothing to scroll
+}
+
+TEST_F(BuiltIns, ImportLeavesTheTilesetScrollBarsOfAnEarlierFile) {
+    platform.pictures["/t/tall.bmp"] = Picture(16, 600);
+    platform.dialogAnswers.push_back(std::string("/t/tall.bmp"));
+    form.mnuApriTileset.click();
+    ASSERT_TRUE(form.VScroll.visible);
+    form.mnuImportaTilesetIntroRuby.click();
+    EXPECT_TRUE(form.VScroll.visible);
+    EXPECT_EQ(form.VScroll.max(), 75);
+}
+
+TEST_F(BuiltIns, AMissingPictureIsReportedAndChangesNothing) {
+    platform.pictures.erase("Sapphire");
+    form.mnuImportaTilesetIntroSapphire.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(form.Picture2.enabled);
+    EXPECT_FALSE(form.TilesetTable.exists());
+}
+
+} // namespace
+} // namespace quendrel
