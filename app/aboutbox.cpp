@@ -25,7 +25,7 @@ Form2::Form2() : Form("Form2") {
     clientHeight = twipsToPixels(2400);
     Label4.caption = "Informazioni";
     place(Label4, 1440, 240, 1080, 195);
-    Label2.caption = "Di: il gruppo di Quendrel";
+    Label2.caption = "Creato dal team di Quendrel";
     place(Label2, 120, 720, 1725, 195);
     Label3.caption = "Grazie a tutti i collaboratori di Quendrel per il loro lavoro.";
     place(Label3, 120, 1080, 3135, 435);

@@ -258,7 +258,10 @@ void MainWindow::buildControls() {
                 }
                 row->addWidget(panel, i == 2 ? 1 : 0);
                 m_syncers.push_back([panel, statusModel, i] {
-                    panel->setText(qs(statusModel->panels[static_cast<std::size_t>(i)]));
+                    const QString text = qs(statusModel->panels[static_cast<std::size_t>(i)]);
+                    if (panel->text() != text) {
+                        panel->setText(text);
+                    }
                 });
             }
             w = bar;
