@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "editor/mapgeometry.h"
 #include "editor/wiring.h"
+#include "mapfile/wiring.h"
 #include "tileset/wiring.h"
 
 namespace quendrel {
@@ -40,6 +41,7 @@ void wireHandlers(Form1& form) {
     form.mnuInformazioni.onClick = [&form] { mnuInformazioni_Click(form); };
     wireEditorHandlers(form);
     wireTilesetHandlers(form);
+    wireMapFileHandlers(form);
 }
 
 MainWindowModel::MainWindowModel(Platform& platform) : form(platform) {

@@ -19,7 +19,9 @@ std::array<std::string, 256> makeHexTexts() {
     return texts;
 }
 
-int hexDigit(char c) {
+} // namespace
+
+int hexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -29,8 +31,6 @@ int hexDigit(char c) {
     return -1;
 }
 
-} // namespace
-
 const std::string& hexText(std::uint8_t value) {
     static const std::array<std::string, 256> texts = makeHexTexts();
     return texts[value];
@@ -38,13 +38,13 @@ const std::string& hexText(std::uint8_t value) {
 
 std::optional<std::uint8_t> parseHexText(std::string_view text) {
     if (text.size() == 1) {
-        const int d = hexDigit(text[0]);
+        const int d = hexDigitValue(text[0]);
         if (d >= 0) {
             return static_cast<std::uint8_t>(d);
         }
     } else if (text.size() == 2 && text[0] != '0') {
-        const int hi = hexDigit(text[0]);
-        const int lo = hexDigit(text[1]);
+        const int hi = hexDigitValue(text[0]);
+        const int lo = hexDigitValue(text[1]);
         if (hi >= 0 && lo >= 0) {
             return static_cast<std::uint8_t>(hi * 16 + lo);
         }

@@ -10,6 +10,9 @@ namespace quendrel {
 // Upper-case hexadecimal without leading zeros: 0 -> "0", 31 -> "1F", 255 -> "FF".
 const std::string& hexText(std::uint8_t value);
 
+// The value of an upper-case hexadecimal digit, -1 for any other character.
+int hexDigitValue(char c);
+
 // The value of a text that is exactly some hexText(v), else nothing ("000",
 // "0F", "1f" and "" are not).
 std::optional<std::uint8_t> parseHexText(std::string_view text);

@@ -108,7 +108,7 @@ bool QtPlatform::startProcess(const std::string& program, std::string& error) {
     if (process.startDetached()) {
         return true;
     }
-    error = process.errorString().toStdString();
+    error = "il sistema non ha potuto avviarlo (" + process.errorString().toStdString() + ")";
     return false;
 }
 

@@ -2,6 +2,7 @@
 // counts and tile counts, decoded the way the editor decodes them.
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
+#include "mapfile/rawfile.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,20 @@
 #include <QTest>
 
 using namespace quendrel;
+
+namespace {
+
+// The real platform, with message boxes recorded and answered Yes instead of shown.
+class RecordingPlatform : public face::QtPlatform {
+public:
+    std::vector<std::string> messages;
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon, const std::string&) override {
+        messages.push_back(text);
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+};
+
+} // namespace
 
 class BuiltInsFaceTest : public QObject {
     Q_OBJECT
@@ -75,6 +90,46 @@ private slots:
         // Tile 0 of the world set fills the new map, pixel for pixel.
         const Picture& tiles = model.form.picPart.image();
         QCOMPARE(model.form.Picture2.image().pixel(8 * 4 + 3, 8 * 2 + 5), tiles.pixel(3, 5));
+    }
+
+    // Each ready-made map loads with its own tileset, at its preset and mode,
+    // without a single failure question, and every cell finds its tile.
+    void readyMadeMapsLoadCleanly_data() {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("tileset");
+        QTest::newRow("Ruby") << "Ruby" << "mnuImportaTilesetIntroRuby";
+        QTest::newRow("Sapphire") << "Sapphire" << "mnuImportaTilesetIntroSapphire";
+        QTest::newRow("FireRed") << "FireRed" << "mnuImportaTilesetIntroFireRed";
+        QTest::newRow("LeafGreen") << "LeafGreen" << "mnuImportaTilesetIntroLeafGreen";
+        QTest::newRow("Emerald") << "Emerald" << "mnuImportaTilesetIntroEmerald";
+        QTest::newRow("WorldRS") << "WorldRS" << "mnuImportaTilesetWorldRS";
+    }
+
+    void readyMadeMapsLoadCleanly() {
+        QFETCH(QString, map);
+        QFETCH(QString, tileset);
+        RecordingPlatform platform;
+        MainWindowModel model(platform);
+        Form1& form = model.form;
+        form.menu(tileset.toStdString())->click();
+        const bool world = map == QStringLiteral("WorldRS");
+        if (world) {
+            form.mn8bpp.click();
+            form.mnuMappaRS.click();
+        } else {
+            form.mnuIntro.click();
+        }
+        const std::size_t before = platform.messages.size();
+        const std::string path = std::string(QUENDREL_SOURCE_DIR) + "/resources/maps/" + map.toStdString() + ".raw";
+        CaricaRawFile(form, path);
+        QCOMPARE(platform.messages.size(), before);
+        QCOMPARE(form.MapMaxCol + 1, world ? 66 : 32);
+        QCOMPARE(form.MapMaxRow + 1, world ? 63 : 20);
+        for (int c = 0; c <= form.MapMaxCol; ++c) {
+            for (int r = 0; r <= form.MapMaxRow; ++r) {
+                QVERIFY(!form.MapTiles.at(c, r).empty());
+            }
+        }
     }
 };
 

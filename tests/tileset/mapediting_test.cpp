@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 namespace quendrel {
 namespace {
 
@@ -334,6 +339,25 @@ TEST_F(MapEditing, ResizingKeepsWhatThePictureShows) {
     EXPECT_EQ(form.MapTiles.at(29, 18), "6");
     expectCellShows(29, 18, 6, false, false);
     EXPECT_EQ(form.MapTiles.at(0, 0), "6");
+}
+
+TEST_F(MapEditing, SaveAfterAResizeWritesWhatThePictureShows) {
+    selectTile(6, 0);
+    paint(3, 2);
+    selectTile(9, 0);
+    paint(31, 19);
+    form.Command5.click(); // 33 columns: the painted cells stay in the grids
+    const auto path = std::filesystem::temp_directory_path() / ("quendrel-resize-" + std::to_string(::getpid()) + ".raw");
+    platform.dialogAnswers.push_back(path.string());
+    form.mnuSaveTilemap.click();
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+    ASSERT_EQ(bytes.size(), 33u * 20u * 2u);
+    EXPECT_EQ(bytes[2 * (2 * 33 + 3)], 6);
+    EXPECT_EQ(bytes[2 * (19 * 33 + 31)], 9);
+    EXPECT_EQ(bytes[2 * (5 * 33 + 5)], 0); // tile 0 from the load's fill
+    expectCellShows(3, 2, 6, false, false);
 }
 
 TEST_F(MapEditing, ShrinkingToNothingAndGrowingBack) {

@@ -1,0 +1,147 @@
+#include "editor/mapgeometry.h"
+#include "mapfile/builtinmaps.h"
+#include "mapfile/rawfile.h"
+#include "tests/support/loadedwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A loaded window whose program folder is a scratch folder of the test's own.
+class BuiltInMaps : public testing::LoadedWindow {
+protected:
+    void SetUp() override {
+        testing::LoadedWindow::SetUp();
+        folder = fs::temp_directory_path() / ("quendrel-builtins-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        platform.folder = folder.string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // A 4BPP map of the present size whose every cell is tile `tile`, palette 2, no flip.
+    std::vector<std::uint8_t> filledMap(std::uint8_t tile) const {
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+            bytes.push_back(tile);
+            bytes.push_back(0x20);
+        }
+        return bytes;
+    }
+    std::vector<const MenuItem*> enabledItems() {
+        std::vector<const MenuItem*> items;
+        for (const MenuItem* m : form.mnuImportaTileMap.children) {
+            if (!m->separator && m->enabled) {
+                items.push_back(m);
+            }
+        }
+        if (form.mnuTuto.enabled) {
+            items.push_back(&form.mnuTuto);
+        }
+        return items;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(BuiltInMaps, OpeningToolsEnablesWhatLiesInTheProgramFolder) {
+    form.mnuStrum.open();
+    EXPECT_TRUE(enabledItems().empty());
+    EXPECT_FALSE(form.mnuTuto.enabled); // a tileset load enabled it, the folder decides
+
+    put("Ruby.raw", filledMap(5));
+    form.mnuStrum.open();
+    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.mnuImportaTileMapIntroRyby}));
+
+    fs::remove(folder / "Ruby.raw");
+    put("worldrs.RAW", {1});
+    put(tutorialFileName(), {0});
+    fs::create_directories(folder / "Sapphire.raw"); // a folder does not count
+    form.mnuStrum.open();
+    EXPECT_EQ(enabledItems(),
+              (std::vector<const MenuItem*>{&form.mnuImportaTileMapWorldRS, &form.mnuTuto}));
+}
+
+TEST_F(BuiltInMaps, ALowerCaseFileIsTheOneLoaded) {
+    put("ruby.raw", filledMap(7));
+    form.mnuStrum.open();
+    ASSERT_TRUE(form.mnuImportaTileMapIntroRyby.enabled);
+    form.mnuImportaTileMapIntroRyby.click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form.MapTiles.at(4, 4), "7");
+    EXPECT_EQ(form.MapPalettes.at(31, 19), "2");
+    expectCellShows(4, 4, 7, false, false);
+}
+
+TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
+    put("Emerald.raw", filledMap(3));
+    form.mnuStrum.open();
+    fs::remove(folder / "Emerald.raw");
+    platform.messageAnswers.push_back(MessageAnswer::No);
+    form.mnuImportaTileMapIntroEmerald.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kLoadQuestion);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "0"); // the map is untouched
+}
+
+TEST_F(BuiltInMaps, EightBppImportsReadOneBytePerCell) {
+    platform.messageAnswers.push_back(MessageAnswer::Yes);
+    form.mn8bpp.click();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((form.MapMaxCol + 1) * (form.MapMaxRow + 1)), 9);
+    bytes[1] = 4;
+    put("FireRed.raw", bytes);
+    form.mnuImportaTileMapIntroFireRed.click();
+    EXPECT_EQ(form.MapTiles.at(0, 0), "9");
+    EXPECT_EQ(form.MapTiles.at(1, 0), "4");
+    EXPECT_EQ(form.MapPalettes.at(1, 0), "0");
+}
+
+TEST_F(BuiltInMaps, WorldMapImportGivesATallMapItsScrollBar) {
+    form.Picture2.setOuterHeight((528 + 2) * 15);
+    CalcolaTotaleMappa(form);
+    put("WorldRS.raw", filledMap(1));
+    form.VScroll1.setMax(3);
+    form.mnuImportaTileMapWorldRS.click();
+    EXPECT_TRUE(form.VScroll1.visible);
+    EXPECT_EQ(form.VScroll1.max(), 66);
+
+    form.Picture2.setOuterHeight((512 + 2) * 15);
+    CalcolaTotaleMappa(form);
+    put("WorldRS.raw", filledMap(1));
+    form.VScroll1.setMax(3);
+    form.mnuImportaTileMapWorldRS.click();
+    EXPECT_EQ(form.VScroll1.max(), 3); // left as it was
+}
+
+TEST_F(BuiltInMaps, TutorialStartsOrSaysWhyNot) {
+    put(tutorialFileName(), {0});
+    form.mnuTuto.click();
+    ASSERT_EQ(platform.startedProcesses.size(), 1u);
+    EXPECT_EQ(platform.startedProcesses[0], (folder / tutorialFileName()).string());
+    EXPECT_TRUE(platform.messages.empty());
+
+    platform.processStarts = false;
+    form.mnuTuto.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(platform.messages[0].text.rfind("Impossibile avviare il tutorial: ", 0), 0u);
+
+    fs::remove(folder / tutorialFileName());
+    form.mnuTuto.click();
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.startedProcesses.size(), 2u); // nothing to start
+}
+
+} // namespace
+} // namespace quendrel

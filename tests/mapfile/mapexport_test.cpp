@@ -1,0 +1,64 @@
+// "Salva Immagine": the map view's persistent image handed to the picture writer,
+// nothing on a cancel, and a failure told with its reason.
+#include "mapfile/mapexport.h"
+#include "tests/mapfile/mapfilefixture.h"
+
+namespace quendrel {
+namespace {
+
+class MapExport : public ::testing::Test {
+protected:
+    testing::Window w;
+    Form1& form = w.form;
+};
+
+TEST_F(MapExport, TheWholeStartSizeMapIsWritten) {
+    w.openTileset(16, 16);
+    w.paint(3, 2, 0x1F, 16, 0, true, false);
+    w.paint(31, 19, 0x22, 16, 0, false, true); // the last column is 7 pixels wide
+    form.Shape1.visible = true;                // outlines are no part of the picture
+    w.platform.dialogAnswers.push_back("/out/map.png");
+    form.mnuSaveImage.click();
+
+    ASSERT_EQ(w.platform.dialogs.size(), 1u);
+    EXPECT_EQ(w.platform.dialogs[0].title, "Salva");
+    EXPECT_TRUE(w.platform.dialogs[0].save);
+    ASSERT_EQ(w.platform.saved.count("/out/map.png"), 1u);
+    const Picture& saved = w.platform.saved["/out/map.png"];
+    EXPECT_EQ(saved.width(), 255);
+    EXPECT_EQ(saved.height(), 160);
+    EXPECT_EQ(saved, form.Picture2.image());
+    EXPECT_TRUE(w.cellShows(3, 2, 0x1F, true, false));
+    EXPECT_EQ(saved.pixel(8 * 3, 8 * 2), testing::testPixel(0x1F, 7, 0));
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
+TEST_F(MapExport, EachExportStartsWithoutANameAndACancelWritesNothing) {
+    form.CommonDialog2.fileName = "/out/last.bmp";
+    w.platform.dialogAnswers.push_back(std::nullopt);
+    form.mnuSaveImage.click();
+    EXPECT_EQ(w.platform.dialogs.size(), 1u);
+    EXPECT_EQ(form.CommonDialog2.fileName, "");
+    EXPECT_TRUE(w.platform.saved.empty());
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
+TEST_F(MapExport, AFailureIsToldWithItsReason) {
+    w.platform.saveResults["/out/map.gif"] = {PictureFailure::TooManyColours,
+                                              "la GIF ammette al massimo 256 colori: salvala come PNG"};
+    w.platform.saveResults["/out/full.bmp"] = {PictureFailure::WriteFailed,
+                                               "impossibile scrivere il file: spazio su disco esaurito."};
+    w.platform.dialogAnswers = {"/out/map.gif", "/out/full.bmp"};
+    form.mnuSaveImage.click();
+    form.mnuSaveImage.click();
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "Impossibile salvare l'immagine: la GIF ammette al massimo 256 colori: salvala come PNG.");
+    EXPECT_EQ(w.platform.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(w.platform.messages[1].text,
+              "Impossibile salvare l'immagine: impossibile scrivere il file: spazio su disco esaurito.");
+    EXPECT_TRUE(w.platform.saved.empty());
+}
+
+} // namespace
+} // namespace quendrel
