@@ -159,27 +159,27 @@ void buildMenus(Form1& form) {
     for (MenuItem* m : form.menus()) {
         m->children.clear();
     }
-    for (const MenuSpec& spec : kMenus) {
+    for (const MenuSpec& entry : kMenus) {
         std::vector<MenuItem*> items;
-        if (spec.name == "mnPalette") {
+        if (entry.name == "mnPalette") {
             for (MenuItem& item : form.mnPalette) {
                 item.caption = "Palette " + std::to_string(item.index + 1);
                 items.push_back(&item);
             }
         } else {
-            MenuItem* item = form.menu(spec.name);
-            item->caption = std::string(spec.caption);
-            item->separator = spec.caption.empty();
+            MenuItem* item = form.menu(entry.name);
+            item->caption = std::string(entry.caption);
+            item->separator = entry.caption.empty();
             items.push_back(item);
         }
         for (MenuItem* item : items) {
-            item->enabled = spec.enabled;
-            item->checked = spec.checked;
+            item->enabled = entry.enabled;
+            item->checked = entry.checked;
             item->visible = true;
-            if (spec.parent.empty()) {
+            if (entry.parent.empty()) {
                 form.menuBar.push_back(item);
             } else {
-                form.menu(spec.parent)->children.push_back(item);
+                form.menu(entry.parent)->children.push_back(item);
             }
         }
     }
@@ -192,9 +192,9 @@ std::span<const MenuSpec> menuTable() { return kMenus; }
 std::span<const DialogSpec> dialogTable() { return kDialogs; }
 
 const ControlSpec* findControlSpec(std::string_view name) {
-    for (const ControlSpec& spec : kControls) {
-        if (spec.name == name) {
-            return &spec;
+    for (const ControlSpec& entry : kControls) {
+        if (entry.name == name) {
+            return &entry;
         }
     }
     return nullptr;
@@ -202,17 +202,17 @@ const ControlSpec* findControlSpec(std::string_view name) {
 
 void applyLayout(Form1& form) {
     form.caption = "Quendrel";
-    for (const ControlSpec& spec : kControls) {
-        Control* c = form.control(spec.name);
-        c->caption = std::string(spec.caption);
-        c->enabled = spec.enabled;
-        c->visible = spec.visible;
-        c->left = px(spec.left);
-        c->top = px(spec.top);
-        c->width = px(spec.width);
-        c->height = px(spec.height);
+    for (const ControlSpec& entry : kControls) {
+        Control* c = form.control(entry.name);
+        c->caption = std::string(entry.caption);
+        c->enabled = entry.enabled;
+        c->visible = entry.visible;
+        c->left = px(entry.left);
+        c->top = px(entry.top);
+        c->width = px(entry.width);
+        c->height = px(entry.height);
         if (auto* view = dynamic_cast<PictureView*>(c)) {
-            view->setOuterSize(spec.width, spec.height);
+            view->setOuterSize(entry.width, entry.height);
         }
     }
 
@@ -239,10 +239,10 @@ void applyLayout(Form1& form) {
     }
     form.Combo1.text = "<Palette>";
 
-    for (const DialogSpec& spec : kDialogs) {
-        FileDialog* d = form.dialog(spec.name);
-        d->dialogTitle = std::string(spec.title);
-        d->filter = std::string(spec.filter);
+    for (const DialogSpec& entry : kDialogs) {
+        FileDialog* d = form.dialog(entry.name);
+        d->dialogTitle = std::string(entry.title);
+        d->filter = std::string(entry.filter);
     }
 
     attachShapesAndLines(form);

@@ -33,9 +33,9 @@ QFont controlFont(bool bold) {
     return f;
 }
 
-QRect placeOf(const ControlSpec& spec) {
-    return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                 twipsToPixels(spec.height));
+QRect placeOf(const ControlSpec& entry) {
+    return QRect(twipsToPixels(entry.left), twipsToPixels(entry.top), twipsToPixels(entry.width),
+                 twipsToPixels(entry.height));
 }
 
 } // namespace
@@ -103,23 +103,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::buildControls() {
     auto runner = [this](std::function<void()> f) { dispatch(f); };
-    for (const ControlSpec& spec : controlTable()) {
-        Control* model = m_form.control(spec.name);
-        QWidget* parent = spec.container.empty() ? m_client : widget(std::string(spec.container));
-        const std::string name(spec.name);
+    for (const ControlSpec& entry : controlTable()) {
+        Control* model = m_form.control(entry.name);
+        QWidget* parent = entry.container.empty() ? m_client : widget(std::string(entry.container));
+        const std::string name(entry.name);
         QWidget* w = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case ControlKind::Frame: {
             auto* box = new QGroupBox(parent);
             box->setFont(controlFont(true));
-            box->setGeometry(placeOf(spec));
+            box->setGeometry(placeOf(entry));
             m_syncers.push_back([box, model] { box->setTitle(literal(model->caption)); });
             w = box;
             break;
         }
         case ControlKind::Container: {
             w = new QWidget(parent);
-            w->setGeometry(placeOf(spec));
+            w->setGeometry(placeOf(entry));
             break;
         }
         case ControlKind::PictureView: {
@@ -143,7 +143,7 @@ void MainWindow::buildControls() {
         case ControlKind::ScrollBar: {
             auto* barModel = static_cast<ScrollBar*>(model);
             auto* bar = new QScrollBar(barModel->horizontal ? Qt::Horizontal : Qt::Vertical, parent);
-            bar->setGeometry(placeOf(spec));
+            bar->setGeometry(placeOf(entry));
             bar->setSingleStep(1);
             bar->setPageStep(1);
             connect(bar, &QScrollBar::valueChanged, this, [this, bar, barModel](int v) {
@@ -168,8 +168,8 @@ void MainWindow::buildControls() {
         }
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
-            label->setFont(controlFont(spec.bold));
-            label->move(twipsToPixels(spec.left), twipsToPixels(spec.top));
+            label->setFont(controlFont(entry.bold));
+            label->move(twipsToPixels(entry.left), twipsToPixels(entry.top));
             m_syncers.push_back([label, model] {
                 if (label->text() != qs(model->caption)) {
                     label->setText(qs(model->caption));
@@ -183,7 +183,7 @@ void MainWindow::buildControls() {
             auto* boxModel = static_cast<CheckBox*>(model);
             auto* box = new QCheckBox(parent);
             box->setFont(controlFont(false));
-            box->setGeometry(placeOf(spec));
+            box->setGeometry(placeOf(entry));
             connect(box, &QCheckBox::clicked, this, [this, boxModel] { dispatch([boxModel] { boxModel->toggle(); }); });
             m_syncers.push_back([box, boxModel] {
                 box->setText(literal(boxModel->caption));
@@ -196,7 +196,7 @@ void MainWindow::buildControls() {
             auto* buttonModel = static_cast<Button*>(model);
             auto* button = new QPushButton(parent);
             button->setFont(controlFont(false));
-            button->setGeometry(placeOf(spec));
+            button->setGeometry(placeOf(entry));
             button->setFocusPolicy(Qt::TabFocus);
             connect(button, &QPushButton::clicked, this,
                     [this, buttonModel] { dispatch([buttonModel] { buttonModel->click(); }); });
@@ -209,7 +209,7 @@ void MainWindow::buildControls() {
             auto* combo = new QComboBox(parent);
             combo->setFont(controlFont(false));
             combo->setEditable(true);
-            combo->setGeometry(placeOf(spec));
+            combo->setGeometry(placeOf(entry));
             connect(combo, &QComboBox::activated, this, [this, comboModel](int index) {
                 dispatch([comboModel, index] {
                     if (comboModel->listIndex() == index) {
@@ -238,7 +238,7 @@ void MainWindow::buildControls() {
         }
         case ControlKind::StatusBar: {
             auto* bar = new QWidget(parent);
-            bar->setGeometry(placeOf(spec));
+            bar->setGeometry(placeOf(entry));
             auto* row = new QHBoxLayout(bar);
             row->setContentsMargins(2, 2, 2, 2);
             row->setSpacing(2);

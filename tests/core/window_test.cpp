@@ -109,9 +109,9 @@ TEST_F(Window, PlacesFollowTheLayoutTable) {
     }
     // Every control of the window is in the table exactly once.
     std::set<std::string> names;
-    for (const ControlSpec& spec : controlTable()) {
-        EXPECT_TRUE(names.insert(std::string(spec.name)).second) << spec.name;
-        EXPECT_NE(form.control(spec.name), nullptr) << spec.name;
+    for (const ControlSpec& entry : controlTable()) {
+        EXPECT_TRUE(names.insert(std::string(entry.name)).second) << entry.name;
+        EXPECT_NE(form.control(entry.name), nullptr) << entry.name;
     }
     EXPECT_EQ(names.size(), form.controls().size());
 }
