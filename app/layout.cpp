@@ -227,8 +227,11 @@ void applyLayout(Form1& form) {
         v->cls();
     }
     for (Shape* s : {&form.shpSelectedTile, &form.Shape1, &form.Shape4}) {
-        s->form = 0;
+        s->form = static_cast<int>(ShapeForm::Rectangle);
     }
+    // The two marks beneath the views are rounded squares.
+    form.Shape2.form = static_cast<int>(ShapeForm::RoundedSquare);
+    form.Shape3.form = static_cast<int>(ShapeForm::RoundedSquare);
 
     form.Combo1.items.clear();
     const char* digits = "0123456789ABCDEF";

@@ -73,6 +73,8 @@ TEST_F(Window, ControlsStartWithTheirCaptionsAndStates) {
     EXPECT_EQ(form.Check2.value(), 0);
     EXPECT_FALSE(form.Shape3.visible);
     EXPECT_TRUE(form.Shape2.visible);
+    EXPECT_EQ(form.Shape2.form, static_cast<int>(ShapeForm::RoundedSquare));
+    EXPECT_EQ(form.Shape4.form, static_cast<int>(ShapeForm::Rectangle));
     for (const ScrollBar* bar : {&form.HScroll1, &form.VScroll, &form.HScroll2, &form.VScroll1}) {
         EXPECT_FALSE(bar->visible) << bar->name;
         EXPECT_EQ(bar->value(), 0);
