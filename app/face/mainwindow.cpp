@@ -51,7 +51,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     buildMenus();
     // Fixed size: the client area below the menu bar is exactly the layout's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(kWindowLeft, kWindowTop);
+    // The client area below the menu bar opens at a fixed place; setGeometry
+    // places the window without its frame, where move() would place the frame.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
     refresh();
 }
 

@@ -8,10 +8,12 @@ void drawOutline(QPainter& painter, const QRect& r, int form) {
     if (r.width() <= 0 || r.height() <= 0) {
         return;
     }
-    // The square forms sit centred in the shape's rectangle.
+    // The square forms sit centred in the shape's rectangle, one pixel inside
+    // its edge, so that they differ from their rectangular twins even when the
+    // selection itself is square.
     QRect box = r;
     if (form == 1 || form == 3 || form == 5) {
-        const int side = std::min(r.width(), r.height());
+        const int side = std::max(1, std::min(r.width(), r.height()) - 2);
         box = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
     }
     // A cosmetic one-pixel pen draws on the pixel centres inside the box.

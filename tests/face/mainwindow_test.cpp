@@ -42,6 +42,8 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel"));
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        // The client area below the menu bar opens at its fixed place.
+        QCOMPARE(m_window->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(kWindowLeft, kWindowTop));
     }
 
     void controlsSitWhereTheTableSays_data() {
