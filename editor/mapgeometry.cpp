@@ -34,6 +34,15 @@ bool CalcolaTotaleMappa(Form1& form) {
     return true;
 }
 
+void showTallMapScrollBar(Form1& form) {
+    constexpr int kTallestUnscrolledMap = 512;
+    const int h = form.Picture2.scaleHeight();
+    if (h > kTallestUnscrolledMap) {
+        form.VScroll1.visible = true;
+        form.VScroll1.setMax(roundHalfEven(h / 8.0));
+    }
+}
+
 std::int32_t ConvertiInNumeroTile(std::int32_t numero) {
     const double twips = static_cast<double>(numero) * (kTwipsPerPixel * kTileSize);
     return roundHalfEven(twips);

@@ -18,6 +18,10 @@ bool CalcolaTotaleMappa(Form1& form);
 // The outer extent in twips of `numero` tiles (numero x 120 at 15 twips a pixel).
 std::int32_t ConvertiInNumeroTile(std::int32_t numero);
 
+// A map view taller than 512 pixels gets its vertical scroll bar, with one step
+// per tile of its height; a lower one is left as it is.
+void showTallMapScrollBar(Form1& form);
+
 // Status bar panel 1: the tileset cell last addressed, scaled by the selection's height.
 std::string tilesetCoordinatesText(const Form1& form);
 // Status bar panel 2: the map view's outer size in twips.

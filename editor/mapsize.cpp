@@ -3,13 +3,10 @@
 #include "editor/celltext.h"
 #include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
-#include "toolkit/units.h"
 
 namespace quendrel {
 
 namespace {
-
-constexpr int kTallestUnscrolledMap = 512;
 
 // A view cannot be given a negative extent: such a step is skipped, as the
 // handler goes on past any failing statement.
@@ -86,11 +83,7 @@ void mnuIntro_Click(Form1& form) { preset(form, 2430, 3850, 4080); }
 
 void mnuMappaRS_Click(Form1& form) {
     preset(form, 7560, 7560, 7920);
-    const int h = form.Picture2.scaleHeight();
-    if (h > kTallestUnscrolledMap) {
-        form.VScroll1.visible = true;
-        form.VScroll1.setMax(roundHalfEven(h / 8.0));
-    }
+    showTallMapScrollBar(form);
 }
 
 void mn4bpp_Click(Form1& form) { switchMode(form, false); }

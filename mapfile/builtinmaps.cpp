@@ -1,8 +1,8 @@
 #include "mapfile/builtinmaps.h"
 
+#include "editor/mapgeometry.h"
 #include "mapfile/rawfile.h"
 #include "toolkit/files.h"
-#include "toolkit/units.h"
 
 #include <array>
 #include <filesystem>
@@ -10,8 +10,6 @@
 namespace quendrel {
 
 namespace {
-
-constexpr int kTallestUnscrolledMap = 512;
 
 // Each import item with the name its existence test looks for and the name it
 // loads; the folder is searched without regard to case, so both find one file.
@@ -72,11 +70,7 @@ void mnuImportaTileMapIntroEmerald_Click(Form1& form) { importMap(form, kMaps[4]
 
 void mnuImportaTileMapWorldRS_Click(Form1& form) {
     importMap(form, kMaps[5]);
-    const int h = form.Picture2.scaleHeight();
-    if (h > kTallestUnscrolledMap) {
-        form.VScroll1.visible = true;
-        form.VScroll1.setMax(roundHalfEven(h / 8.0));
-    }
+    showTallMapScrollBar(form);
 }
 
 void mnuTuto_Click(Form1& form) {

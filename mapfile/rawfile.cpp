@@ -1,6 +1,7 @@
 #include "mapfile/rawfile.h"
 
 #include "editor/blt.h"
+#include "editor/mapgeometry.h"
 #include "mapfile/modbytefile.h"
 #include "tileset/tilesetlookup.h"
 #include "toolkit/files.h"
@@ -134,10 +135,8 @@ private:
     // A tall map stopped half-way still gets its scroll bar, so the rows that were
     // read can be reached.
     void stop() {
-        const int h = m_form.Picture2.scaleHeight();
-        if (m_fourBpp && h > 512) {
-            m_form.VScroll1.visible = true;
-            m_form.VScroll1.setMax(roundHalfEven(h / 8.0));
+        if (m_fourBpp) {
+            showTallMapScrollBar(m_form);
         }
     }
 

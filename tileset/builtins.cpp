@@ -6,13 +6,10 @@
 #include "tileset/preview.h"
 #include "tileset/tilesetlookup.h"
 #include "tileset/tilesetloading.h"
-#include "toolkit/units.h"
 
 namespace quendrel {
 
 namespace {
-
-constexpr int kTallestUnscrolledMap = 512;
 
 PictureHolder& holderOf(Form1& form, BuiltInTileset which) {
     switch (which) {
@@ -84,9 +81,8 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
     // A block keeps its size; its numbers come from the index as it was before this tileset.
     paintEveryCell(form);
     RasterizeImageToText(form);
-    if (which == BuiltInTileset::World && form.Picture2.scaleHeight() > kTallestUnscrolledMap) {
-        form.VScroll1.visible = true;
-        form.VScroll1.setMax(roundHalfEven(form.Picture2.scaleHeight() / 8.0));
+    if (which == BuiltInTileset::World) {
+        showTallMapScrollBar(form);
     }
 }
 
