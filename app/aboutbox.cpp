@@ -37,8 +37,8 @@ Form2::Form2() : Form("Form2") {
 }
 
 std::string versionLine() {
-    return "Versione: " + std::to_string(QUENDREL_VERSION_MAJOR) + "." + std::to_string(QUENDREL_VERSION_MINOR) +
-           "." + std::to_string(QUENDREL_VERSION_PATCH);
+    return "Versione: " + std::to_string(QUENDREL_VERSION_MAJOR) + "." + std::to_string(QUENDREL_VERSION_MINOR) + "." +
+           std::to_string(QUENDREL_VERSION_PATCH);
 }
 
 void Form2_Load(Form2& form) {

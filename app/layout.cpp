@@ -237,8 +237,8 @@ void applyLayout(Form1& form) {
     const char* digits = "0123456789ABCDEF";
     for (int i = 0; i < 16; ++i) {
         const int n = i + 1;
-        form.Combo1.items.push_back(std::string("Pal ") + digits[i] + " [" + (n < 10 ? "0" : "") +
-                                    std::to_string(n) + "]");
+        form.Combo1.items.push_back(std::string("Pal ") + digits[i] + " [" + (n < 10 ? "0" : "") + std::to_string(n) +
+                                    "]");
     }
     form.Combo1.text = "<Palette>";
 

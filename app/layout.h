@@ -7,7 +7,19 @@
 
 namespace quendrel {
 
-enum class ControlKind { Frame, Container, PictureView, Shape, ScrollBar, Line, Label, CheckBox, Button, ComboBox, StatusBar };
+enum class ControlKind {
+    Frame,
+    Container,
+    PictureView,
+    Shape,
+    ScrollBar,
+    Line,
+    Label,
+    CheckBox,
+    Button,
+    ComboBox,
+    StatusBar
+};
 
 // Colours the views and labels take from the system's roles.
 inline constexpr Rgb kInfoColour = rgb(255, 255, 225);   // tooltip background

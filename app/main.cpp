@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,8 +44,9 @@ namespace quendrel {
 
 int Main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fputs("Quendrel: nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.\n",
-                   stderr);
+        std::fputs(
+            "Quendrel: nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -10,7 +10,6 @@
 #include "tileset/tilesetloading.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

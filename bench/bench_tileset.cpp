@@ -9,7 +9,6 @@
 #include "tileset/tilesetlookup.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 
 namespace {

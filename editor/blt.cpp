@@ -58,8 +58,8 @@ void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
         cols[i] = xSrc + sourceOffset(sx, covered.x + i, nSrcWidth);
     }
     // Columns run monotonically, so the first and last tell whether all are inside.
-    const bool colsInside = std::min(cols[0], cols[covered.width - 1]) >= 0 &&
-                            std::max(cols[0], cols[covered.width - 1]) < src.width();
+    const bool colsInside =
+        std::min(cols[0], cols[covered.width - 1]) >= 0 && std::max(cols[0], cols[covered.width - 1]) < src.width();
     const bool straightCopy = colsInside && !sx.mirrored && nWidth == nSrcWidth;
     for (int j = 0; j < covered.height; ++j) {
         const int srcRow = ySrc + sourceOffset(sy, covered.y + j, nSrcHeight);

@@ -7,33 +7,48 @@ MenuItem makePaletteItem(int) { return MenuItem("mnPalette"); }
 } // namespace
 
 Form1::Form1(Platform& p)
-    : platform(p),
-      mnPalette{makePaletteItem(0), makePaletteItem(1), makePaletteItem(2), makePaletteItem(3),
-                makePaletteItem(4), makePaletteItem(5), makePaletteItem(6), makePaletteItem(7),
-                makePaletteItem(8), makePaletteItem(9), makePaletteItem(10), makePaletteItem(11),
-                makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
-    m_controls = {&Frame2,  &Picture3,  &picPart,   &shpSelectedTile, &Shape3,   &HScroll1,  &VScroll,
-                  &Frame1,  &picConteiner, &Picture2, &Shape1,        &Shape2,   &HScroll2,  &VScroll1,
-                  &Frame3,  &Picture1,  &Line1,     &Line2,           &Line6,    &Line5,     &Line3,
-                  &Line4,   &Label4,    &Check1,    &Check2,          &Label1,   &Command3,  &Command1,
-                  &Command7, &Label7,   &Command10, &Command12,       &Label6,   &Command11, &Command13,
-                  &Command8, &Shape4,   &Command9,  &Combo1,          &Label5,   &Frame4,    &Label2,
-                  &Command4, &Command2, &Label3,    &Command6,        &Command5, &StatusBar1};
-    m_menus = {&mnuFile, &mnuApriTileset, &Sep, &mnuApriTilemap, &mnuSaveTilemap, &sepp, &mnuSaveImage, &seep,
-               &mnuEsci, &mnuStrum, &mnMetodo, &mn4bpp, &mn8bpp, &mnuRaw, &altezza, &DecrementaA, &seep2,
-               &incrementalarg, &DecrementaLa, &mnuDimensioni, &mnuIntro, &mnuMappaRS, &seep4, &mnuRidisegna,
+    : platform(p), mnPalette{makePaletteItem(0),  makePaletteItem(1),  makePaletteItem(2),  makePaletteItem(3),
+                             makePaletteItem(4),  makePaletteItem(5),  makePaletteItem(6),  makePaletteItem(7),
+                             makePaletteItem(8),  makePaletteItem(9),  makePaletteItem(10), makePaletteItem(11),
+                             makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
+    m_controls = {&Frame2,   &Picture3,     &picPart,   &shpSelectedTile, &Shape3,   &HScroll1,  &VScroll,
+                  &Frame1,   &picConteiner, &Picture2,  &Shape1,          &Shape2,   &HScroll2,  &VScroll1,
+                  &Frame3,   &Picture1,     &Line1,     &Line2,           &Line6,    &Line5,     &Line3,
+                  &Line4,    &Label4,       &Check1,    &Check2,          &Label1,   &Command3,  &Command1,
+                  &Command7, &Label7,       &Command10, &Command12,       &Label6,   &Command11, &Command13,
+                  &Command8, &Shape4,       &Command9,  &Combo1,          &Label5,   &Frame4,    &Label2,
+                  &Command4, &Command2,     &Label3,    &Command6,        &Command5, &StatusBar1};
+    m_menus = {&mnuFile,         &mnuApriTileset, &Sep,      &mnuApriTilemap, &mnuSaveTilemap, &sepp,
+               &mnuSaveImage,    &seep,           &mnuEsci,  &mnuStrum,       &mnMetodo,       &mn4bpp,
+               &mn8bpp,          &mnuRaw,         &altezza,  &DecrementaA,    &seep2,          &incrementalarg,
+               &DecrementaLa,    &mnuDimensioni,  &mnuIntro, &mnuMappaRS,     &seep4,          &mnuRidisegna,
                &mnuCancellaImmy, &mnPaletteMain};
     for (int i = 0; i < 16; ++i) {
         mnPalette[static_cast<std::size_t>(i)].index = i;
         m_menus.push_back(&mnPalette[static_cast<std::size_t>(i)]);
     }
-    for (MenuItem* m : {&Separatore, &mnuImporta, &mnuImportaTileset, &mnuImportaTilesetIntroRuby,
-                        &mnuImportaTilesetIntroSapphire, &mnuImportaTilesetIntroFireRed,
-                        &mnuImportaTilesetIntroLeafGreen, &mnuImportaTilesetIntroEmerald, &Seopa,
-                        &mnuImportaTilesetWorldRS, &mnuImportaTileMap, &mnuImportaTileMapIntroRyby,
-                        &mnuImportaTileMapIntroSapphire, &mnuImportaTileMapIntroFireRed,
-                        &mnuImportaTileMapIntroLeafGreen, &mnuImportaTileMapIntroEmerald, &Seopaa,
-                        &mnuImportaTileMapWorldRS, &Separatore3, &mnuTuto, &mnuInfo, &mnuInformazioni}) {
+    for (MenuItem* m : {&Separatore,
+                        &mnuImporta,
+                        &mnuImportaTileset,
+                        &mnuImportaTilesetIntroRuby,
+                        &mnuImportaTilesetIntroSapphire,
+                        &mnuImportaTilesetIntroFireRed,
+                        &mnuImportaTilesetIntroLeafGreen,
+                        &mnuImportaTilesetIntroEmerald,
+                        &Seopa,
+                        &mnuImportaTilesetWorldRS,
+                        &mnuImportaTileMap,
+                        &mnuImportaTileMapIntroRyby,
+                        &mnuImportaTileMapIntroSapphire,
+                        &mnuImportaTileMapIntroFireRed,
+                        &mnuImportaTileMapIntroLeafGreen,
+                        &mnuImportaTileMapIntroEmerald,
+                        &Seopaa,
+                        &mnuImportaTileMapWorldRS,
+                        &Separatore3,
+                        &mnuTuto,
+                        &mnuInfo,
+                        &mnuInformazioni}) {
         m_menus.push_back(m);
     }
 }

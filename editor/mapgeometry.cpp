@@ -28,7 +28,9 @@ bool CalcolaTotaleMappa(Form1& form) {
     form.VScroll1.visible = form.MapMaxRow > kLastRowWithoutScrollBar;
     // Until a command sets its own, a bar's range ends where the map's last
     // tile comes into the container, one tile a step.
-    auto hiddenTiles = [](int tiles, int shownPixels) { return std::max(0, (kTileSize * tiles - shownPixels + kTileSize - 1) / kTileSize); };
+    auto hiddenTiles = [](int tiles, int shownPixels) {
+        return std::max(0, (kTileSize * tiles - shownPixels + kTileSize - 1) / kTileSize);
+    };
     form.HScroll2.setMax(hiddenTiles(form.MapMaxCol + 1, form.picConteiner.width));
     form.VScroll1.setMax(hiddenTiles(form.MapMaxRow + 1, form.picConteiner.height));
     return true;

@@ -25,8 +25,8 @@ bool TextGrid::reallocate(int maxCol, int maxRow, bool preserve) {
         const int rows = std::min(maxRow, m_maxRow) + 1;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
-                cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(maxCol + 1) + static_cast<std::size_t>(c)] =
-                    m_cells[index(c, r)];
+                cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(maxCol + 1) +
+                      static_cast<std::size_t>(c)] = m_cells[index(c, r)];
             }
         }
     }

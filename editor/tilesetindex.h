@@ -25,8 +25,8 @@ public:
     // Renumbers for a picture of widthPx x heightPx pixels.
     void rebuild(int widthPx, int heightPx);
 
-    int cols() const { return m_cols; } // tiles across
-    int rows() const { return m_rows; } // tiles down
+    int cols() const { return m_cols; }     // tiles across
+    int rows() const { return m_rows; }     // tiles down
     int maxCol() const { return m_maxCol; } // last column of the extent (the picture width)
     int maxRow() const { return m_maxRow; }
 

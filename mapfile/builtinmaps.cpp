@@ -79,8 +79,7 @@ void mnuTuto_Click(Form1& form) {
     if (!program.empty() && form.platform.startProcess(program, error)) {
         return;
     }
-    form.platform.messageBox("Impossibile avviare il tutorial: " + error + ".", MessageButtons::Ok,
-                             MessageIcon::Error);
+    form.platform.messageBox("Impossibile avviare il tutorial: " + error + ".", MessageButtons::Ok, MessageIcon::Error);
 }
 
 } // namespace quendrel

@@ -69,8 +69,7 @@ void reportSave(Form1& form, int error, const std::string& Filename) {
 // Writes the map through a temporary file beside `Filename` and renames it over
 // the old file only once every byte is on the disk: a save that fails half-way
 // must not cost the user the map saved before.
-template <class WriteCells>
-void saveMap(Form1& form, const std::string& Filename, WriteCells writeCells) {
+template <class WriteCells> void saveMap(Form1& form, const std::string& Filename, WriteCells writeCells) {
     int error = Filename.empty() ? EINVAL : CheckReplaceable(Filename);
     std::string temporary;
     if (error == 0) {

@@ -4,8 +4,8 @@
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "tileset/preview.h"
-#include "tileset/tilesetlookup.h"
 #include "tileset/tilesetloading.h"
+#include "tileset/tilesetlookup.h"
 
 namespace quendrel {
 
@@ -55,8 +55,8 @@ bool ensureLoaded(Form1& form, PictureHolder& holder) {
     }
     PictureLoad load = form.platform.loadBuiltInPicture(holder.name);
     if (!load.ok()) {
-        form.platform.messageBox("Impossibile caricare il TileSet incorporato \"" + holder.name + "\": " +
-                                     load.detail + ".",
+        form.platform.messageBox("Impossibile caricare il TileSet incorporato \"" + holder.name + "\": " + load.detail +
+                                     ".",
                                  MessageButtons::Ok, MessageIcon::Error);
         return false;
     }

@@ -23,8 +23,8 @@ void flipClicked(Form1& form, bool nowTicked) {
         return;
     }
     form.Picture1.cls();
-    const DestRect d = previewRect(form.Picture1.scaleWidth(), form.Picture1.scaleHeight(), flipHorizontal(form),
-                                   flipVertical(form));
+    const DestRect d =
+        previewRect(form.Picture1.scaleWidth(), form.Picture1.scaleHeight(), flipHorizontal(form), flipVertical(form));
     drawFromSelection(form, d.x, d.y, d.width, d.height);
 }
 

@@ -15,8 +15,8 @@ namespace {
 void drawClickPreview(Form1& form) {
     form.Picture1.assignPicture(Picture());
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, form.shpSelectedTile.left,
-        form.shpSelectedTile.top, kTileSize, kTileSize, SRCCOPY);
+    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, form.shpSelectedTile.left, form.shpSelectedTile.top,
+        kTileSize, kTileSize, SRCCOPY);
 }
 
 void selectCell(Form1& form) {

@@ -49,8 +49,8 @@ void showTilesetScrollBars(Form1& form) {
 } // namespace
 
 std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail) {
-    return "Impossibile aprire il TileSet selezionato: " + (detail.empty() ? std::string("errore sconosciuto") : detail) +
-           ".\n\nFile: " + fileTitle;
+    return "Impossibile aprire il TileSet selezionato: " +
+           (detail.empty() ? std::string("errore sconosciuto") : detail) + ".\n\nFile: " + fileTitle;
 }
 
 void enableEditorControls(Form1& form) {

@@ -49,8 +49,8 @@ void ScrollBar::setMax(int v) {
 
 void ScrollBar::setValue(int v) {
     m_dragging = false;
-    m_value = clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)),
-                                 static_cast<int>(std::max(m_min, m_max))));
+    m_value =
+        clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)), static_cast<int>(std::max(m_min, m_max))));
     if (m_value == m_changedAt) {
         return;
     }
@@ -62,8 +62,8 @@ void ScrollBar::setValue(int v) {
 
 void ScrollBar::dragThumb(int v) {
     m_dragging = true;
-    m_value = clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)),
-                                 static_cast<int>(std::max(m_min, m_max))));
+    m_value =
+        clamp16(std::clamp(v, static_cast<int>(std::min(m_min, m_max)), static_cast<int>(std::max(m_min, m_max))));
 }
 
 void ScrollBar::releaseThumb() {

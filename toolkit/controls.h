@@ -128,8 +128,8 @@ private:
 class StatusBar : public Control {
 public:
     using Control::Control;
-    std::array<std::string, 3> panels;              // texts of panels 1 to 3
-    std::array<int, 3> panelWidths{96, 96, 496};    // design widths in pixels
+    std::array<std::string, 3> panels;           // texts of panels 1 to 3
+    std::array<int, 3> panelWidths{96, 96, 496}; // design widths in pixels
 };
 
 // The six outline forms of a shape.

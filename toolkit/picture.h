@@ -17,8 +17,7 @@ constexpr Rgb rgb(int r, int g, int b) {
 // A colour in the 0x00BBGGRR form that colour arguments of the editor's procedures use
 // (red in the low byte), turned into a pixel.
 constexpr Rgb fromBgr(std::uint32_t bgr) {
-    return rgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-               static_cast<int>((bgr >> 16) & 0xFF));
+    return rgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 // Rectangle in pixels; empty when width or height is not positive.
@@ -63,8 +62,7 @@ public:
 
 private:
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-               static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 
     int m_width = 0;

@@ -11,13 +11,13 @@ namespace quendrel {
 // own Italian messages; `detail` is a short Italian explanation for the user.
 enum class PictureFailure {
     None,
-    Missing,      // no such file
-    Unreadable,   // exists but cannot be read (permissions, a folder, I/O error)
-    NotAPicture,  // content is not GIF, BMP, JPEG or PNG
-    Corrupt,      // the format is known but the data is damaged or truncated
-    TooLarge,     // the picture is larger than the decoder may allocate
+    Missing,        // no such file
+    Unreadable,     // exists but cannot be read (permissions, a folder, I/O error)
+    NotAPicture,    // content is not GIF, BMP, JPEG or PNG
+    Corrupt,        // the format is known but the data is damaged or truncated
+    TooLarge,       // the picture is larger than the decoder may allocate
     TooManyColours, // a GIF was asked for a picture with more than 256 colours
-    WriteFailed,  // the file could not be written completely
+    WriteFailed,    // the file could not be written completely
 };
 
 // Result of decoding a picture file. On failure `picture` is null and the

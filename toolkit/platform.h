@@ -34,8 +34,8 @@ public:
 
     // Pictures. lWidth/lHeight: -1 asks for the picture's own size and then both
     // are set to it. lBackColor is 0x00BBGGRR.
-    virtual PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
-                                       std::uint32_t lBackColor, bool bKeepAspect) = 0;
+    virtual PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                                       bool bKeepAspect) = 0;
     virtual PictureLoad loadPicture(const std::string& path) = 0;
     // One of the pictures built into the program, by holder name ("Ruby", "World", ...).
     virtual PictureLoad loadBuiltInPicture(const std::string& name) = 0;

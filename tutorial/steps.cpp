@@ -10,9 +10,8 @@ namespace {
 // what the reader sees here is what the menus say. Sizes are held together with
 // &nbsp; so the narrow column does not split them.
 constexpr std::array kSteps = {
-    TutorialStep{
-        "Scegliere dimensione e metodo",
-        R"html(<p>Per prima cosa decidi quanto è grande la schermata e come verrà salvata.</p>
+    TutorialStep{"Scegliere dimensione e metodo",
+                 R"html(<p>Per prima cosa decidi quanto è grande la schermata e come verrà salvata.</p>
 <ul>
 <li><b>"Strumenti" › "Dimensioni Predefinite" › "Intro R/S &amp; FR/LF (4 BPP)"</b> prepara
 una mappa di 32&nbsp;×&nbsp;20 tile, cioè una schermata intera di 256&nbsp;×&nbsp;160 pixel.</li>
@@ -26,9 +25,8 @@ palette e flip non vengono memorizzati.</li>
 <p><b>Nota:</b> i comandi di dimensione e di metodo si attivano solo dopo aver aperto un
 tileset (passo 2).</p>)html"},
 
-    TutorialStep{
-        "Aprire un tileset",
-        R"html(<p>Il tileset è l'immagine da cui prendi i pezzi per comporre la schermata.
+    TutorialStep{"Aprire un tileset",
+                 R"html(<p>Il tileset è l'immagine da cui prendi i pezzi per comporre la schermata.
 Aprilo con <b>"File" › "Apri TileSet"</b>: vanno bene immagini GIF, BMP, JPEG o PNG.</p>
 <p>L'immagine viene divisa in tile di 8&nbsp;×&nbsp;8 pixel, numerati riga per riga a partire da 0.
 Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.</p>
@@ -37,9 +35,8 @@ Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.</p>
 "Intro Fire Red", "Intro Leaf Green", "Intro Emerald" oppure "Mappa R/S".</p>
 <p>Appena il tileset è aperto, la mappa viene riempita con il tile 0.</p>)html"},
 
-    TutorialStep{
-        "Scegliere un tile o un blocco",
-        R"html(<p>Fai clic su un tile nell'area "TileSet": il cursore lo evidenzia e accanto a
+    TutorialStep{"Scegliere un tile o un blocco",
+                 R"html(<p>Fai clic su un tile nell'area "TileSet": il cursore lo evidenzia e accanto a
 "N°" compare il suo numero.</p>
 <p>Per dipingere più tile alla volta, allarga la selezione in un blocco con i pulsanti
 "+" e "++" accanto a "Grandezza:", "Altezza:" e "Larghezza:".</p>
@@ -47,18 +44,16 @@ Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.</p>
 <p>Con "&lt;" e "&gt;" cambi la forma del contorno del cursore, così vedi meglio che cosa hai
 selezionato.</p>)html"},
 
-    TutorialStep{
-        "Palette e flip",
-        R"html(<p>Nel menu a tendina "&lt;Palette&gt;" scegli con quale delle 16 palette
+    TutorialStep{"Palette e flip",
+                 R"html(<p>Nel menu a tendina "&lt;Palette&gt;" scegli con quale delle 16 palette
 dipingere: le voci vanno da "Pal 0 [01]" a "Pal F [16]".</p>
 <p>La casella "Flip Orizzontale" specchia il tile da sinistra a destra, la casella
 "Flip Verticale" lo capovolge dall'alto in basso. Puoi attivarle tutte e due.</p>
 <p>L'anteprima nel riquadro "Info Tileset" mostra il tile esattamente come verrà dipinto.</p>
 <p>Ricorda: palette e flip vengono salvati solo con il metodo "4BPP".</p>)html"},
 
-    TutorialStep{
-        "Dipingere",
-        R"html(<p>Ora puoi disegnare nell'area "Raw", che rappresenta la mappa.</p>
+    TutorialStep{"Dipingere",
+                 R"html(<p>Ora puoi disegnare nell'area "Raw", che rappresenta la mappa.</p>
 <ul>
 <li><b>Clic sinistro</b> su una cella: vi dipinge il tile o il blocco selezionato.</li>
 <li><b>Trascina</b> tenendo premuto il tasto sinistro: dipingi lungo tutto il percorso.</li>
@@ -67,18 +62,16 @@ dipingere: le voci vanno da "Pal 0 [01]" a "Pal F [16]".</p>
 in questa forma:<br/>"Raw [X = … || Y = …]"</p>
 <p>Se sbagli, dipingi semplicemente sopra con il tile giusto.</p>)html"},
 
-    TutorialStep{
-        "Raccogliere un tile",
-        R"html(<p>Il clic destro funziona come un contagocce. In modalità "4BPP" prende da una
+    TutorialStep{"Raccogliere un tile",
+                 R"html(<p>Il clic destro funziona come un contagocce. In modalità "4BPP" prende da una
 cella della mappa il tile, la palette e i flip e li riporta nei controlli.</p>
 <p>Puoi anche trascinare con il tasto destro premuto: i controlli seguono le celle su cui
 passi.</p>
 <p>È il modo più rapido per riprendere esattamente un tile già dipinto e continuare con le
 stesse impostazioni.</p>)html"},
 
-    TutorialStep{
-        "Riempire",
-        R"html(<p>Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
+    TutorialStep{"Riempire",
+                 R"html(<p>Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
 mappa, premi <b>Ctrl</b> e poi fai clic destro.</p>
 <p>Altri comandi utili:</p>
 <ul>
@@ -88,17 +81,15 @@ mappa, premi <b>Ctrl</b> e poi fai clic destro.</p>
 celle.</li>
 </ul>)html"},
 
-    TutorialStep{
-        "Dimensioni della mappa",
-        R"html(<p>Se ti serve una mappa più grande o più piccola, usa il riquadro "Info RAW".</p>
+    TutorialStep{"Dimensioni della mappa",
+                 R"html(<p>Se ti serve una mappa più grande o più piccola, usa il riquadro "Info RAW".</p>
 <p>I pulsanti "+" e "-" accanto ad "Altezza:" aggiungono o tolgono una riga; quelli accanto
 a "Larghezza:" aggiungono o tolgono una colonna.</p>
 <p>Gli stessi comandi si trovano nel menu <b>"Strumenti" › "Dimensioni RAW"</b>.</p>
 <p>Per una schermata di introduzione conviene restare a 32&nbsp;×&nbsp;20 tile.</p>)html"},
 
-    TutorialStep{
-        "Salvare il file RAW",
-        R"html(<p>Con <b>"File" › "Salva TileMap"</b> salvi la mappa in un file .raw. Il file non
+    TutorialStep{"Salvare il file RAW",
+                 R"html(<p>Con <b>"File" › "Salva TileMap"</b> salvi la mappa in un file .raw. Il file non
 ha intestazione: contiene le celle riga per riga, partendo dall'angolo in alto a sinistra.</p>
 <ul>
 <li>"4BPP": 2 byte per cella. Il primo (il byte basso) è il numero del tile; il secondo
@@ -110,17 +101,15 @@ attuali: impostali prima di aprirlo.</p>
 <p><b>"Strumenti" › "Importa" › "TileMap"</b> carica le mappe già pronte fornite con il
 programma.</p>)html"},
 
-    TutorialStep{
-        "Esportare l'immagine",
-        R"html(<p>Per avere la schermata anche come immagine usa <b>"File" › "Salva Immagine"</b>.</p>
+    TutorialStep{"Esportare l'immagine",
+                 R"html(<p>Per avere la schermata anche come immagine usa <b>"File" › "Salva Immagine"</b>.</p>
 <p>Il formato dipende dall'estensione che dai al nome del file: .png, .bmp, .jpg oppure
 .gif.</p>
 <p>Il PNG conserva i colori esatti; il JPEG li altera leggermente.</p>
 <p>L'immagine è comoda come anteprima, ma nel gioco si usa il file .raw.</p>)html"},
 
-    TutorialStep{
-        "Usarlo nel gioco",
-        R"html(<p>Il file .raw salvato in "4BPP" è la mappa di uno sfondo a tile in modalità
+    TutorialStep{"Usarlo nel gioco",
+                 R"html(<p>Il file .raw salvato in "4BPP" è la mappa di uno sfondo a tile in modalità
 testo: ogni voce dice quale tile mostrare in una cella dello schermo, con quale palette e
 con quali flip.</p>
 <p>Per vederlo nel gioco:</p>
@@ -135,8 +124,6 @@ dopo l'altra così come sono.</p>)html"},
 
 } // namespace
 
-std::span<const TutorialStep> tutorialSteps() {
-    return kSteps;
-}
+std::span<const TutorialStep> tutorialSteps() { return kSteps; }
 
 } // namespace quendrel::tutorial

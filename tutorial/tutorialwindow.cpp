@@ -12,14 +12,11 @@ namespace quendrel::tutorial {
 
 namespace {
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
-TutorialWindow::TutorialWindow(std::span<const TutorialStep> steps, QWidget* parent)
-    : QWidget(parent), m_steps(steps) {
+TutorialWindow::TutorialWindow(std::span<const TutorialStep> steps, QWidget* parent) : QWidget(parent), m_steps(steps) {
     setWindowTitle(QStringLiteral("Tutorial - Creare Introduzioni con Quendrel"));
     resize(560, 420);
 
@@ -81,8 +78,7 @@ void TutorialWindow::showStep(int index) {
         return;
     m_current = index;
     const TutorialStep& step = m_steps[static_cast<std::size_t>(index)];
-    m_text->setHtml(QStringLiteral("<h3>%1</h3>%2").arg(fromView(step.title).toHtmlEscaped(),
-                                                        fromView(step.html)));
+    m_text->setHtml(QStringLiteral("<h3>%1</h3>%2").arg(fromView(step.title).toHtmlEscaped(), fromView(step.html)));
     m_position->setText(QStringLiteral("Passo %1 di %2").arg(index + 1).arg(stepCount()));
     // Setting the row calls back here through currentRowChanged; the guard above ends it.
     m_list->setCurrentRow(index);

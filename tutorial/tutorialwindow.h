@@ -3,7 +3,6 @@
 #include "tutorial/steps.h"
 
 #include <QWidget>
-
 #include <span>
 
 class QLabel;

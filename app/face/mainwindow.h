@@ -3,7 +3,6 @@
 #include "editor/form1.h"
 
 #include <QMainWindow>
-
 #include <functional>
 #include <map>
 #include <string>

@@ -3,7 +3,6 @@
 #include "toolkit/controls.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <vector>
 

@@ -34,8 +34,7 @@ QString qtFilter(const std::string& filter) {
 MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
                                      const std::string& title) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title.empty() ? QStringLiteral("Quendrel") : qs(title), qs(text), QMessageBox::NoButton,
-                    m_owner);
+                    title.empty() ? QStringLiteral("Quendrel") : qs(title), qs(text), QMessageBox::NoButton, m_owner);
     if (buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
@@ -49,8 +48,8 @@ MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons but
 }
 
 bool QtPlatform::showOpenDialog(FileDialog& dialog) {
-    const QString path = QFileDialog::getOpenFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName),
-                                                      qtFilter(dialog.filter));
+    const QString path =
+        QFileDialog::getOpenFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName), qtFilter(dialog.filter));
     if (path.isEmpty()) {
         return false;
     }
@@ -60,8 +59,8 @@ bool QtPlatform::showOpenDialog(FileDialog& dialog) {
 }
 
 bool QtPlatform::showSaveDialog(FileDialog& dialog) {
-    const QString path = QFileDialog::getSaveFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName),
-                                                      qtFilter(dialog.filter));
+    const QString path =
+        QFileDialog::getSaveFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName), qtFilter(dialog.filter));
     if (path.isEmpty()) {
         return false;
     }
@@ -72,8 +71,8 @@ bool QtPlatform::showSaveDialog(FileDialog& dialog) {
 
 std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-PictureLoad QtPlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight,
-                                       std::uint32_t lBackColor, bool bKeepAspect) {
+PictureLoad QtPlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                                       bool bKeepAspect) {
     return imaging::LoadPngPicture(sPath, lWidth, lHeight, lBackColor, bKeepAspect);
 }
 

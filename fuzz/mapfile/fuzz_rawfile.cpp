@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = size > 0 ? data[0] : 0;
     const int cols = size > 1 ? 1 + data[1] % 40 : 32;
     const int rows = size > 2 ? 1 + data[2] % 40 : 20;
-    const std::span<const std::uint8_t> file(data + std::min<std::size_t>(size, 3), size - std::min<std::size_t>(size, 3));
+    const std::span<const std::uint8_t> file(data + std::min<std::size_t>(size, 3),
+                                             size - std::min<std::size_t>(size, 3));
 
     Form1& form = ((flags & 1) != 0 ? g_withoutTileset : g_withTileset)->model.form;
     const bool eightBpp = QUENDREL_FUZZ_8BPP != 0;

@@ -3,10 +3,9 @@
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace quendrel {
@@ -69,8 +68,7 @@ TEST_F(BuiltInMaps, OpeningToolsEnablesWhatLiesInTheProgramFolder) {
     put(tutorialFileName(), {0});
     fs::create_directories(folder / "Sapphire.raw"); // a folder does not count
     form.mnuStrum.open();
-    EXPECT_EQ(enabledItems(),
-              (std::vector<const MenuItem*>{&form.mnuImportaTileMapWorldRS, &form.mnuTuto}));
+    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.mnuImportaTileMapWorldRS, &form.mnuTuto}));
 }
 
 TEST_F(BuiltInMaps, ALowerCaseFileIsTheOneLoaded) {

@@ -32,8 +32,7 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
         {4080, 2430, 33, 19}, // intro preset in 8bpp mode
         {7560, 7560, 62, 62}, // world map preset in 4bpp mode
         {7920, 7560, 65, 62}, // world map preset in 8bpp mode
-        {33 * 120, 7 * 120, 32, 6},
-        {1 * 120, 1 * 120, 0, 0},
+        {33 * 120, 7 * 120, 32, 6}, {1 * 120, 1 * 120, 0, 0},
     };
     for (const Case& c : cases) {
         form.Picture2.setOuterSize(c.widthTwips, c.heightTwips);

@@ -2,10 +2,9 @@
 #include "toolkit/files.h"
 #include "toolkit/units.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace quendrel {
 namespace {
@@ -15,8 +14,17 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         double in;
         int out;
     };
-    for (const Case c : {Case{30.5, 30}, {31.5, 32}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {-1.25, -1},
-                         {30.875, 31}, {2.5, 2}, {64.5, 64}, {66.67, 67}}) {
+    for (const Case c : {Case{30.5, 30},
+                         {31.5, 32},
+                         {0.5, 0},
+                         {1.5, 2},
+                         {-0.5, 0},
+                         {-1.5, -2},
+                         {-1.25, -1},
+                         {30.875, 31},
+                         {2.5, 2},
+                         {64.5, 64},
+                         {66.67, 67}}) {
         EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
     }
 }
@@ -26,8 +34,17 @@ TEST(Rounding, MousePositionBecomesCellIndex) {
         double p;
         int cell;
     };
-    for (const Case c : {Case{-3, 0}, {-4, 0}, {-4.5, 0}, {-7.4, 0}, {-7.5, -1}, {-8, -1}, {15, 1}, {15.5, 2}, {7.5, 1},
-                         {20, 2}, {9, 1}}) {
+    for (const Case c : {Case{-3, 0},
+                         {-4, 0},
+                         {-4.5, 0},
+                         {-7.4, 0},
+                         {-7.5, -1},
+                         {-8, -1},
+                         {15, 1},
+                         {15.5, 2},
+                         {7.5, 1},
+                         {20, 2},
+                         {9, 1}}) {
         EXPECT_EQ(cellIndex(c.p), c.cell) << c.p;
     }
 }

@@ -4,7 +4,6 @@
 #include "tests/support/fakeplatform.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -28,9 +27,9 @@ TEST_F(Window, LoadWritesTheFirstStatusTexts) {
 TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
     const std::set<std::string> enabledControls = {
         "Frame1", "Frame2", "Frame3", "Frame4", "Picture3", "picConteiner", "Picture1", "StatusBar1",
-        "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "shpSelectedTile",
-        "Shape1", "Shape2", "Shape3", "Shape4", "HScroll1", "VScroll", "HScroll2", "VScroll1",
-        "Line1", "Line2", "Line3", "Line4", "Line5", "Line6"};
+        "Label1", "Label2", "Label3", "Label4", "Label5",   "Label6",       "Label7",   "shpSelectedTile",
+        "Shape1", "Shape2", "Shape3", "Shape4", "HScroll1", "VScroll",      "HScroll2", "VScroll1",
+        "Line1",  "Line2",  "Line3",  "Line4",  "Line5",    "Line6"};
     for (Control* c : form.controls()) {
         EXPECT_EQ(c->enabled, enabledControls.count(c->name) == 1) << c->name;
     }
@@ -48,11 +47,9 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
         }
     }
     EXPECT_EQ(usableLeaves, (std::set<std::string>{"mnuApriTileset", "mnuEsci", "mnuImportaTilesetIntroRuby",
-                                                    "mnuImportaTilesetIntroSapphire",
-                                                    "mnuImportaTilesetIntroFireRed",
-                                                    "mnuImportaTilesetIntroLeafGreen",
-                                                    "mnuImportaTilesetIntroEmerald", "mnuImportaTilesetWorldRS",
-                                                    "mnuInformazioni"}));
+                                                   "mnuImportaTilesetIntroSapphire", "mnuImportaTilesetIntroFireRed",
+                                                   "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
+                                                   "mnuImportaTilesetWorldRS", "mnuInformazioni"}));
     EXPECT_TRUE(form.mn4bpp.checked);
     EXPECT_FALSE(form.mn8bpp.checked);
 }
@@ -98,9 +95,14 @@ TEST_F(Window, PlacesFollowTheLayoutTable) {
         int left, top, width, height;
     };
     // Pixels relative to each control's container.
-    for (const Case c : {Case{"Frame2", 8, 8, 489, 225}, {"Picture3", 16, 24, 449, 177}, {"picPart", 0, 0, 257, 161},
-                         {"Picture2", 0, 0, 257, 162}, {"HScroll2", 8, 208, 457, 17}, {"Picture1", 568, 40, 65, 65},
-                         {"Command13", 640, 264, 25, 25}, {"Combo1", 16, 312, 121, 21},
+    for (const Case c : {Case{"Frame2", 8, 8, 489, 225},
+                         {"Picture3", 16, 24, 449, 177},
+                         {"picPart", 0, 0, 257, 161},
+                         {"Picture2", 0, 0, 257, 162},
+                         {"HScroll2", 8, 208, 457, 17},
+                         {"Picture1", 568, 40, 65, 65},
+                         {"Command13", 640, 264, 25, 25},
+                         {"Combo1", 16, 312, 121, 21},
                          {"StatusBar1", 0, 499, 692, 25}}) {
         const Control* ctl = form.control(c.name);
         ASSERT_NE(ctl, nullptr) << c.name;
@@ -128,15 +130,14 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
         file.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap", "-",
-                                               "Salva Immagine", "-", "Esci"}));
+                                              "Salva Immagine", "-", "Esci"}));
     std::vector<std::string> tools;
     for (const MenuItem* m : form.mnuStrum.children) {
         tools.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Dimensioni RAW", "Dimensioni Predefinite", "-",
-                                                "Ridisegna Immagine", "Cancella Immagine",
-                                                "Cambio di Tutte le Palette", "-", "Importa", "-",
-                                                "Tutorial - Creare Introduzioni In RF/LF"}));
+                                               "Ridisegna Immagine", "Cancella Immagine", "Cambio di Tutte le Palette",
+                                               "-", "Importa", "-", "Tutorial - Creare Introduzioni In RF/LF"}));
     ASSERT_EQ(form.mnPaletteMain.children.size(), 16u);
     EXPECT_EQ(form.mnPaletteMain.children[0]->caption, "Palette 1");
     EXPECT_EQ(form.mnPaletteMain.children[15]->caption, "Palette 16");

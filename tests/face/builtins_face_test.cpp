@@ -18,7 +18,8 @@ namespace {
 class RecordingPlatform : public face::QtPlatform {
 public:
     std::vector<std::string> messages;
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon, const std::string&) override {
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
+                             const std::string&) override {
         messages.push_back(text);
         return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
@@ -97,12 +98,18 @@ private slots:
     void readyMadeMapsLoadCleanly_data() {
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("tileset");
-        QTest::newRow("Ruby") << "Ruby" << "mnuImportaTilesetIntroRuby";
-        QTest::newRow("Sapphire") << "Sapphire" << "mnuImportaTilesetIntroSapphire";
-        QTest::newRow("FireRed") << "FireRed" << "mnuImportaTilesetIntroFireRed";
-        QTest::newRow("LeafGreen") << "LeafGreen" << "mnuImportaTilesetIntroLeafGreen";
-        QTest::newRow("Emerald") << "Emerald" << "mnuImportaTilesetIntroEmerald";
-        QTest::newRow("WorldRS") << "WorldRS" << "mnuImportaTilesetWorldRS";
+        QTest::newRow("Ruby") << "Ruby"
+                              << "mnuImportaTilesetIntroRuby";
+        QTest::newRow("Sapphire") << "Sapphire"
+                                  << "mnuImportaTilesetIntroSapphire";
+        QTest::newRow("FireRed") << "FireRed"
+                                 << "mnuImportaTilesetIntroFireRed";
+        QTest::newRow("LeafGreen") << "LeafGreen"
+                                   << "mnuImportaTilesetIntroLeafGreen";
+        QTest::newRow("Emerald") << "Emerald"
+                                 << "mnuImportaTilesetIntroEmerald";
+        QTest::newRow("WorldRS") << "WorldRS"
+                                 << "mnuImportaTilesetWorldRS";
     }
 
     void readyMadeMapsLoadCleanly() {

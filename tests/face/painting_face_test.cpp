@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <deque>
 
 using namespace quendrel;

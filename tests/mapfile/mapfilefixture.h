@@ -10,12 +10,11 @@
 #include "tests/support/testtileset.h"
 #include "tileset/tilesetloading.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -54,8 +53,8 @@ public:
                 std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
                                              std::filesystem::perm_options::add, ec);
             }
-            std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ec);
+            std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                         ec);
             std::filesystem::remove_all(m_path, ec);
         }
     }
@@ -149,8 +148,8 @@ struct Window {
                 }
                 const Rgb want = testPixel(tile, h ? 7 - x : x, v ? 7 - y : y);
                 if (image.pixel(8 * c + x, 8 * r + y) != want) {
-                    return ::testing::AssertionFailure() << "cell " << c << "," << r << " pixel " << x << "," << y
-                                                         << " is not tile " << tile;
+                    return ::testing::AssertionFailure()
+                           << "cell " << c << "," << r << " pixel " << x << "," << y << " is not tile " << tile;
                 }
             }
         }

@@ -57,17 +57,15 @@ TEST_F(RawFileFormat, FourBppWritesTileThenAttributeForEachCellRowByRow) {
         std::uint8_t tileByte, attribute;
     };
     const Case cases[] = {
-        {1, 0, "1F", "3", "4", 2, 0x1F, 0x34},
-        {0, 1, "5", "12", "C", 64, 0x05, 0xCC},
-        {3, 2, "A0", "10", "0", 134, 0xA0, 0xA0},
-        {4, 2, "FF", "15", "8", 136, 0xFF, 0xF8},
-        {5, 2, "000", "0", "0", 138, 0x00, 0x00},  // a cleared cell
-        {6, 2, "7", "7", "", 140, 0x07, 0x70},     // a palette but never painted: not flipped
-        {7, 2, "E", "", "C", 142, 0x0E, 0x00},     // no palette: no attribute whatever the flip
-        {8, 2, "", "", "", 144, 0x00, 0x00},       // never set
-        {9, 2, "123", "1", "8", 146, 0x23, 0x18},  // the last two characters count
-        {10, 2, "1G", "2", "4", 148, 0x00, 0x24},  // not a tile number: tile 0
-        {11, 2, "1f", "2", "0", 150, 0x00, 0x20},  // lower case is no hex digit here
+        {1, 0, "1F", "3", "4", 2, 0x1F, 0x34},      {0, 1, "5", "12", "C", 64, 0x05, 0xCC},
+        {3, 2, "A0", "10", "0", 134, 0xA0, 0xA0},   {4, 2, "FF", "15", "8", 136, 0xFF, 0xF8},
+        {5, 2, "000", "0", "0", 138, 0x00, 0x00},   // a cleared cell
+        {6, 2, "7", "7", "", 140, 0x07, 0x70},      // a palette but never painted: not flipped
+        {7, 2, "E", "", "C", 142, 0x0E, 0x00},      // no palette: no attribute whatever the flip
+        {8, 2, "", "", "", 144, 0x00, 0x00},        // never set
+        {9, 2, "123", "1", "8", 146, 0x23, 0x18},   // the last two characters count
+        {10, 2, "1G", "2", "4", 148, 0x00, 0x24},   // not a tile number: tile 0
+        {11, 2, "1f", "2", "0", 150, 0x00, 0x20},   // lower case is no hex digit here
         {31, 19, "FE", "9", "C", 1278, 0xFE, 0x9C}, // the last cell
     };
     for (const Case& c : cases) {
@@ -135,12 +133,12 @@ TEST(RawFileHex, DigitPairsBecomeBytesAndAnythingElseConvertsToNothing) {
         {"1F", Bytes{0x1F}},
         {"9A", Bytes{0x9A}},
         {"FF00A5", Bytes{0xFF, 0x00, 0xA5}},
-        {"0", std::nullopt},    // an odd digit is not half a byte
+        {"0", std::nullopt}, // an odd digit is not half a byte
         {"000", std::nullopt},
-        {"1f", std::nullopt},   // lower case is no digit
+        {"1f", std::nullopt}, // lower case is no digit
         {"G0", std::nullopt},
-        {":0", std::nullopt},   // just above '9'
-        {"@0", std::nullopt},   // just below 'A'
+        {":0", std::nullopt}, // just above '9'
+        {"@0", std::nullopt}, // just below 'A'
         {"0 ", std::nullopt},
     };
     for (const Case& c : cases) {

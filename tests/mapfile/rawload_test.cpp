@@ -41,13 +41,13 @@ enum class Content { Missing, Folder, Unreadable, Empty, Short, UnknownTile, NoT
 
 // What a cell holds afterwards.
 enum class Outcome {
-    Untouched,   // as before the load
-    AllCleared,  // "000", "0", "0" everywhere
-    FromFile,    // every cell as the file says
-    ShortYes,    // the whole cells, the tile of the half cell, then cleared with flip "0"
-    ShortNo,     // the whole cells, then cleared with the old flips
-    UnknownYes,  // as the file, the unknown cell without tile text
-    UnknownNo,   // up to the unknown cell (its texts written), then cleared with the old flips
+    Untouched,    // as before the load
+    AllCleared,   // "000", "0", "0" everywhere
+    FromFile,     // every cell as the file says
+    ShortYes,     // the whole cells, the tile of the half cell, then cleared with flip "0"
+    ShortNo,      // the whole cells, then cleared with the old flips
+    UnknownYes,   // as the file, the unknown cell without tile text
+    UnknownNo,    // up to the unknown cell (its texts written), then cleared with the old flips
     NoTilesetYes, // no tile text anywhere, palettes and flips from the file
     ClearedKeepFlips,
 };
@@ -241,9 +241,9 @@ TEST(RawFileLoadFailure, CellsWithoutATileAreDrawnFromTheLastTileFound) {
         {false,
          {kUnknownTile, 0x04, 0x21, 0x08, kUnknownTile + 5, 0x3C, 0x11},
          {{0, true, false}, {0x21, false, true}, {0x21, true, true}, {0x11, false, false}, {0x11, false, false}}},
-        {true, {kUnknownTile, 0x21, kUnknownTile + 5, 0x11}, {{0, false, false}, {0x21, false, false},
-                                                              {0x21, false, false}, {0x11, false, false},
-                                                              {0x11, false, false}}},
+        {true,
+         {kUnknownTile, 0x21, kUnknownTile + 5, 0x11},
+         {{0, false, false}, {0x21, false, false}, {0x21, false, false}, {0x11, false, false}, {0x11, false, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eightBpp ? "8bpp" : "4bpp");

@@ -52,8 +52,7 @@ PictureLoad FakePlatform::lookUp(const std::string& key, bool pngRoute) {
     return load;
 }
 
-PictureLoad FakePlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t,
-                                         bool) {
+PictureLoad FakePlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t, bool) {
     ++pngLoads;
     PictureLoad load = lookUp(sPath, true);
     if (load.ok() && (lWidth == -1 || lHeight == -1)) {

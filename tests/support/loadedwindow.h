@@ -5,7 +5,6 @@
 #include "tests/support/testtileset.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 

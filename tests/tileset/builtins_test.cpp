@@ -1,8 +1,7 @@
+#include "app/shell.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testtileset.h"
 #include "tileset/tilesetlookup.h"
-
-#include "app/shell.h"
 
 #include <gtest/gtest.h>
 

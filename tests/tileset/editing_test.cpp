@@ -11,7 +11,6 @@
 namespace quendrel {
 namespace {
 
-
 using Editing = testing::LoadedWindow;
 using testing::testPixel;
 
@@ -75,7 +74,7 @@ TEST_F(Editing, TilesetDragFollowsOnlyTheLeftButtonInsideTheTiles) {
     form.picPart.mouseMove(kLeftButton | kRightButton, 0, 60, 60);
     form.picPart.mouseMove(kRightButton, 0, 60, 60);
     EXPECT_EQ(form.SelCol, 2);
-    EXPECT_EQ(form.CellX, 7); // still tracked
+    EXPECT_EQ(form.CellX, 7);                        // still tracked
     form.picPart.mouseMove(kLeftButton, 0, 200, 20); // past the last column
     EXPECT_EQ(form.SelCol, 2);
     EXPECT_EQ(form.shpSelectedTile.left, 16);

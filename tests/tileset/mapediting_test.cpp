@@ -1,10 +1,9 @@
 #include "editor/celltext.h"
 #include "tests/support/loadedwindow.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <unistd.h>
 
@@ -39,7 +38,8 @@ TEST_F(MapEditing, CtrlThenRightClickFillsWithTheBlocksFirstTile) {
         const char* code;
     };
     // The block: tiles 17 18 over 33 34.
-    for (const Case c : {Case{false, false, 17, "0"}, {true, false, 18, "4"}, {false, true, 33, "8"}, {true, true, 34, "C"}}) {
+    for (const Case c :
+         {Case{false, false, 17, "0"}, {true, false, 18, "4"}, {false, true, 33, "8"}, {true, true, 34, "C"}}) {
         selectTile(1, 1);
         form.Command1.click(); // 2 x 2
         form.Check1.setValue(c.h ? 1 : 0);
@@ -137,7 +137,7 @@ TEST_F(MapEditing, PickUpTakesTheCellBackIntoTheControls) {
         {"1F", "3", "4", 1, 0, 8 * 15, 8 * 1, "N° 1F", "Palette: 3"},
         {"22", "12", "C", 1, 1, 8 * 2, 8 * 2, "N° 22", "Palette: C"},
         {"000", "0", "0", 0, 0, 8 * 17, 8 * 17, "N° 000", "Palette: 0"}, // a cleared cell: no tile has that text
-        {"", "", "", 1, 1, 0, 0, "N° 0", "Palette: 0"}, // never painted: boxes stay, tile becomes "0"
+        {"", "", "", 1, 1, 0, 0, "N° 0", "Palette: 0"},                  // never painted: boxes stay, tile becomes "0"
     };
     for (const Case& c : cases) {
         form.Check1.setValue(1);
@@ -347,7 +347,8 @@ TEST_F(MapEditing, SaveAfterAResizeWritesWhatThePictureShows) {
     selectTile(9, 0);
     paint(31, 19);
     form.Command5.click(); // 33 columns: the painted cells stay in the grids
-    const auto path = std::filesystem::temp_directory_path() / ("quendrel-resize-" + std::to_string(::getpid()) + ".raw");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quendrel-resize-" + std::to_string(::getpid()) + ".raw");
     platform.dialogAnswers.push_back(path.string());
     form.mnuSaveTilemap.click();
     std::ifstream in(path, std::ios::binary);

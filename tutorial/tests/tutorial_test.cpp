@@ -17,7 +17,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-
 #include <memory>
 
 using namespace quendrel::tutorial;
@@ -52,9 +51,7 @@ QStringList boldRuns(const QTextDocument& document) {
     return runs;
 }
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Every menu path of the editor, captions joined by "|", from the menu bar down.
 QSet<QString> editorMenuPaths() {
@@ -164,7 +161,8 @@ private slots:
         for (int step = 0; step < m_window->stepCount(); ++step) {
             m_window->showStep(step);
             const QString text = m_text->toPlainText();
-            QVERIFY2(text.count(u'"') % 2 == 0, qPrintable(QStringLiteral("passo %1: virgolette spaiate").arg(step + 1)));
+            QVERIFY2(text.count(u'"') % 2 == 0,
+                     qPrintable(QStringLiteral("passo %1: virgolette spaiate").arg(step + 1)));
             QVERIFY2(!quotedNames(text).isEmpty(), qPrintable(QStringLiteral("passo %1").arg(step + 1)));
         }
     }
