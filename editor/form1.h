@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/textgrid.h"
+#include "editor/mapwriter.h"
+#include "editor/tilemap.h"
 #include "editor/tilesetindex.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform.h"
@@ -43,9 +44,18 @@ public:
     bool CtrlHeld = false;
 
     TilesetIndex TilesetTable;
-    TextGrid MapTiles;
-    TextGrid MapPalettes;
-    TextGrid MapFlips;
+
+    // The map: its cells, the one path that writes them (and the map picture
+    // Picture2), and the three grids that show the cells as text.
+    TileMap tileMap;
+    MapWriter mapWriter{tileMap, Picture2};
+    CellTextGrid MapTiles{tileMap, CellTextGrid::Field::Tile};
+    CellTextGrid MapPalettes{tileMap, CellTextGrid::Field::Palette};
+    CellTextGrid MapFlips{tileMap, CellTextGrid::Field::Flip};
+    // What the last press, drag and release of the left button on the map changed.
+    MapChange lastGesture;
+    // How the map is saved and loaded; the "Metodo" menu's check marks show it.
+    MapMode mapMode = MapMode::FourBpp;
 
     // Tileset area.
     Frame Frame2{"Frame2"};

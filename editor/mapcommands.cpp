@@ -7,15 +7,10 @@ namespace quendrel {
 
 namespace {
 
-// The fill's loop: the extent comes from the view, as the grids were sized from it.
-void clickEveryCellOfTheView(Form1& form) {
-    const int lastCol = roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1);
-    const int lastRow = roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1);
-    for (int i = 0; i <= lastCol; ++i) {
-        for (int j = 0; j <= lastRow; ++j) {
-            Picture2_MouseDown(form, kLeftButton, 0, kTileSize * i, kTileSize * j);
-        }
-    }
+// The fill's extent comes from the view, as the grids were sized from it.
+void paintEveryCellOfTheView(Form1& form) {
+    paintCells(form, roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1),
+               roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1));
 }
 
 void cursorHome(Form1& form) {
@@ -26,7 +21,7 @@ void cursorHome(Form1& form) {
 } // namespace
 
 void Riempi(Form1& form) {
-    clickEveryCellOfTheView(form);
+    paintEveryCellOfTheView(form);
     cursorHome(form);
 }
 
@@ -39,20 +34,14 @@ void homeSelection(Form1& form) {
 void mnuRidisegna_Click(Form1& form) {
     form.Command3.click();
     homeSelection(form);
-    clickEveryCellOfTheView(form);
+    paintEveryCellOfTheView(form);
     cursorHome(form);
     form.mnuRidisegna.enabled = false;
 }
 
 void mnuCancellaImmy_Click(Form1& form) {
-    form.Picture2.cls();
-    for (int c = 0; c <= form.MapMaxCol; ++c) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            form.MapTiles.set(c, r, "000");
-            form.MapFlips.set(c, r, "0");
-            form.MapPalettes.set(c, r, "0");
-        }
-    }
+    form.mapWriter.clearPicture();
+    form.mapWriter.changeEveryCell([](MapCell) { return MapCell::cleared().withPalette(0).withFlip(false, false); });
     cursorHome(form);
     form.mnuCancellaImmy.enabled = false;
     form.mnuRidisegna.enabled = true;

@@ -4,12 +4,11 @@
 
 namespace quendrel {
 
-// Paints the current selection at every cell of the view's extent, one
-// synthetic left click per cell (columns outer), then puts the cursor home. A
-// block leaves every cell with what a click puts at its own cell.
+// Paints the current selection at every cell of the view's extent as a left
+// click there would (columns outer), then puts the cursor home. A block leaves
+// every cell with what a click puts at its own cell.
 void Riempi(Form1& form);
-// The selection moved to the tileset's first tile and the label showing "N° 0",
-// so that single-tile painting records tile "0".
+// The selection moved to the tileset's first tile and the label showing "N° 0".
 void homeSelection(Form1& form);
 
 // "Ridisegna Immagine": every cell repainted with the tileset's first tile.

@@ -18,12 +18,12 @@ bool CalcolaTotaleMappa(Form1& form) {
     const int h = form.Picture2.scaleHeight();
     form.MapMaxCol = roundHalfEven(w / 8.0 - 1);
     form.MapMaxRow = roundHalfEven(h / 8.0 - 1);
+    // A drawing area without a whole cell leaves no cell either, so nothing the
+    // picture lost comes back when the map grows again.
+    form.mapWriter.resize(form.MapMaxCol, form.MapMaxRow);
     if (form.MapMaxCol < 0 || form.MapMaxRow < 0) {
         return false;
     }
-    form.MapTiles.reallocate(form.MapMaxCol, form.MapMaxRow, true);
-    form.MapPalettes.reallocate(form.MapMaxCol, form.MapMaxRow, true);
-    form.MapFlips.reallocate(form.MapMaxCol, form.MapMaxRow, true);
     form.HScroll2.visible = form.MapMaxCol > kLastColumnWithoutScrollBar;
     form.VScroll1.visible = form.MapMaxRow > kLastRowWithoutScrollBar;
     // Until a command sets its own, a bar's range ends where the map's last

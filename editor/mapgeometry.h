@@ -7,12 +7,12 @@
 
 namespace quendrel {
 
-// Sizes the three map grids from the map view's drawing area: MapMaxCol and
-// MapMaxRow become round(W / 8 - 1) and round(H / 8 - 1). Every cell that still
-// lies inside the new extent keeps its texts and new cells start empty, so a
-// resize never loses what the map picture shows. A drawing area too small for
-// one cell leaves the grids and scroll bars as they were and returns false;
-// MapMaxCol / MapMaxRow then already hold the new (negative) values.
+// Sizes the map from the map view's drawing area: MapMaxCol and MapMaxRow become
+// round(W / 8 - 1) and round(H / 8 - 1). Every cell that still lies inside the
+// new extent keeps its value and new cells start empty, so a resize never loses
+// what the map picture shows. A drawing area too small for one cell leaves the
+// map without cells and the scroll bars as they were, and returns false;
+// MapMaxCol / MapMaxRow then hold the new (negative) values.
 bool CalcolaTotaleMappa(Form1& form);
 
 // The outer extent in twips of `numero` tiles (numero x 120 at 15 twips a pixel).

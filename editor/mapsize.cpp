@@ -1,6 +1,5 @@
 #include "editor/mapsize.h"
 
-#include "editor/celltext.h"
 #include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
 
@@ -29,7 +28,7 @@ void resized(Form1& form) {
 
 void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
     setMapHeight(form, heightTwips);
-    setMapWidth(form, form.mn8bpp.checked ? width8bpp : width4bpp);
+    setMapWidth(form, form.mapMode == MapMode::EightBpp ? width8bpp : width4bpp);
     resized(form);
     mnuRidisegna_Click(form);
 }
@@ -39,17 +38,16 @@ const char* const kModeQuestion = "Cambiando metodo azzererai completamente il T
 // Switches to 8BPP (`eight`) or 4BPP: a question and a repaint when the other
 // mode was ticked and a tileset is loaded; the palette chooser and flip boxes
 // serve 4BPP only.
-void switchMode(Form1& form, bool eight) {
-    const MenuItem& leaving = eight ? form.mn4bpp : form.mn8bpp;
-    if (leaving.checked && form.Picture2.enabled) {
+void switchMode(Form1& form, MapMode mode) {
+    if (form.mapMode != mode && form.Picture2.enabled) {
         if (form.platform.messageBox(kModeQuestion, MessageButtons::YesNo, MessageIcon::Information) !=
             MessageAnswer::Yes) {
             return;
         }
         mnuRidisegna_Click(form);
     }
-    form.mn4bpp.checked = !eight;
-    form.mn8bpp.checked = eight;
+    setMapMode(form, mode);
+    const bool eight = mode == MapMode::EightBpp;
     if (form.Picture2.enabled) {
         form.Combo1.enabled = !eight;
         form.Check1.enabled = !eight;
@@ -86,16 +84,17 @@ void mnuMappaRS_Click(Form1& form) {
     showTallMapScrollBar(form);
 }
 
-void mn4bpp_Click(Form1& form) { switchMode(form, false); }
-void mn8bpp_Click(Form1& form) { switchMode(form, true); }
+void setMapMode(Form1& form, MapMode mode) {
+    form.mapMode = mode;
+    form.mn4bpp.checked = mode == MapMode::FourBpp;
+    form.mn8bpp.checked = mode == MapMode::EightBpp;
+}
+
+void mn4bpp_Click(Form1& form) { switchMode(form, MapMode::FourBpp); }
+void mn8bpp_Click(Form1& form) { switchMode(form, MapMode::EightBpp); }
 
 void mnPalette_Click(Form1& form, int index) {
-    const std::string palette = decimalText(index);
-    for (int c = 0; c <= form.MapMaxCol; ++c) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            form.MapPalettes.set(c, r, palette);
-        }
-    }
+    form.mapWriter.changeEveryCell([index](MapCell cell) { return cell.withPalette(index); });
     form.platform.messageBox("Operazione completata!", MessageButtons::Ok, MessageIcon::Information);
 }
 

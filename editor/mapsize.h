@@ -15,6 +15,8 @@ void Command6_Click(Form1& form);
 void mnuIntro_Click(Form1& form);
 void mnuMappaRS_Click(Form1& form);
 
+// Sets the map mode and the "Metodo" menu's check marks that show it.
+void setMapMode(Form1& form, MapMode mode);
 // The map mode. Leaving the other mode asks first and repaints the map.
 void mn4bpp_Click(Form1& form);
 void mn8bpp_Click(Form1& form);

@@ -1,6 +1,5 @@
 #include "editor/painting.h"
 
-#include "editor/blt.h"
 #include "editor/celltext.h"
 #include "editor/pickup.h"
 #include "toolkit/units.h"
@@ -9,11 +8,8 @@ namespace quendrel {
 
 bool flipHorizontal(const Form1& form) { return form.Check1.value() != 0; }
 bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
-
-const char* currentFlipCode(const Form1& form) {
-    static const char* const codes[2][2] = {{"0", "8"}, {"4", "C"}};
-    return codes[flipHorizontal(form) ? 1 : 0][flipVertical(form) ? 1 : 0];
-}
+bool paintFlipHorizontal(const Form1& form) { return form.mapMode == MapMode::FourBpp && flipHorizontal(form); }
+bool paintFlipVertical(const Form1& form) { return form.mapMode == MapMode::FourBpp && flipVertical(form); }
 
 std::string mapFrameCaption(const Form1& form) {
     return "Raw [X = " + decimalText(form.CellX) + " || Y = " + decimalText(form.CellY) + "]";
@@ -21,19 +17,17 @@ std::string mapFrameCaption(const Form1& form) {
 
 namespace {
 
-void drawTile(Form1& form, int srcLeft, int srcTop, int col, int row) {
-    const DestRect d = mapCellRect(col, row, flipHorizontal(form), flipVertical(form));
-    Blt(form.Picture2, d.x, d.y, d.width, d.height, form.picPart, srcLeft, srcTop, kTileSize, kTileSize, SRCCOPY);
-}
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-void leftPress(Form1& form, double x, double y) {
-    form.CellX = cellIndex(x);
-    form.CellY = cellIndex(y);
+// What a left click leaves besides the painted cells: the cell addressed, the
+// frame's caption, the cursor there and the menus a painted map makes usable.
+void addressCell(Form1& form, int col, int row) {
+    form.CellX = col;
+    form.CellY = row;
     form.Frame1.caption = mapFrameCaption(form);
-    form.Shape1.top = kTileSize * form.CellY;
-    form.Shape1.left = kTileSize * form.CellX;
+    form.Shape1.top = kTileSize * row;
+    form.Shape1.left = kTileSize * col;
     enablePaintedMapMenus(form);
-    paintSelectionAtCell(form);
 }
 
 } // namespace
@@ -44,59 +38,76 @@ void enablePaintedMapMenus(Form1& form) {
     }
 }
 
-void paintSelectionAtCell(Form1& form) {
-    if (form.CellX < 0 || form.CellX > form.MapMaxCol || form.CellY < 0 || form.CellY > form.MapMaxRow) {
+void paintSelectionAt(Form1& form, int col, int row) {
+    if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
         return;
     }
     const int n = roundHalfEven(form.shpSelectedTile.width / 8.0);
     const int m = roundHalfEven(form.shpSelectedTile.height / 8.0);
-    const std::string palette = decimalText(form.Combo1.listIndex());
-    const char* flip = currentFlipCode(form);
+    const int palette = form.Combo1.listIndex();
+    const bool h = paintFlipHorizontal(form);
+    const bool v = paintFlipVertical(form);
     const int left = form.shpSelectedTile.left;
     const int top = form.shpSelectedTile.top;
-    if (n == 1 && m == 1) {
-        drawTile(form, left, top, form.CellX, form.CellY);
-        // The label reads "N° " and the tile number text.
-        form.MapTiles.set(form.CellX, form.CellY, afterChars(form.Label4.caption, 3));
-        form.MapPalettes.set(form.CellX, form.CellY, palette);
-        form.MapFlips.set(form.CellX, form.CellY, flip);
-        return;
-    }
-    const bool h = flipHorizontal(form);
-    const bool v = flipVertical(form);
+    const int firstCol = floorDiv(left, kTileSize);
+    const int firstRow = floorDiv(top, kTileSize);
     // A mirrored block is laid out back to front along each mirrored axis.
     for (int t = 0; t < n; ++t) {
         for (int u = 0; u < m; ++u) {
             const int s = h ? n - 1 - t : t;
             const int q = v ? m - 1 - u : u;
-            const int col = form.CellX + t;
-            const int row = form.CellY + u;
-            drawTile(form, left + kTileSize * s, top + kTileSize * q, col, row);
-            const int tc = form.SelCol + s;
-            const int tr = form.SelRow + q;
-            if (form.TilesetTable.contains(tc, tr)) {
-                form.MapTiles.set(col, row, form.TilesetTable.at(tc, tr));
+            const int c = col + t;
+            const int r = row + u;
+            form.mapWriter.drawTile(form.picPart, left + kTileSize * s, top + kTileSize * q, c, r, h, v);
+            if (!form.tileMap.contains(c, r)) {
+                continue;
             }
-            form.MapPalettes.set(col, row, palette);
-            form.MapFlips.set(col, row, flip);
+            // The number of the tile drawn; a place the index does not reach leaves the number as it was.
+            MapCell cell = form.tileMap.at(c, r);
+            const int tc = firstCol + s;
+            const int tr = firstRow + q;
+            if (form.TilesetTable.contains(tc, tr)) {
+                const auto number = form.TilesetTable.numberAt(tc, tr);
+                cell = number ? cell.withTile(*number) : cell.withUnsetTile();
+            }
+            cell = palette >= 0 && palette < 16 ? cell.withPalette(palette) : cell.withoutPalette();
+            form.mapWriter.setCell(c, r, cell.withFlip(h, v));
         }
     }
 }
 
+void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form.CellY); }
+
 void Picture2_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
     if (button == kLeftButton) {
-        leftPress(form, x, y);
+        // A press opens a gesture: what it and its drag paint is one change, closed by the release.
+        form.mapWriter.takeChange();
+        form.mapWriter.startRecording();
+        addressCell(form, cellIndex(x), cellIndex(y));
+        paintSelectionAtCell(form);
     } else if (button == kRightButton) {
         mapRightButtonDown(form, x, y);
     }
 }
 
-void paintEveryCell(Form1& form) {
-    for (int c = 0; c <= form.MapMaxCol; ++c) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            Picture2_MouseDown(form, kLeftButton, 0, kTileSize * c, kTileSize * r);
-        }
+void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
+    if (button == kLeftButton && form.mapWriter.recording()) {
+        form.lastGesture = form.mapWriter.takeChange();
     }
 }
+
+void paintCells(Form1& form, int lastCol, int lastRow) {
+    if (lastCol < 0 || lastRow < 0) {
+        return;
+    }
+    for (int c = 0; c <= lastCol; ++c) {
+        for (int r = 0; r <= lastRow; ++r) {
+            paintSelectionAt(form, c, r);
+        }
+    }
+    addressCell(form, lastCol, lastRow);
+}
+
+void paintEveryCell(Form1& form) { paintCells(form, form.MapMaxCol, form.MapMaxRow); }
 
 } // namespace quendrel

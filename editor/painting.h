@@ -9,24 +9,33 @@ namespace quendrel {
 // The flip boxes as the painting reads them: "Flip Orizzontale" and "Flip Verticale".
 bool flipHorizontal(const Form1& form);
 bool flipVertical(const Form1& form);
-// The flip code of the current flip boxes: "0", "4", "8" or "C".
-const char* currentFlipCode(const Form1& form);
+// The flips a painted cell gets: the boxes' in 4BPP mode, none in 8BPP mode,
+// whose one-byte cells cannot hold a flip (the boxes keep their ticks for 4BPP).
+bool paintFlipHorizontal(const Form1& form);
+bool paintFlipVertical(const Form1& form);
 
 // A press on the map view. The left button paints the selection at the cell
 // under the mouse, the right one picks up or fills; the middle one does nothing.
 void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y);
+// The end of a press on the map view: a press, its drag and this release are one gesture.
+void Picture2_MouseUp(Form1& form, int button, int shift, double x, double y);
 
 // Paints the selection with its top-left tile at cell (CellX, CellY): the bounds
-// test, then a single tile or a block, drawn mirrored as the flip boxes say, with
-// the grids written. Cells of a block outside the grids are drawn clipped and not written.
+// test, then each tile of the selection drawn mirrored as the flips say, and the
+// cells written with the number of the tile drawn, the palette and the flips.
+// Cells of a block outside the map are drawn clipped and not written.
 void paintSelectionAtCell(Form1& form);
+void paintSelectionAt(Form1& form, int col, int row);
 
 // "Salva Immagine", "Cancella Immagine", "Ridisegna Immagine" and "Salva
 // TileMap", which a painted map makes usable.
 void enablePaintedMapMenus(Form1& form);
 
-// Every map cell painted by a synthetic left click, columns outer, rows inner,
-// over 0 ... MapMaxCol x 0 ... MapMaxRow.
+// Every cell of 0 ... lastCol x 0 ... lastRow painted as a left click there
+// would, columns outer, rows inner; the click's other effects (cell, caption,
+// cursor, menus) happen once, as the last click leaves them.
+void paintCells(Form1& form, int lastCol, int lastRow);
+// The same over 0 ... MapMaxCol x 0 ... MapMaxRow.
 void paintEveryCell(Form1& form);
 
 // The caption of the map frame for the last cell addressed.

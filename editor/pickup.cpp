@@ -1,39 +1,22 @@
 #include "editor/pickup.h"
 
 #include "editor/blt.h"
+#include "editor/celltext.h"
 #include "editor/mapcommands.h"
 #include "editor/painting.h"
 #include "toolkit/units.h"
-
-#include <charconv>
 
 namespace quendrel {
 
 namespace {
 
-// The palette text as a number: empty text (or anything unreadable) reads as 0.
-int paletteValue(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-void setFlipBoxes(Form1& form, std::string_view code) {
-    int h = 0;
-    int v = 0;
-    if (code == "0") {
-    } else if (code == "4") {
-        h = 1;
-    } else if (code == "8") {
-        v = 1;
-    } else if (code == "C") {
-        h = v = 1;
-    } else {
+void setFlipBoxes(Form1& form, MapCell cell) {
+    if (!cell.hasFlip()) {
         return; // an unpainted cell leaves both boxes as they are
     }
     // Horizontal first, then vertical; each change runs the box's click handler.
-    form.Check1.setValue(h);
-    form.Check2.setValue(v);
+    form.Check1.setValue(cell.flipH() ? 1 : 0);
+    form.Check2.setValue(cell.flipV() ? 1 : 0);
 }
 
 } // namespace
@@ -50,32 +33,32 @@ void mapRightButtonDown(Form1& form, double x, double y) {
 }
 
 void pickUp(Form1& form, double x, double y) {
-    if (!form.mn4bpp.checked) {
+    if (form.mapMode != MapMode::FourBpp) {
         return;
     }
     form.Command3.click();
     const int c = cellIndex(x);
     const int r = cellIndex(y);
-    TilePos found{0, 0};
-    if (form.MapTiles.contains(c, r)) {
-        setFlipBoxes(form, form.MapFlips.at(c, r));
-        if (form.MapTiles.at(c, r).empty()) {
-            form.MapTiles.set(c, r, "0");
+    if (form.tileMap.contains(c, r)) {
+        setFlipBoxes(form, form.tileMap.at(c, r));
+        if (form.tileMap.at(c, r).tileState() == TileState::Unset) {
+            form.mapWriter.setCell(c, r, form.tileMap.at(c, r).withTile(0));
         }
-        form.Combo1.setListIndex(paletteValue(form.MapPalettes.at(c, r)));
-        const std::string tile(form.MapTiles.at(c, r));
+        const MapCell cell = form.tileMap.at(c, r);
+        form.Combo1.setListIndex(cell.hasPalette() ? cell.palette() : 0);
         // Columns left to right, each top to bottom; no match ends one past the last column and row.
-        found = form.TilesetTable.find(std::string_view(tile))
-                    .value_or(TilePos{form.TilesetCols + 1, form.TilesetRows + 1});
-        form.Label4.caption = "N° " + tile;
+        const TilePos found =
+            (cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt)
+                .value_or(TilePos{form.TilesetCols + 1, form.TilesetRows + 1});
+        form.Label4.caption = "N° " + std::string(tileText(cell));
+        form.shpSelectedTile.left = kTileSize * found.col;
+        form.shpSelectedTile.top = kTileSize * found.row;
     }
-    // Outside the map nothing above is read, and the selection goes home.
-    form.shpSelectedTile.left = kTileSize * found.col;
-    form.shpSelectedTile.top = kTileSize * found.row;
+    // A press that finds no cell leaves the selection where it is.
     form.Picture1.cls();
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, kTileSize * found.col, kTileSize * found.row, 7, 7,
-        SRCCOPY);
+    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, form.shpSelectedTile.left, form.shpSelectedTile.top,
+        7, 7, SRCCOPY);
 }
 
 } // namespace quendrel

@@ -36,12 +36,17 @@ void TilesetIndex::rebuild(int widthPx, int heightPx) {
     }
 }
 
-std::string_view TilesetIndex::at(int col, int row) const {
+std::optional<int> TilesetIndex::numberAt(int col, int row) const {
     if (col >= m_cols || row >= m_rows) {
-        return {};
+        return std::nullopt;
     }
     const long long n = static_cast<long long>(col) + static_cast<long long>(m_cols) * row;
-    return hexText(static_cast<std::uint8_t>(std::min<long long>(n, 255)));
+    return static_cast<int>(std::min<long long>(n, 255));
+}
+
+std::string_view TilesetIndex::at(int col, int row) const {
+    const auto n = numberAt(col, row);
+    return n ? std::string_view(hexText(static_cast<std::uint8_t>(*n))) : std::string_view();
 }
 
 std::optional<TilePos> TilesetIndex::find(std::uint8_t value) const {
@@ -51,12 +56,11 @@ std::optional<TilePos> TilesetIndex::find(std::uint8_t value) const {
     return m_first[value];
 }
 
-std::optional<TilePos> TilesetIndex::find(std::string_view text) const {
-    const auto value = parseHexText(text);
-    if (!value) {
+std::optional<TilePos> TilesetIndex::findNumber(int number) const {
+    if (number < 0 || number > 255) {
         return std::nullopt;
     }
-    return find(*value);
+    return find(static_cast<std::uint8_t>(number));
 }
 
 } // namespace quendrel

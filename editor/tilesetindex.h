@@ -35,12 +35,15 @@ public:
     }
     // The text of a cell inside the extent.
     std::string_view at(int col, int row) const;
+    // The number of the tile at a cell inside the extent; nothing for a cell of
+    // the extent that holds no tile.
+    std::optional<int> numberAt(int col, int row) const;
 
     // The first tile, scanning columns left to right and each column top to
     // bottom, whose number text is that of `value`.
     std::optional<TilePos> find(std::uint8_t value) const;
-    // The same for any text; a text that is no tile number finds nothing.
-    std::optional<TilePos> find(std::string_view text) const;
+    // The same for any tile number; a number no tile reads finds nothing.
+    std::optional<TilePos> findNumber(int number) const;
 
 private:
     bool m_exists = false;

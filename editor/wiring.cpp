@@ -11,6 +11,7 @@ namespace quendrel {
 void wireEditorHandlers(Form1& form) {
     form.Picture2.onMouseDown = [&form](int b, int s, double x, double y) { Picture2_MouseDown(form, b, s, x, y); };
     form.Picture2.onMouseMove = [&form](int b, int s, double x, double y) { Picture2_MouseMove(form, b, s, x, y); };
+    form.Picture2.onMouseUp = [&form](int b, int s, double x, double y) { Picture2_MouseUp(form, b, s, x, y); };
     form.Picture2.onKeyDown = [&form](int key, int s) { Picture2_KeyDown(form, key, s); };
     form.mnuRidisegna.onClick = [&form] { mnuRidisegna_Click(form); };
     form.mnuCancellaImmy.onClick = [&form] { mnuCancellaImmy_Click(form); };

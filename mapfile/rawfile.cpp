@@ -1,15 +1,14 @@
 #include "mapfile/rawfile.h"
 
-#include "editor/blt.h"
+#include "editor/celltext.h"
 #include "editor/mapgeometry.h"
 #include "mapfile/modbytefile.h"
-#include "tileset/tilesetlookup.h"
+#include "mapfile/rawcodec.h"
 #include "toolkit/files.h"
 #include "toolkit/units.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -98,172 +97,104 @@ template <class WriteCells> void saveMap(Form1& form, const std::string& Filenam
 }
 
 // The extent the writers save: the map view's drawing area, as the grids were sized from it.
-int lastSavedColumn(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1); }
-int lastSavedRow(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1); }
+int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1) + 1; }
+int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
 
-std::string_view cellText(const TextGrid& grid, int c, int r) {
-    return grid.contains(c, r) ? grid.at(c, r) : std::string_view();
+void saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
+    const std::vector<std::uint8_t> bytes = encodeRawMap(form.tileMap, savedColumns(form), savedRows(form), mode);
+    saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
 // ---------------------------------------------------------------- reading
 
-const char* const kPaletteTexts[16] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
-                                       "8", "9", "10", "11", "12", "13", "14", "15"};
-const char* const kFlipCodes[4] = {"0", "4", "8", "C"};
-
-// One load's answer to the question: asked at the first failure only.
-class LoadRun {
-public:
-    LoadRun(Form1& form, bool fourBpp) : m_form(form), m_fourBpp(fourBpp) {}
-
-    // A step failed. True: skip it and go on; false: the load stops here.
-    bool skipFailure() {
-        if (m_goOn) {
-            return true;
-        }
-        if (m_form.platform.messageBox(kLoadQuestion, MessageButtons::YesNo, MessageIcon::Error) ==
-            MessageAnswer::Yes) {
-            m_goOn = true;
-            return true;
-        }
-        stop();
-        return false;
+std::string readFailureReason(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "il file non esiste";
+    case EACCES:
+    case EPERM:
+        return "accesso negato";
+    case EISDIR:
+        return "il nome scelto è quello di una cartella";
+    case EIO:
+        return "errore di lettura del disco";
+    default:
+        return "errore di sistema n. " + std::to_string(error);
     }
-
-private:
-    // A tall map stopped half-way still gets its scroll bar, so the rows that were
-    // read can be reached.
-    void stop() {
-        if (m_fourBpp) {
-            showTallMapScrollBar(m_form);
-        }
-    }
-
-    Form1& m_form;
-    bool m_fourBpp;
-    bool m_goOn = false;
-};
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
-// The tileset position CercaTiles names as "column;row"; nothing for "" (no tile
-// carries the number) or before a tileset exists.
-std::optional<TilePos> sourceOf(const std::optional<std::string>& text) {
-    if (!text) {
-        return std::nullopt;
+// The first thing in the way of a load, in file order: the file's own problems,
+// or a tile the tileset does not have.
+std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map, int readError) {
+    if (readError != 0) {
+        return "Impossibile leggere il file: " + readFailureReason(readError) + ".";
     }
-    const std::string_view s(*text);
-    const auto semi = s.find(';');
-    if (semi == std::string_view::npos) {
-        return std::nullopt;
+    if (!form.TilesetTable.exists()) {
+        return std::string("Nessun TileSet è stato aperto.");
     }
-    const auto col = wholeNumber(s.substr(0, semi));
-    const auto row = wholeNumber(s.substr(semi + 1));
-    if (!col || !row) {
-        return std::nullopt;
-    }
-    return TilePos{*col, *row};
-}
-
-std::size_t cellCount(const Form1& form) {
-    if (form.MapMaxCol < 0 || form.MapMaxRow < 0) {
-        return 0;
-    }
-    return static_cast<std::size_t>(form.MapMaxCol + 1) * static_cast<std::size_t>(form.MapMaxRow + 1);
-}
-
-void clearMap(Form1& form) {
-    for (int r = 0; r <= form.MapMaxRow; ++r) {
-        for (int c = 0; c <= form.MapMaxCol; ++c) {
-            form.MapTiles.set(c, r, "000");
-            form.MapPalettes.set(c, r, "0");
+    const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
+    for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
+        const int tile = map.cells[i].tile();
+        if (!form.TilesetTable.find(static_cast<std::uint8_t>(tile & 0xFF))) {
+            return "Il tile " + tileNumberText(tile) + " non è nel TileSet.";
         }
     }
-    form.Picture2.cls();
+    if (!map.problems.empty()) {
+        return rawProblemText(map.problems.front(), map);
+    }
+    return std::nullopt;
 }
 
-// The reader proper, after the file is read (or its failure skipped). Each cell:
-// its bytes, the tile text, palette and flip, the tile's place in the tileset,
-// then the drawing; a step that fails is asked about or skipped.
-void loadBytes(Form1& form, std::span<const std::uint8_t> bytes, bool eightBpp, LoadRun& run) {
-    if (bytes.empty() && !run.skipFailure()) {
-        return;
-    }
-    clearMap(form);
-    const std::size_t perCell = eightBpp ? 1 : 2;
-    // Where a cell whose tile is unknown is drawn from: the last tile found.
-    TilePos source{0, 0};
-    std::size_t b = 0; // the cell's first byte; whole rows, as the writers write them
-    for (int v = 0; v <= form.MapMaxRow; ++v) {
-        for (int u = 0; u <= form.MapMaxCol; ++u, b += perCell) {
-            std::optional<std::uint8_t> tile;
-            std::optional<std::uint8_t> attribute;
-            if (b < bytes.size()) {
-                tile = bytes[b];
-            } else if (!run.skipFailure()) {
-                return;
+// Puts the decoded cells in the map and draws each from the tileset. Until tile
+// numbers above 255 are shown, such a cell is drawn from its low eight bits.
+void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
+    form.mapWriter.clearPicture();
+    for (int v = 0; v < map.rows; ++v) {
+        for (int u = 0; u < map.columns; ++u) {
+            const MapCell cell = map.cells[static_cast<std::size_t>(v) * static_cast<std::size_t>(map.columns) +
+                                           static_cast<std::size_t>(u)];
+            form.mapWriter.setCell(u, v, cell);
+            if (cell.tileState() != TileState::Set) {
+                continue;
             }
-            if (!eightBpp) {
-                if (b + 1 < bytes.size()) {
-                    attribute = bytes[b + 1];
-                } else if (!run.skipFailure()) {
-                    return;
-                }
-            }
-
-            const std::optional<std::string> tileText = tile ? CercaHexTiles(form, *tile) : std::nullopt;
-            if (tileText) {
-                form.MapTiles.set(u, v, *tileText);
-            } else if (!run.skipFailure()) {
-                return;
-            }
-
-            int palette = 0;
-            const char* flip = "0";
-            // Bits 1-0 of an attribute are never set by the writer; such a byte means nothing.
-            if (attribute && (*attribute & 3) == 0) {
-                palette = *attribute >> 4;
-                flip = kFlipCodes[(*attribute >> 2) & 3];
-            }
-            form.MapPalettes.set(u, v, kPaletteTexts[palette]);
-            form.MapFlips.set(u, v, flip);
-
-            if (const auto found = tile ? sourceOf(CercaTiles(form, *tile)) : std::nullopt) {
-                source = *found;
-            } else if (!run.skipFailure()) {
-                return;
-            }
-            const int sx = kTileSize * source.col;
-            const int sy = kTileSize * source.row;
-            if (eightBpp) {
-                Blt(form.Picture2, kTileSize * u, kTileSize * v, kTileSize, kTileSize, form.picPart, sx, sy, kTileSize,
-                    kTileSize, SRCCOPY);
-            } else {
-                const bool h = flip[0] == '4' || flip[0] == 'C';
-                const bool vf = flip[0] == '8' || flip[0] == 'C';
-                const DestRect d = mapCellRect(u, v, h, vf);
-                Blt(form.Picture2, d.x, d.y, d.width, d.height, form.picPart, sx, sy, kTileSize, kTileSize, SRCCOPY);
+            // A tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
+            if (const auto source = form.TilesetTable.find(static_cast<std::uint8_t>(cell.tile() & 0xFF))) {
+                const bool flips = mode == MapMode::FourBpp;
+                form.mapWriter.drawTile(form.picPart, kTileSize * source->col, kTileSize * source->row, u, v,
+                                        flips && cell.flipH(), flips && cell.flipV());
             }
         }
     }
 }
 
-void loadFile(Form1& form, const std::string& Filename, bool eightBpp) {
-    LoadRun run(form, !eightBpp);
-    const std::size_t needed = cellCount(form) * (eightBpp ? 1 : 2);
+// Decodes the whole file first; only a map the user accepts replaces the one shown.
+void loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
+    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol + 1, form.MapMaxRow + 1, mode);
+    if (const auto problem = firstProblem(form, map, readError)) {
+        if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
+                                     MessageIcon::Error) != MessageAnswer::Yes) {
+            return;
+        }
+    }
+    applyMap(form, map, mode);
+    if (map.tilesAbove255 > 0) {
+        form.platform.messageBox(std::to_string(map.tilesAbove255) + kTilesAbove255Text, MessageButtons::Ok,
+                                 MessageIcon::Information);
+    }
+}
+
+void loadFile(Form1& form, const std::string& Filename, MapMode mode) {
+    const std::size_t cells = form.MapMaxCol < 0 || form.MapMaxRow < 0
+                                  ? 0
+                                  : static_cast<std::size_t>(form.MapMaxCol + 1) * (form.MapMaxRow + 1);
     std::vector<std::uint8_t> bytes;
     // At least one byte, so that a file holding something never reads as empty.
-    if (ReadByteFile(Filename, bytes, std::max<std::size_t>(needed, 1)) != 0 && !run.skipFailure()) {
-        return;
+    const int error = ReadByteFile(Filename, bytes, std::max<std::size_t>(cells * bytesPerCell(mode), 1));
+    if (error != 0) {
+        bytes.clear();
     }
-    loadBytes(form, bytes, eightBpp, run);
+    loadBytes(form, bytes, mode, error);
 }
 
 } // namespace
@@ -272,94 +203,15 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
     return "Impossibile salvare il TileMap: " + saveFailureReason(error) + ".\n\nFile: " + fileTitleOf(Filename);
 }
 
-std::uint8_t tileByteOf(std::string_view tileText) {
-    // The last two characters. Bytes serve as characters here: any text whose last
-    // two characters are not plain digits fails the conversion either way.
-    std::string digits(tileText.size() > 2 ? tileText.substr(tileText.size() - 2) : tileText);
-    while (digits.size() < 2) {
-        digits.insert(digits.begin(), '0');
-    }
-    const auto bytes = HexToBytes(digits);
-    // A text that is no tile number saves as tile 0, like a cell never painted.
-    return bytes && !bytes->empty() ? bytes->front() : 0;
-}
+void SalvaFileRaw(Form1& form, const std::string& Filename) { saveInMode(form, Filename, form.mapMode); }
 
-std::uint8_t attributeByteOf(std::string_view paletteText, std::string_view flipText) {
-    if (paletteText.empty()) {
-        return 0;
-    }
-    int palette = 0;
-    std::from_chars(paletteText.data(), paletteText.data() + paletteText.size(), palette);
-    if (palette < 0 || palette > 15) {
-        palette = 0; // four bits hold a palette; anything else cannot be saved as one
-    }
-    // A cell given a palette but never painted has no flip code: it is not flipped.
-    int flip = 0;
-    if (flipText == "4") {
-        flip = 4;
-    } else if (flipText == "8") {
-        flip = 8;
-    } else if (flipText == "C") {
-        flip = 12;
-    }
-    return static_cast<std::uint8_t>(16 * palette + flip);
-}
+void SalvaFileRaw8bpp(Form1& form, const std::string& Filename) { saveInMode(form, Filename, MapMode::EightBpp); }
 
-void SalvaFileRaw(Form1& form, const std::string& Filename) {
-    if (form.mn8bpp.checked) {
-        SalvaFileRaw8bpp(form, Filename);
-        return;
-    }
-    saveMap(form, Filename, [&form]() -> int {
-        const int lastCol = lastSavedColumn(form);
-        const int lastRow = lastSavedRow(form);
-        std::int64_t position = 1;
-        for (int r = 0; r <= lastRow; ++r) {
-            for (int c = 0; c <= lastCol; ++c, position += 2) {
-                const std::uint8_t cell[2] = {
-                    tileByteOf(cellText(form.MapTiles, c, r)),
-                    attributeByteOf(cellText(form.MapPalettes, c, r), cellText(form.MapFlips, c, r))};
-                if (const int error = WriteBytesAt(position, cell)) {
-                    return error;
-                }
-            }
-        }
-        return 0;
-    });
-}
+void CaricaRawFile(Form1& form, const std::string& Filename) { loadFile(form, Filename, form.mapMode); }
 
-void SalvaFileRaw8bpp(Form1& form, const std::string& Filename) {
-    saveMap(form, Filename, [&form]() -> int {
-        const int lastCol = lastSavedColumn(form);
-        const int lastRow = lastSavedRow(form);
-        std::int64_t position = 1;
-        for (int r = 0; r <= lastRow; ++r) {
-            for (int c = 0; c <= lastCol; ++c, ++position) {
-                const std::uint8_t cell[1] = {tileByteOf(cellText(form.MapTiles, c, r))};
-                if (const int error = WriteBytesAt(position, cell)) {
-                    return error;
-                }
-            }
-        }
-        return 0;
-    });
-}
+void CaricaRawFile8bpp(Form1& form, const std::string& Filename) { loadFile(form, Filename, MapMode::EightBpp); }
 
-void CaricaRawFile(Form1& form, const std::string& Filename) {
-    if (form.mn8bpp.checked) {
-        CaricaRawFile8bpp(form, Filename);
-        return;
-    }
-    loadFile(form, Filename, false);
-}
-
-void CaricaRawFile8bpp(Form1& form, const std::string& Filename) { loadFile(form, Filename, true); }
-
-void CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
-    const bool eightBpp = form.mn8bpp.checked;
-    LoadRun run(form, !eightBpp);
-    loadBytes(form, bytes, eightBpp, run);
-}
+void CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) { loadBytes(form, bytes, form.mapMode, 0); }
 
 void mnuSaveTilemap_Click(Form1& form) {
     // The dialog keeps its last name for next time, but a cancel still saves nothing.

@@ -8,9 +8,7 @@
 
 namespace quendrel {
 
-// Raw tile map files. Headerless; cells row by row from the top-left. In 4BPP mode
-// a cell is two bytes, the tile number and the attribute 16 x palette + flip
-// (0, 4 horizontal, 8 vertical, 12 both); in 8BPP mode it is the tile number alone.
+// Raw tile map files in the window (the formats themselves are in rawcodec.h).
 
 // Writes the map to `Filename` in the mode the "Metodo" menu says. The new file is
 // written beside the old one and put in its place only once complete, so a failed
@@ -18,17 +16,15 @@ namespace quendrel {
 void SalvaFileRaw(Form1& form, const std::string& Filename);
 void SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
 
-// Reads a map file into the grids at the map's present size and draws it from the
-// tileset. At the first failure the user is asked whether to go on; yes skips that
-// and every later failure of the same load, no stops where the load is.
+// Reads a map file at the map's present size. The whole file is decoded first;
+// when it cannot be taken as it is (unreadable, empty, short, a tile the tileset
+// lacks) the user is asked once, with the first cause, whether to load it all
+// the same: no leaves the map as it was, yes puts every cell the file holds in
+// the map (the cells it lacks cleared) and draws it from the tileset.
 void CaricaRawFile(Form1& form, const std::string& Filename);
 void CaricaRawFile8bpp(Form1& form, const std::string& Filename);
 // The same from bytes already in memory, in the mode the menu says.
 void CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
-
-// The bytes of one cell as the 4BPP writer puts them.
-std::uint8_t tileByteOf(std::string_view tileText);
-std::uint8_t attributeByteOf(std::string_view paletteText, std::string_view flipText);
 
 // "Salva TileMap" and "Apri TileMap": the RAW dialogs, then the writer or the reader.
 void mnuSaveTilemap_Click(Form1& form);
@@ -41,6 +37,10 @@ inline constexpr const char* kFileInUse =
 inline constexpr const char* kFileInUseTitle = "Impossibile continuare";
 inline constexpr const char* kLoadQuestion =
     "Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?";
+// Told after a load, after the number of cells that name a tile above 255.
+inline constexpr const char* kTilesAbove255Text =
+    " celle del TileMap usano un tile oltre FF: sono disegnate con il tile degli 8 bit bassi e salvate con il loro "
+    "numero intero.";
 // The message of a save that failed for any reason but access: the reason said
 // from the errno, and the file.
 std::string tileMapSaveFailureText(int error, const std::string& Filename);

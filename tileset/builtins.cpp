@@ -77,10 +77,9 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
     form.StatusBar1.panels[2] = statusNameOf(which);
     enableEditorControls(form);
     selectFirstPalette(form);
-    CalcolaTotaleMappa(form);
-    // A block keeps its size; its numbers come from the index as it was before this tileset.
-    paintEveryCell(form);
-    RasterizeImageToText(form);
+    // A block keeps its size, and its cells record the tiles of this tileset they show.
+    paintMapWithNewTileset(form);
+    showTilesetScrollBars(form);
     if (which == BuiltInTileset::World) {
         showTallMapScrollBar(form);
     }

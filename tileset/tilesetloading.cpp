@@ -33,20 +33,32 @@ PictureLoad decodeTileset(Form1& form, const FileDialog& dialog) {
     return form.platform.loadPicture(dialog.fileName);
 }
 
-void showTilesetScrollBars(Form1& form) {
-    const int h = form.picPart.scaleHeight();
-    const int w = form.picPart.scaleWidth();
-    if (h > kLargestUnscrolledSide) {
-        form.VScroll.visible = true;
-        form.VScroll.setMax(roundHalfEven(h / 8.0));
-    }
-    if (w > kLargestUnscrolledSide) {
-        form.HScroll1.visible = true;
-        form.HScroll1.setMax(roundHalfEven(w / 8.0));
+// A bar the new picture needs gets a range that ends with it (its value clamped
+// into it); one it does not need goes back to the start and hides, so a smaller
+// picture never opens out of sight.
+void fitTilesetScrollBar(ScrollBar& bar, int side) {
+    if (side > kLargestUnscrolledSide) {
+        bar.visible = true;
+        bar.setMax(roundHalfEven(side / 8.0));
+    } else {
+        bar.setValue(0);
+        bar.visible = false;
     }
 }
 
 } // namespace
+
+void showTilesetScrollBars(Form1& form) {
+    fitTilesetScrollBar(form.VScroll, form.picPart.scaleHeight());
+    fitTilesetScrollBar(form.HScroll1, form.picPart.scaleWidth());
+}
+
+void paintMapWithNewTileset(Form1& form) {
+    // The tiles are numbered first, so every cell records the tile it shows.
+    RasterizeImageToText(form);
+    CalcolaTotaleMappa(form);
+    paintEveryCell(form);
+}
 
 std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail) {
     return "Impossibile aprire il TileSet selezionato: " +
@@ -85,7 +97,7 @@ void mnuApriTileset_Click(Form1& form) {
         return;
     }
     // Only a picture that decoded replaces anything.
-    form.Picture2.assignPicture(Picture());
+    form.mapWriter.clearPicture();
     form.picPart.assignPicture(load.picture);
     form.StatusBar1.panels[2] = dialog.fileTitle;
     enableEditorControls(form);
@@ -93,9 +105,7 @@ void mnuApriTileset_Click(Form1& form) {
     form.Command3.click();
     homeSelection(form);
     plainPreviewRepaint(form);
-    CalcolaTotaleMappa(form);
-    paintEveryCell(form);
-    RasterizeImageToText(form);
+    paintMapWithNewTileset(form);
     showTilesetScrollBars(form);
 }
 

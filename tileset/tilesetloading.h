@@ -17,6 +17,11 @@ void mnuApriTileset_Click(Form1& form);
 void enableEditorControls(Form1& form);
 // The palette chooser set to its first entry, and its click handler run.
 void selectFirstPalette(Form1& form);
+// The tileset numbered, the map sized from its view, and every cell painted with the selection.
+void paintMapWithNewTileset(Form1& form);
+// The tileset scroll bars fitted to the tileset picture: shown with a range that
+// ends with it where it is larger than the view, else hidden and back at the start.
+void showTilesetScrollBars(Form1& form);
 
 // The message for a tileset picture that cannot be opened.
 std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail);

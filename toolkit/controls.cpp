@@ -74,8 +74,20 @@ void ScrollBar::releaseThumb() {
 }
 
 void PictureView::mouseDown(int button, int shift, double x, double y) const {
+    // The handlers round a position to the pixel, so the rounded pixel must lie inside.
+    const int px = roundHalfEven(x);
+    const int py = roundHalfEven(y);
+    if (px < 0 || py < 0 || px >= scaleWidth() || py >= scaleHeight()) {
+        return;
+    }
     if (enabled && onMouseDown) {
         onMouseDown(button, shift, x, y);
+    }
+}
+
+void PictureView::mouseUp(int button, int shift, double x, double y) const {
+    if (enabled && onMouseUp) {
+        onMouseUp(button, shift, x, y);
     }
 }
 

@@ -159,11 +159,15 @@ public:
     using Control::Control;
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
+    std::function<void(int button, int shift, double x, double y)> onMouseUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
 
-    // Events from the user: a disabled view receives none.
+    // Events from the user: a disabled view receives none. A press counts only
+    // inside the drawing area (a press on the border is no cell of anything);
+    // its release always reaches the view, wherever the pointer went.
     void mouseDown(int button, int shift, double x, double y) const;
     void mouseMove(int button, int shift, double x, double y) const;
+    void mouseUp(int button, int shift, double x, double y) const;
     void keyDown(int keyCode, int shift) const;
 
     Rgb backColor = rgb(255, 255, 225);

@@ -188,6 +188,16 @@ void PictureViewWidget::mouseMoveEvent(QMouseEvent* event) {
     m_dispatch([this, buttons, shift, pos] { m_view.mouseMove(buttons, shift, pos.x(), pos.y()); });
 }
 
+void PictureViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = buttonCode(event->button());
+    if (button == 0) {
+        return;
+    }
+    const QPointF pos = event->position() - QPointF(kBorder, kBorder);
+    const int shift = shiftState(event->modifiers());
+    m_dispatch([this, button, shift, pos] { m_view.mouseUp(button, shift, pos.x(), pos.y()); });
+}
+
 void PictureViewWidget::keyPressEvent(QKeyEvent* event) {
     const int code = keyCodeOf(event->key());
     const int shift = shiftState(event->modifiers());

@@ -1,8 +1,9 @@
-// libFuzzer entry: any text through HexToBytes and the writer's tile byte rule.
+// libFuzzer entry: any text through HexToBytes and the map's cell text codec.
 // A text converts exactly when it is whole pairs of 0-9 / A-F, and then the bytes
-// written back as digits are the text itself.
+// written back as digits are the text itself; a text the codec takes as a tile,
+// palette or flip is exactly the text that cell shows again.
+#include "editor/celltext.h"
 #include "mapfile/modbytefile.h"
-#include "mapfile/rawfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    static_cast<void>(quendrel::tileByteOf(text));
+    const quendrel::MapCell none;
+    if (const auto cell = quendrel::withTileText(none, text); cell && quendrel::tileText(*cell) != text) {
+        __builtin_trap();
+    }
+    if (const auto cell = quendrel::withPaletteText(none, text); cell && quendrel::paletteText(*cell) != text) {
+        __builtin_trap();
+    }
+    if (const auto cell = quendrel::withFlipText(none, text); cell && quendrel::flipText(*cell) != text) {
+        __builtin_trap();
+    }
     return 0;
 }

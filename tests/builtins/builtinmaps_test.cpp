@@ -89,7 +89,8 @@ TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
     platform.messageAnswers.push_back(MessageAnswer::No);
     form.mnuImportaTileMapIntroEmerald.click();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, kLoadQuestion);
+    EXPECT_EQ(platform.messages[0].text,
+              std::string(kLoadQuestion) + "\nImpossibile leggere il file: il file non esiste.");
     EXPECT_EQ(form.MapTiles.at(0, 0), "0"); // the map is untouched
 }
 

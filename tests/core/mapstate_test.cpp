@@ -1,6 +1,8 @@
 #include "app/shell.h"
 #include "editor/celltext.h"
 #include "editor/mapgeometry.h"
+#include "mapfile/rawcodec.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/fakeplatform.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ TEST_F(MapState, NoGridExistsBeforeTheFirstSizing) {
     EXPECT_FALSE(form.MapTiles.allocated());
     EXPECT_FALSE(form.MapPalettes.allocated());
     EXPECT_FALSE(form.MapFlips.allocated());
-    EXPECT_FALSE(form.MapTiles.set(0, 0, "1")); // a write is dropped, not a crash
+    EXPECT_FALSE(testing::setTileText(form, 0, 0, "1")); // a write is dropped, not a crash
 }
 
 TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
@@ -39,7 +41,7 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
         ASSERT_TRUE(CalcolaTotaleMappa(form));
         EXPECT_EQ(form.MapMaxCol, c.maxCol) << c.widthTwips;
         EXPECT_EQ(form.MapMaxRow, c.maxRow) << c.heightTwips;
-        for (const TextGrid* g : {&form.MapTiles, &form.MapPalettes, &form.MapFlips}) {
+        for (const CellTextGrid* g : {&form.MapTiles, &form.MapPalettes, &form.MapFlips}) {
             EXPECT_EQ(g->maxCol(), c.maxCol);
             EXPECT_EQ(g->maxRow(), c.maxRow);
         }
@@ -59,10 +61,10 @@ TEST_F(MapState, MapScrollBarsShowFrom55ColumnsAnd23Rows) {
 
 TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
     ASSERT_TRUE(CalcolaTotaleMappa(form)); // 32 x 20
-    form.MapTiles.set(31, 19, "1F");
-    form.MapPalettes.set(31, 19, "3");
-    form.MapFlips.set(31, 19, "4");
-    form.MapTiles.set(2, 2, "7");
+    testing::setTileText(form, 31, 19, "1F");
+    testing::setPaletteText(form, 31, 19, "3");
+    testing::setFlipText(form, 31, 19, "4");
+    testing::setTileText(form, 2, 2, "7");
     form.Picture2.setOuterWidth(ConvertiInNumeroTile(33));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
     EXPECT_EQ(form.MapTiles.at(31, 19), "1F");
@@ -71,23 +73,23 @@ TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
     EXPECT_EQ(form.MapTiles.at(32, 19), ""); // the new column starts empty
     form.Picture2.setOuterWidth(ConvertiInNumeroTile(31));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    EXPECT_FALSE(form.MapTiles.set(31, 19, "1"));
+    EXPECT_FALSE(testing::setTileText(form, 31, 19, "1"));
     EXPECT_EQ(form.MapTiles.at(2, 2), "7");
 }
 
-TEST_F(MapState, ViewTooSmallForOneCellKeepsTheOldGrids) {
+TEST_F(MapState, AMapShrunkToNothingAndGrownBackIsEmpty) {
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    form.MapTiles.set(0, 0, "A");
+    testing::setTileText(form, 0, 0, "A");
     form.HScroll2.visible = true; // whatever it was, it stays
     form.Picture2.setOuterWidth(0);
     EXPECT_FALSE(CalcolaTotaleMappa(form));
     EXPECT_EQ(form.MapMaxCol, -1);
-    EXPECT_EQ(form.MapTiles.maxCol(), 31);
-    EXPECT_EQ(form.MapTiles.at(0, 0), "A");
+    EXPECT_FALSE(form.MapTiles.allocated()); // the picture shows nothing, so the map holds nothing
     EXPECT_TRUE(form.HScroll2.visible);
     form.Picture2.setOuterWidth(ConvertiInNumeroTile(1));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
     EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "");
 }
 
 TEST(ConvertiInNumeroTile, TilesBecome120TwipsEach) {
@@ -96,20 +98,45 @@ TEST(ConvertiInNumeroTile, TilesBecome120TwipsEach) {
     EXPECT_EQ(ConvertiInNumeroTile(0), 0);
 }
 
-TEST(TextGridCells, EveryTextFormIsKeptExactly) {
-    TextGrid g;
-    ASSERT_TRUE(g.reallocate(3, 1, false));
-    const char* texts[] = {"", "000", "0", "FF", "1F", "15", "C", "N°", "0F"};
-    int i = 0;
-    for (const char* t : texts) {
-        ASSERT_TRUE(g.set(i % 4, i / 4 % 2, t));
-        EXPECT_EQ(g.at(i % 4, i / 4 % 2), t);
-        ++i;
+// The one codec between cells and the grids' texts, both ways.
+TEST(CellTextCodec, EveryTextAGridShowsMapsToOneCellAndBack) {
+    struct Case {
+        MapCell cell;
+        const char* tile;
+        const char* palette;
+        const char* flip;
+    };
+    const MapCell none;
+    const Case cases[] = {
+        {none, "", "", ""},
+        {MapCell::cleared().withPalette(0).withFlip(false, false), "000", "0", "0"},
+        {none.withTile(0).withPalette(15).withFlip(true, false), "0", "15", "4"},
+        {none.withTile(0x1F).withPalette(3).withFlip(false, true), "1F", "3", "8"},
+        {none.withTile(255).withPalette(10).withFlip(true, true), "FF", "10", "C"},
+        {none.withTile(0x1A3).withPalette(9), "1A3", "9", ""},
+        {none.withTile(1023).withFlip(false, false), "3FF", "", "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tileText(c.cell), c.tile);
+        EXPECT_EQ(paletteText(c.cell), c.palette);
+        EXPECT_EQ(flipText(c.cell), c.flip);
+        const auto tile = withTileText(none, c.tile);
+        ASSERT_TRUE(tile);
+        const auto palette = withPaletteText(*tile, c.palette);
+        ASSERT_TRUE(palette);
+        EXPECT_EQ(withFlipText(*palette, c.flip), c.cell) << c.tile << " " << c.palette << " " << c.flip;
     }
-    EXPECT_FALSE(g.set(4, 0, "1"));
-    EXPECT_FALSE(g.set(0, -1, "1"));
-    EXPECT_FALSE(g.reallocate(-1, 3, true));
-    EXPECT_EQ(g.maxCol(), 3);
+    // Texts no cell can hold.
+    for (const char* tile : {"1G", "1f", "00", "0F", "400", "FFFF", "-1", "N°"}) {
+        EXPECT_FALSE(withTileText(none, tile)) << tile;
+    }
+    for (const char* palette : {"16", "-1", "01", "A"}) {
+        EXPECT_FALSE(withPaletteText(none, palette)) << palette;
+    }
+    for (const char* flip : {"2", "c", "00", "12"}) {
+        EXPECT_FALSE(withFlipText(none, flip)) << flip;
+    }
+    EXPECT_EQ(sizeof(MapCell), 4u);
 }
 
 TEST(CellText, HexTextsAndCaptionTail) {
@@ -144,7 +171,8 @@ TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
     EXPECT_EQ(world.at(31, 7), "FF");
     EXPECT_EQ(world.at(0, 8), "FF");
     EXPECT_EQ(world.find(255), (TilePos{0, 8}));
-    EXPECT_EQ(world.find(std::string_view("FF")), (TilePos{0, 8}));
+    EXPECT_EQ(world.findNumber(255), (TilePos{0, 8}));
+    EXPECT_FALSE(world.findNumber(256)); // until the index numbers tiles beyond FF
     EXPECT_EQ(world.find(254), (TilePos{30, 7}));
 
     TilesetIndex square;
@@ -157,7 +185,7 @@ TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
     fireRed.rebuild(72, 120);
     EXPECT_EQ(fireRed.at(8, 14), "86");
     EXPECT_FALSE(fireRed.find(135));
-    EXPECT_FALSE(fireRed.find(std::string_view("000")));
+    EXPECT_FALSE(fireRed.findNumber(-1));
 
     TilesetIndex small;
     small.rebuild(20, 20);

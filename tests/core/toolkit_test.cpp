@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace quendrel {
 namespace {
@@ -88,6 +90,7 @@ TEST(PictureViewModel, AutoSizedViewTakesThePicturesSize) {
 
 TEST(PictureViewModel, DisabledViewReceivesNoEvents) {
     PictureView v("v");
+    v.setOuterSize(10 * kTwipsPerPixel, 10 * kTwipsPerPixel);
     int downs = 0;
     int keys = 0;
     v.onMouseDown = [&](int, int, double, double) { ++downs; };
@@ -101,6 +104,26 @@ TEST(PictureViewModel, DisabledViewReceivesNoEvents) {
     v.keyDown(kKeyControl, 0);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(keys, 1);
+}
+
+// A 128-pixel drawing area inside a one-pixel border: a press on the border is no
+// pixel of the picture, while a release reaches the view wherever it happens.
+TEST(PictureViewModel, PressesCountOnlyInsideTheDrawingAreaAndEveryReleaseArrives) {
+    PictureView v("v");
+    v.setOuterSize(130 * kTwipsPerPixel, 66 * kTwipsPerPixel);
+    std::vector<std::pair<double, double>> downs;
+    int ups = 0;
+    v.onMouseDown = [&](int, int, double x, double y) { downs.emplace_back(x, y); };
+    v.onMouseUp = [&](int, int, double, double) { ++ups; };
+    const std::pair<double, double> presses[] = {{-1, 5},   {5, -1}, {128, 5},  {5, 64},   {127.6, 5},
+                                                 {-0.6, 0}, {0, 0},  {127, 63}, {-0.4, 0}, {127.4, 63.4}};
+    for (const auto& [x, y] : presses) {
+        v.mouseDown(kLeftButton, 0, x, y);
+        v.mouseUp(kLeftButton, 0, x, y);
+    }
+    const std::vector<std::pair<double, double>> inside = {{0, 0}, {127, 63}, {-0.4, 0}, {127.4, 63.4}};
+    EXPECT_EQ(downs, inside);
+    EXPECT_EQ(ups, 10);
 }
 
 TEST(CheckBoxModel, SetterRunsClickHandlerOncePerChange) {

@@ -1,6 +1,7 @@
 #include "app/aboutbox.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/fakeplatform.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +179,8 @@ TEST_F(Window, ScrollBarsMoveTheirViewsByOneTileAStep) {
 }
 
 TEST_F(Window, EsciEndsTheProgramWithoutAQuestion) {
-    form.MapTiles.reallocate(1, 1, false);
-    form.MapTiles.set(0, 0, "5"); // unsaved work
+    form.mapWriter.resize(1, 1);
+    testing::setTileText(form, 0, 0, "5"); // unsaved work
     form.mnuEsci.click();
     EXPECT_TRUE(platform.programEnded);
     EXPECT_TRUE(platform.messages.empty());

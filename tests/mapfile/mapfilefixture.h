@@ -5,7 +5,9 @@
 // paint, inspect and compare the map.
 #include "app/shell.h"
 #include "editor/mapgeometry.h"
+#include "editor/mapsize.h"
 #include "mapfile/modbytefile.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testtileset.h"
 #include "tileset/tilesetloading.h"
@@ -108,10 +110,7 @@ struct Window {
         ASSERT_TRUE(CalcolaTotaleMappa(form));
     }
 
-    void setMode(bool eightBpp) {
-        form.mn4bpp.checked = !eightBpp;
-        form.mn8bpp.checked = eightBpp;
-    }
+    void setMode(bool eightBpp) { setMapMode(form, eightBpp ? MapMode::EightBpp : MapMode::FourBpp); }
 
     // Paints tile `tile` of a `tilesetCols`-wide tileset at cell (c, r) as the
     // user does: flip boxes, a click on the tileset, the palette, a click on the map.

@@ -21,9 +21,9 @@ protected:
     }
 
     void setCell(int c, int r, const char* tile, const char* palette, const char* flip) {
-        form.MapTiles.set(c, r, tile);
-        form.MapPalettes.set(c, r, palette);
-        form.MapFlips.set(c, r, flip);
+        testing::setTileText(form, c, r, tile);
+        testing::setPaletteText(form, c, r, palette);
+        testing::setFlipText(form, c, r, flip);
     }
 
     void saveThroughTheMenu(const std::string& path) {
@@ -63,9 +63,9 @@ TEST_F(RawFileFormat, FourBppWritesTileThenAttributeForEachCellRowByRow) {
         {6, 2, "7", "7", "", 140, 0x07, 0x70},      // a palette but never painted: not flipped
         {7, 2, "E", "", "C", 142, 0x0E, 0x00},      // no palette: no attribute whatever the flip
         {8, 2, "", "", "", 144, 0x00, 0x00},        // never set
-        {9, 2, "123", "1", "8", 146, 0x23, 0x18},   // the last two characters count
-        {10, 2, "1G", "2", "4", 148, 0x00, 0x24},   // not a tile number: tile 0
-        {11, 2, "1f", "2", "0", 150, 0x00, 0x20},   // lower case is no hex digit here
+        {9, 2, "123", "1", "8", 146, 0x23, 0x19},   // tile bits 9-8 go to attribute bits 1-0
+        {10, 2, "3FF", "2", "4", 148, 0xFF, 0x27},  // the highest tile number
+        {11, 2, "1A3", "", "", 150, 0xA3, 0x01},    // no palette: the tile's high bits still saved
         {31, 19, "FE", "9", "C", 1278, 0xFE, 0x9C}, // the last cell
     };
     for (const Case& c : cases) {
@@ -158,8 +158,12 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
         {0x22, 0x48, {"22", "4", "8"}, false, true},
         {0x40, 0xFC, {"40", "15", "C"}, true, true},
         {0x00, 0x00, {"0", "0", "0"}, false, false},
-        {0x7E, 0x35, {"7E", "0", "0"}, false, false}, // bits 1-0 set: no palette, no flip
-        {0x7F, 0x01, {"7F", "0", "0"}, false, false},
+        // Bits 1-0 are the tile number's bits 9-8: palette and flips still count, and the
+        // cell is drawn from the low eight bits until numbers above FF are shown.
+        {0x7E, 0x35, {"17E", "3", "4"}, true, false},
+        {0x7F, 0x01, {"17F", "0", "0"}, false, false},
+        {0x10, 0xEE, {"210", "14", "C"}, true, true},
+        {0xA5, 0x5B, {"3A5", "5", "8"}, false, true},
         {0xFF, 0xA0, {"FF", "10", "0"}, false, false},
     };
     Bytes bytes(1280, 0x00);
@@ -171,7 +175,10 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
     writeAll(path, bytes);
     openThroughTheMenu(path);
 
-    EXPECT_TRUE(w.platform.messages.empty());
+    // Said once, with how many cells name a tile above FF.
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text, "4" + std::string(kTilesAbove255Text));
+    EXPECT_EQ(w.platform.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(w.platform.dialogs.at(0).title, "Apri RAW");
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const int c = static_cast<int>(k);
@@ -179,6 +186,11 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
         EXPECT_TRUE(w.cellShows(c, 0, cases[k].tile, cases[k].h, cases[k].v));
     }
     EXPECT_EQ(w.cell(31, 19), (CellTexts{"0", "0", "0"}));
+
+    // Saved again, the file comes back byte for byte.
+    const std::string again = folder.file("again.raw");
+    SalvaFileRaw(form, again);
+    EXPECT_EQ(readAll(again), bytes);
 }
 
 // Paints every cell as the user would, row by row (the order a load draws in, so

@@ -1,5 +1,6 @@
-// Loads that meet a failure: one question per load, what "Sì" and "No" leave in
-// the grids and the view, and where cells whose tile is unknown are drawn from.
+// Loads that meet a failure: one question per load with its cause, "No" leaving
+// the map as it was, "Sì" taking what the file holds, and how cells whose tile
+// the tileset lacks are drawn.
 #include "editor/celltext.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
@@ -41,15 +42,10 @@ enum class Content { Missing, Folder, Unreadable, Empty, Short, UnknownTile, NoT
 
 // What a cell holds afterwards.
 enum class Outcome {
-    Untouched,    // as before the load
-    AllCleared,   // "000", "0", "0" everywhere
-    FromFile,     // every cell as the file says
-    ShortYes,     // the whole cells, the tile of the half cell, then cleared with flip "0"
-    ShortNo,      // the whole cells, then cleared with the old flips
-    UnknownYes,   // as the file, the unknown cell without tile text
-    UnknownNo,    // up to the unknown cell (its texts written), then cleared with the old flips
-    NoTilesetYes, // no tile text anywhere, palettes and flips from the file
-    ClearedKeepFlips,
+    Untouched,  // as before the load
+    AllCleared, // "000", "0", "0" everywhere
+    FromFile,   // every cell as the file says, a tile the tileset lacks included
+    ShortYes,   // the whole cells, the tile of the half cell, then cleared with flip "0"
 };
 
 const CellTexts kBefore{"7", "2", "8"};
@@ -63,9 +59,6 @@ CellTexts fileCell(int k, bool eightBpp) {
 
 CellTexts expectedCell(Outcome o, int k, bool eightBpp) {
     const CellTexts cleared{"000", "0", "0"};
-    const CellTexts clearedKeep{"000", "0", kBefore.flip};
-    CellTexts unknown = fileCell(k, eightBpp);
-    unknown.tile = "";
     switch (o) {
     case Outcome::Untouched:
         return kBefore;
@@ -81,19 +74,6 @@ CellTexts expectedCell(Outcome o, int k, bool eightBpp) {
             return {hexText(tileOf(k)), "0", "0"}; // its attribute byte is missing
         }
         return cleared;
-    case Outcome::ShortNo:
-        return k < kShortCells ? fileCell(k, eightBpp) : clearedKeep;
-    case Outcome::UnknownYes:
-        return k == kUnknownCell ? unknown : fileCell(k, eightBpp);
-    case Outcome::UnknownNo:
-        return k < kUnknownCell ? fileCell(k, eightBpp) : k == kUnknownCell ? unknown : clearedKeep;
-    case Outcome::NoTilesetYes: {
-        CellTexts c = fileCell(k, eightBpp);
-        c.tile = "000";
-        return c;
-    }
-    case Outcome::ClearedKeepFlips:
-        return clearedKeep;
     }
     return {};
 }
@@ -115,18 +95,23 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
         const char* name;
         Content content;
         int questions;
+        const char* cause; // the question's second line; nullptr: any reason of the system
         Outcome yes;
         Outcome no;
     };
     const Row rows[] = {
-        {"missing file", Content::Missing, 1, Outcome::AllCleared, Outcome::Untouched},
-        {"a folder", Content::Folder, 1, Outcome::AllCleared, Outcome::Untouched},
-        {"unreadable file", Content::Unreadable, 1, Outcome::AllCleared, Outcome::Untouched},
-        {"empty file", Content::Empty, 1, Outcome::AllCleared, Outcome::Untouched},
-        {"shorter than the map", Content::Short, 1, Outcome::ShortYes, Outcome::ShortNo},
-        {"tile not in the tileset", Content::UnknownTile, 1, Outcome::UnknownYes, Outcome::UnknownNo},
-        {"no tileset yet", Content::NoTileset, 1, Outcome::NoTilesetYes, Outcome::ClearedKeepFlips},
-        {"longer than the map", Content::Longer, 0, Outcome::FromFile, Outcome::FromFile},
+        {"missing file", Content::Missing, 1, "Impossibile leggere il file: il file non esiste.", Outcome::AllCleared,
+         Outcome::Untouched},
+        {"a folder", Content::Folder, 1, nullptr, Outcome::AllCleared, Outcome::Untouched},
+        {"unreadable file", Content::Unreadable, 1, "Impossibile leggere il file: accesso negato.", Outcome::AllCleared,
+         Outcome::Untouched},
+        {"empty file", Content::Empty, 1, "Il file è vuoto.", Outcome::AllCleared, Outcome::Untouched},
+        {"shorter than the map", Content::Short, 1, nullptr, Outcome::ShortYes, Outcome::Untouched},
+        {"tile not in the tileset", Content::UnknownTile, 1, "Il tile 90 non è nel TileSet.", Outcome::FromFile,
+         Outcome::Untouched},
+        {"no tileset yet", Content::NoTileset, 1, "Nessun TileSet è stato aperto.", Outcome::FromFile,
+         Outcome::Untouched},
+        {"longer than the map", Content::Longer, 0, nullptr, Outcome::FromFile, Outcome::FromFile},
     };
     for (const bool eightBpp : {false, true}) {
         for (const Row& row : rows) {
@@ -145,9 +130,9 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                 ASSERT_EQ(form.MapMaxCol + 1, kCols);
                 ASSERT_EQ(form.MapMaxRow + 1, kRows);
                 w->setMode(eightBpp);
-                form.MapTiles.fill(kBefore.tile);
-                form.MapPalettes.fill(kBefore.palette);
-                form.MapFlips.fill(kBefore.flip);
+                for (int k = 0; k < kCells; ++k) {
+                    testing::setCellTexts(form, k % kCols, k / kCols, kBefore.tile, kBefore.palette, kBefore.flip);
+                }
                 const Picture picture = form.Picture2.image();
                 const auto panels = form.StatusBar1.panels;
                 form.Shape1.left = 24;
@@ -196,15 +181,26 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                 swap.reset();
 
                 ASSERT_EQ(static_cast<int>(w->platform.messages.size()), row.questions);
+                const std::string shortCause = eightBpp ? "Il file ha 5 byte, la mappa ne richiede 640."
+                                                        : "Il file ha 11 byte, la mappa ne richiede 1280.";
+                const char* cause = row.content == Content::Short ? shortCause.c_str() : row.cause;
                 for (const auto& m : w->platform.messages) {
-                    EXPECT_EQ(m.text, kLoadQuestion);
+                    const std::string question = std::string(kLoadQuestion) + "\n";
+                    EXPECT_EQ(m.text.substr(0, question.size()), question);
+                    EXPECT_GT(m.text.size(), question.size() + 2) << "the question gives its cause";
+                    if (cause != nullptr) {
+                        EXPECT_EQ(m.text.substr(std::min(m.text.size(), question.size())), cause);
+                    }
                     EXPECT_EQ(m.buttons, MessageButtons::YesNo);
                     EXPECT_EQ(m.icon, MessageIcon::Error);
                 }
                 const Outcome outcome = answer == MessageAnswer::Yes ? row.yes : row.no;
                 int wrong = 0;
                 for (int k = 0; k < kCells && wrong < 3; ++k) {
-                    const CellTexts want = expectedCell(outcome, k, eightBpp);
+                    CellTexts want = expectedCell(outcome, k, eightBpp);
+                    if (row.content == Content::UnknownTile && outcome == Outcome::FromFile && k == kUnknownCell) {
+                        want.tile = hexText(kUnknownTile); // the number is kept, though no tile shows it
+                    }
                     const CellTexts got = w->cell(k % kCols, k / kCols);
                     EXPECT_EQ(got, want) << "cell " << k;
                     wrong += got == want ? 0 : 1;
@@ -224,26 +220,16 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
     }
 }
 
-// After "Sì", a cell whose tile is unknown or whose bytes are missing is drawn
-// from the tileset place of the last tile found (the first tile when none was),
-// mirrored as the cell's own flip says.
-TEST(RawFileLoadFailure, CellsWithoutATileAreDrawnFromTheLastTileFound) {
-    struct Shown {
-        int tile;
-        bool h, v;
-    };
+// After "Sì", a cell whose tile the tileset lacks keeps its number and is drawn
+// empty, as a cell the file lacks is: neither borrows the picture of another.
+TEST(RawFileLoadFailure, CellsWithoutATileInTheTilesetAreDrawnEmpty) {
     struct Case {
         bool eightBpp;
         Bytes bytes;
-        std::vector<Shown> cells;
     };
     const Case cases[] = {
-        {false,
-         {kUnknownTile, 0x04, 0x21, 0x08, kUnknownTile + 5, 0x3C, 0x11},
-         {{0, true, false}, {0x21, false, true}, {0x21, true, true}, {0x11, false, false}, {0x11, false, false}}},
-        {true,
-         {kUnknownTile, 0x21, kUnknownTile + 5, 0x11},
-         {{0, false, false}, {0x21, false, false}, {0x21, false, false}, {0x11, false, false}, {0x11, false, false}}},
+        {false, {kUnknownTile, 0x04, 0x21, 0x08, kUnknownTile + 5, 0x3C, 0x11}},
+        {true, {kUnknownTile, 0x21, kUnknownTile + 5, 0x11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eightBpp ? "8bpp" : "4bpp");
@@ -252,41 +238,50 @@ TEST(RawFileLoadFailure, CellsWithoutATileAreDrawnFromTheLastTileFound) {
         w.setMode(c.eightBpp);
         w.platform.messageAnswers = {MessageAnswer::Yes};
         CaricaRawBytes(w.form, c.bytes);
-        EXPECT_EQ(w.platform.messages.size(), 1u);
-        for (std::size_t k = 0; k < c.cells.size(); ++k) {
-            const Shown& s = c.cells[k];
-            EXPECT_TRUE(w.cellShows(static_cast<int>(k), 0, s.tile, s.h, s.v)) << "cell " << k;
+        ASSERT_EQ(w.platform.messages.size(), 1u);
+        EXPECT_NE(w.platform.messages[0].text.find("Il tile 90 non è nel TileSet."), std::string::npos);
+        EXPECT_EQ(w.cell(0, 0).tile, "90");
+        EXPECT_EQ(w.cell(2, 0).tile, "95");
+        EXPECT_TRUE(w.cellShows(1, 0, 0x21, false, !c.eightBpp));
+        EXPECT_TRUE(w.cellShows(3, 0, 0x11, false, false));
+        const Picture& image = w.form.Picture2.image();
+        for (const auto& [col, row] : {std::pair{0, 0}, {2, 0}, {4, 0}, {31, 19}}) {
+            // Cell 1's mirrored tile spills one pixel onto the left edge of cell 2.
+            for (int y = 0; y < 8; ++y) {
+                for (int x = col == 2 ? 1 : 0; x < 8 && image.contains(8 * col + x, 8 * row + y); ++x) {
+                    ASSERT_EQ(image.pixel(8 * col + x, 8 * row + y), w.form.Picture2.backColor)
+                        << "cell " << col << "," << row << " pixel " << x << "," << y;
+                }
+            }
         }
-        EXPECT_TRUE(w.cellShows(31, 19, 0x11, false, false)); // the last cell, far past the end
     }
 }
 
-TEST(RawFileLoadFailure, ATallMapStoppedByNoGetsItsScrollBarIn4BppOnly) {
-    struct Case {
-        int rows;
-        bool eightBpp;
-        MessageAnswer answer;
-        bool visible;
-        int max;
-    };
-    const Case cases[] = {
-        {70, false, MessageAnswer::No, true, 70},
-        {70, false, MessageAnswer::Yes, false, 3},
-        {70, true, MessageAnswer::No, false, 3},
-        {64, false, MessageAnswer::No, false, 3}, // 512 pixels: not taller than the limit
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.rows << " rows, " << (c.eightBpp ? "8bpp" : "4bpp"));
-        testing::Window w;
-        w.openTileset(16, 8);
-        w.resizeMap(32, c.rows);
-        w.setMode(c.eightBpp);
-        w.form.VScroll1.visible = false;
-        w.form.VScroll1.setMax(3);
-        w.platform.messageAnswers = {c.answer};
-        CaricaRawFile(w.form, "/nonexistent-folder/map.raw");
-        EXPECT_EQ(w.form.VScroll1.visible, c.visible);
-        EXPECT_EQ(w.form.VScroll1.max(), c.max);
+// "No" changes nothing at all, the scroll bars included; "Sì" loads without
+// touching them.
+TEST(RawFileLoadFailure, NoLeavesTheWholeWindowAsItWas) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        for (const bool eightBpp : {false, true}) {
+            testing::Window w;
+            w.openTileset(16, 8);
+            w.resizeMap(32, 70);
+            w.setMode(eightBpp);
+            w.paint(3, 3, 0x21, 16, 5, true, false);
+            const auto cells = w.allCells();
+            const Picture picture = w.form.Picture2.image();
+            w.form.VScroll1.visible = false;
+            w.form.VScroll1.setMax(3);
+            w.platform.messageAnswers = {answer};
+            CaricaRawFile(w.form, "/nonexistent-folder/map.raw");
+            EXPECT_FALSE(w.form.VScroll1.visible);
+            EXPECT_EQ(w.form.VScroll1.max(), 3);
+            if (answer == MessageAnswer::No) {
+                EXPECT_EQ(w.allCells(), cells);
+                EXPECT_EQ(w.form.Picture2.image(), picture);
+            } else {
+                EXPECT_EQ(w.cell(3, 3), (CellTexts{"000", "0", "0"}));
+            }
+        }
     }
 }
 

@@ -101,14 +101,17 @@ TEST_F(BuiltIns, WorldMapGivesATallMapItsScrollBar) {
     EXPECT_EQ(form.VScroll1.max(), 0); // what the map's own sizing leaves: nothing to scroll
 }
 
-TEST_F(BuiltIns, ImportLeavesTheTilesetScrollBarsOfAnEarlierFile) {
+// A built-in tileset after a tall one scrolled down opens in sight, without the bar it does not need.
+TEST_F(BuiltIns, ImportFitsTheTilesetScrollBarsToItsPicture) {
     platform.pictures["/t/tall.bmp"] = Picture(16, 600);
     platform.dialogAnswers.push_back(std::string("/t/tall.bmp"));
     form.mnuApriTileset.click();
     ASSERT_TRUE(form.VScroll.visible);
+    form.VScroll.setValue(60);
     form.mnuImportaTilesetIntroRuby.click();
-    EXPECT_TRUE(form.VScroll.visible);
-    EXPECT_EQ(form.VScroll.max(), 75);
+    EXPECT_FALSE(form.VScroll.visible);
+    EXPECT_EQ(form.VScroll.value(), 0);
+    EXPECT_EQ(form.picPart.top, 0);
 }
 
 TEST_F(BuiltIns, AMissingPictureIsReportedAndChangesNothing) {

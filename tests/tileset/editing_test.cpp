@@ -192,21 +192,27 @@ TEST_F(Editing, BlockAtTheEdgeWritesOnlyWhatFitsAndOutsideClicksPaintNothing) {
     leftClick(8 * 31, 8 * 19);
     expectCell(31, 19, "0", "0", "0");
     EXPECT_EQ(form.MapTiles.columns(), 32);
-    // A click outside the map moves the cursor and the caption but writes nothing.
+    // A press outside the drawing area (the border is at -1) is no cell: nothing changes.
     form.Command3.click();
     form.picPart.mouseDown(kLeftButton, 0, 8, 0);
-    leftClick(-8, 3);
-    EXPECT_EQ(form.Frame1.caption, "Raw [X = -1 || Y = 0]");
-    EXPECT_EQ(form.Shape1.left, -8);
-    expectCell(0, 0, "0", "0", "0");
-    leftClick(-3, 3); // rounds into column 0
+    const std::string caption = form.Frame1.caption;
+    for (const double x : {-8.0, -3.0, -1.0, 256.0}) {
+        leftClick(x, 3);
+        EXPECT_EQ(form.Frame1.caption, caption) << x;
+        EXPECT_EQ(form.Shape1.left, 8 * 31) << x;
+        expectCell(0, 0, "0", "0", "0");
+    }
+    leftClick(-0.4, 3); // rounds onto the first pixel
     expectCell(0, 0, "1", "0", "0");
 }
 
-TEST_F(Editing, SingleTileTakesItsNumberFromTheLabel) {
+// The number recorded is always the one of the tile drawn, whatever the label says.
+TEST_F(Editing, SingleTileRecordsTheTileItDraws) {
+    form.picPart.mouseDown(kLeftButton, 0, 8 * 3, 8 * 2);
     form.Label4.caption = "N°";
     leftClick(0, 0);
-    EXPECT_EQ(form.MapTiles.at(0, 0), "");
+    EXPECT_EQ(form.MapTiles.at(0, 0), "23");
+    expectCellShows(0, 0, 0x23, false, false);
 }
 
 TEST_F(Editing, FlipsStillApplyWhenTheBoxesAreDisabled) {
@@ -253,11 +259,23 @@ TEST_F(Editing, TilesetScrollBarsAppearOver512Pixels) {
         EXPECT_EQ(form.VScroll.visible, c.shown) << c.height;
         EXPECT_EQ(form.VScroll.max(), c.max) << c.height;
     }
+    // A smaller tileset after scrolling a tall one down opens in sight, its bar gone.
     open("/t/tall.bmp", Picture(8, 1024));
+    form.VScroll.setValue(100);
+    ASSERT_EQ(form.picPart.top, -800);
     open("/t/small.bmp", Picture(8, 128));
-    EXPECT_TRUE(form.VScroll.visible); // nothing hides it again
-    EXPECT_EQ(form.VScroll.max(), 128);
+    EXPECT_FALSE(form.VScroll.visible);
+    EXPECT_EQ(form.VScroll.value(), 0);
+    EXPECT_EQ(form.picPart.top, 0);
     EXPECT_FALSE(form.HScroll1.visible);
+    // A tall one after a taller one keeps the bar, its value within the new range.
+    open("/t/tall.bmp", Picture(8, 1024));
+    form.VScroll.setValue(120);
+    open("/t/tall.bmp", Picture(8, 640));
+    EXPECT_TRUE(form.VScroll.visible);
+    EXPECT_EQ(form.VScroll.max(), 80);
+    EXPECT_EQ(form.VScroll.value(), 80);
+    EXPECT_EQ(form.picPart.top, -640);
 }
 
 TEST_F(Editing, CancelledDialogChangesNothing) {

@@ -1,4 +1,6 @@
 #include "editor/celltext.h"
+#include "editor/mapgeometry.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/loadedwindow.h"
 
 #include <filesystem>
@@ -144,9 +146,9 @@ TEST_F(MapEditing, PickUpTakesTheCellBackIntoTheControls) {
         form.Check2.setValue(1);
         form.Combo1.setListIndex(9);
         form.Command1.click();
-        form.MapTiles.set(4, 4, c.tile);
-        form.MapPalettes.set(4, 4, c.palette);
-        form.MapFlips.set(4, 4, c.flip);
+        testing::setTileText(form, 4, 4, c.tile);
+        testing::setPaletteText(form, 4, 4, c.palette);
+        testing::setFlipText(form, 4, 4, c.flip);
         rightClick(4, 4);
         EXPECT_EQ(form.Check1.value(), c.check1) << c.tile;
         EXPECT_EQ(form.Check2.value(), c.check2) << c.tile;
@@ -178,23 +180,35 @@ TEST_F(MapEditing, PickUpPreviewComesFromTheTilesTopLeftSevenPixels) {
 
 TEST_F(MapEditing, PickUpOfFfFindsTheFirstInColumnOrder) {
     open("/tiles/world.bmp", testing::makeTestTileset(32, 16));
-    form.MapTiles.set(1, 1, "FF");
+    testing::setTileText(form, 1, 1, "FF");
     rightClick(1, 1);
     EXPECT_EQ(form.shpSelectedTile.left, 0);
     EXPECT_EQ(form.shpSelectedTile.top, 64);
 }
 
-TEST_F(MapEditing, PickUpOutsideTheMapSendsTheSelectionHome) {
+// A press that finds no cell (on the border, or past the last whole cell of a
+// drawing area that is not a whole number of cells) leaves the selection, its
+// label and the next paint as they were.
+TEST_F(MapEditing, PickUpThatFindsNoCellLeavesTheSelectionWhereItIs) {
+    form.Picture2.setOuterSize((252 + 2) * kTwipsPerPixel, (160 + 2) * kTwipsPerPixel);
+    ASSERT_TRUE(CalcolaTotaleMappa(form));
+    ASSERT_EQ(form.MapMaxCol, 30); // 31 cells: pixels 248 ... 251 are no cell
     selectTile(4, 4);
     form.Check1.setValue(1);
     form.Combo1.setListIndex(6);
     const std::string label = form.Label4.caption;
-    form.Picture2.mouseDown(kRightButton, 0, -8, 8);
-    EXPECT_EQ(form.Label4.caption, label);
-    EXPECT_EQ(form.Check1.value(), 1);
-    EXPECT_EQ(form.Combo1.listIndex(), 6);
-    EXPECT_EQ(form.shpSelectedTile.left, 0);
-    EXPECT_EQ(form.shpSelectedTile.top, 0);
+    for (const auto& [x, y] : {std::pair{250.0, 8.0}, {8.0, 160.0}, {-1.0, 8.0}}) {
+        form.Picture2.mouseDown(kRightButton, 0, x, y);
+        EXPECT_EQ(form.Label4.caption, label) << x << "," << y;
+        EXPECT_EQ(form.Check1.value(), 1);
+        EXPECT_EQ(form.Combo1.listIndex(), 6);
+        EXPECT_EQ(form.shpSelectedTile.left, 32);
+        EXPECT_EQ(form.shpSelectedTile.top, 32);
+    }
+    form.Check1.setValue(0);
+    leftClick(0, 0);
+    EXPECT_EQ(form.MapTiles.at(0, 0), "44");
+    expectCellShows(0, 0, 0x44, false, false);
 }
 
 TEST_F(MapEditing, CtrlArmsOneFillOnly) {
@@ -210,7 +224,7 @@ TEST_F(MapEditing, CtrlArmsOneFillOnly) {
     rightClick(2, 2);
     EXPECT_EQ(cellsHolding("1", "0", "0"), 640);
     paint(3, 3);
-    form.MapTiles.set(3, 3, "7");
+    testing::setTileText(form, 3, 3, "7");
     rightClick(3, 3); // the second right click picks up
     EXPECT_EQ(form.Label4.caption, "N° 7");
 }
@@ -219,7 +233,7 @@ TEST_F(MapEditing, EightBppRightClickFillsOnlyWhenArmed) {
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     form.mn8bpp.click();
     ASSERT_TRUE(form.mn8bpp.checked);
-    form.MapTiles.set(2, 2, "7");
+    testing::setTileText(form, 2, 2, "7");
     selectTile(3, 0);
     rightClick(2, 2);
     drag(kRightButton, 8 * 2, 8 * 2);
@@ -366,18 +380,19 @@ TEST_F(MapEditing, ShrinkingToNothingAndGrowingBack) {
         form.Command6.click();
     }
     EXPECT_EQ(form.MapMaxCol, 0);
-    form.MapTiles.set(0, 0, "9");
-    form.Command6.click(); // nothing left: the grids keep their cells
+    testing::setTileText(form, 0, 0, "9");
+    form.Command6.click(); // nothing left: the picture shows nothing, so the map holds nothing
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
     EXPECT_EQ(form.MapMaxCol, -1);
-    EXPECT_EQ(form.MapTiles.at(0, 0), "9");
+    EXPECT_FALSE(form.MapTiles.allocated());
     paint(0, 0); // no cell inside the map now
-    EXPECT_EQ(form.MapTiles.at(0, 0), "9");
+    EXPECT_FALSE(form.MapTiles.allocated());
     form.Command6.click(); // still nothing, and no negative width
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
     form.Command5.click();
     EXPECT_EQ(form.MapMaxCol, 0);
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 120);
+    EXPECT_EQ(form.MapTiles.at(0, 0), ""); // what came back is empty, as the picture shows it
 }
 
 TEST_F(MapEditing, PresetsDependOnTheMode) {

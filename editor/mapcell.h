@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quendrel {
+
+// The highest tile number a cell can hold: the ten bits of a GBA screen entry.
+inline constexpr int kMaxTileNumber = 1023;
+
+// How a map file stores a cell: two bytes in 4BPP mode (tile and attribute), one
+// in 8BPP mode (the tile alone).
+enum class MapMode : std::uint8_t { FourBpp, EightBpp };
+
+// What a cell's tile says: never written since the map was sized, cleared by
+// "Cancella Immagine" (or a load), or a tile number.
+enum class TileState : std::uint8_t { Unset = 0, Cleared = 1, Set = 2 };
+
+// One map cell packed in 32 bits: tile number and its state, palette and flips,
+// each of the last two either set or never written. Four bytes a cell keep the
+// 256 x 256 map at 256 KiB.
+class MapCell {
+public:
+    constexpr MapCell() = default;
+
+    static constexpr MapCell cleared() { return MapCell().withClearedTile(); }
+
+    constexpr TileState tileState() const { return static_cast<TileState>((m_bits >> kStateShift) & 3u); }
+    // The tile number; 0 unless the state is Set.
+    constexpr int tile() const { return static_cast<int>(m_bits & kTileMask); }
+    constexpr bool hasPalette() const { return (m_bits & kHasPalette) != 0; }
+    constexpr int palette() const { return static_cast<int>((m_bits >> kPaletteShift) & 15u); }
+    constexpr bool hasFlip() const { return (m_bits & kHasFlip) != 0; }
+    constexpr bool flipH() const { return (m_bits & kFlipH) != 0; }
+    constexpr bool flipV() const { return (m_bits & kFlipV) != 0; }
+
+    // Numbers beyond the ten bits keep their low ten bits, as the screen entry does.
+    constexpr MapCell withTile(int number) const {
+        return replaced(kTileMask | (3u << kStateShift),
+                        (static_cast<std::uint32_t>(number) & kTileMask) |
+                            (static_cast<std::uint32_t>(TileState::Set) << kStateShift));
+    }
+    constexpr MapCell withClearedTile() const {
+        return replaced(kTileMask | (3u << kStateShift), static_cast<std::uint32_t>(TileState::Cleared) << kStateShift);
+    }
+    constexpr MapCell withUnsetTile() const { return replaced(kTileMask | (3u << kStateShift), 0); }
+    constexpr MapCell withPalette(int palette) const {
+        return replaced(kHasPalette | (15u << kPaletteShift),
+                        kHasPalette | ((static_cast<std::uint32_t>(palette) & 15u) << kPaletteShift));
+    }
+    constexpr MapCell withoutPalette() const { return replaced(kHasPalette | (15u << kPaletteShift), 0); }
+    constexpr MapCell withFlip(bool h, bool v) const {
+        return replaced(kHasFlip | kFlipH | kFlipV, kHasFlip | (h ? kFlipH : 0u) | (v ? kFlipV : 0u));
+    }
+
+    constexpr MapCell withoutFlip() const { return replaced(kHasFlip | kFlipH | kFlipV, 0); }
+
+    constexpr std::uint32_t bits() const { return m_bits; }
+    friend constexpr bool operator==(MapCell, MapCell) = default;
+
+private:
+    static constexpr std::uint32_t kTileMask = 0x3FFu;
+    static constexpr int kStateShift = 10;
+    static constexpr int kPaletteShift = 12;
+    static constexpr std::uint32_t kHasPalette = 1u << 16;
+    static constexpr std::uint32_t kFlipH = 1u << 17;
+    static constexpr std::uint32_t kFlipV = 1u << 18;
+    static constexpr std::uint32_t kHasFlip = 1u << 19;
+
+    constexpr MapCell replaced(std::uint32_t mask, std::uint32_t value) const {
+        MapCell c;
+        c.m_bits = (m_bits & ~mask) | value;
+        return c;
+    }
+
+    std::uint32_t m_bits = 0;
+};
+
+static_assert(sizeof(MapCell) == 4);
+
+} // namespace quendrel

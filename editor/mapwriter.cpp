@@ -1,0 +1,92 @@
+#include "editor/mapwriter.h"
+
+#include "editor/blt.h"
+#include "toolkit/units.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+void MapWriter::noteCell(int col, int row) { m_change.cells = m_change.cells.united({col, row, 1, 1}); }
+
+bool MapWriter::setCell(int col, int row, MapCell cell) {
+    if (!m_map.contains(col, row)) {
+        return false;
+    }
+    MapCell& slot = m_map.m_cells[m_map.index(col, row)];
+    if (m_recording && slot != cell) {
+        m_change.edits.push_back({col, row, slot, cell});
+    }
+    slot = cell;
+    noteCell(col, row);
+    return true;
+}
+
+void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
+    const DestRect d = mapCellRect(col, row, flipH, flipV);
+    Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize, SRCCOPY);
+    const Rect covered{d.width < 0 ? d.x + d.width + 1 : d.x, d.height < 0 ? d.y + d.height + 1 : d.y,
+                       d.width < 0 ? -d.width : d.width, d.height < 0 ? -d.height : d.height};
+    m_change.pixels =
+        m_change.pixels.united(covered.intersected({0, 0, m_picture.image().width(), m_picture.image().height()}));
+}
+
+void MapWriter::clearPicture() {
+    m_picture.cls();
+    m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
+}
+
+void MapWriter::resize(int maxCol, int maxRow) {
+    if (!m_change.resized) {
+        m_change.resized = true;
+        m_change.columnsBefore = m_map.columns();
+        m_change.rowsBefore = m_map.rows();
+    }
+    if (maxCol < 0 || maxRow < 0) {
+        maxCol = maxRow = -1;
+    }
+    if (m_recording) {
+        // Cells that no longer fit are recorded as lost, so the change can be undone.
+        for (int r = 0; r <= m_map.maxRow(); ++r) {
+            for (int c = 0; c <= m_map.maxCol(); ++c) {
+                if ((c > maxCol || r > maxRow) && m_map.at(c, r) != MapCell()) {
+                    m_change.edits.push_back({c, r, m_map.at(c, r), MapCell()});
+                }
+            }
+        }
+    }
+    if (maxCol < 0) {
+        m_map.release();
+    } else {
+        m_map.reallocate(maxCol, maxRow);
+    }
+}
+
+void MapWriter::startRecording() {
+    m_recording = true;
+    m_change.edits.clear();
+}
+
+MapChange MapWriter::takeChange() {
+    MapChange change = std::move(m_change);
+    m_change = {};
+    m_recording = false;
+    // Each cell once: its first value before and its last value after, row by row.
+    std::stable_sort(change.edits.begin(), change.edits.end(), [](const CellEdit& a, const CellEdit& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    std::vector<CellEdit> merged;
+    merged.reserve(change.edits.size());
+    for (const CellEdit& e : change.edits) {
+        if (!merged.empty() && merged.back().col == e.col && merged.back().row == e.row) {
+            merged.back().after = e.after;
+        } else {
+            merged.push_back(e);
+        }
+    }
+    std::erase_if(merged, [](const CellEdit& e) { return e.before == e.after; });
+    change.edits = std::move(merged);
+    return change;
+}
+
+} // namespace quendrel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "editor/tilemap.h"
+#include "toolkit/controls.h"
+
+#include <vector>
+
+namespace quendrel {
+
+// One cell as it was before a change and as the change left it.
+struct CellEdit {
+    int col = 0;
+    int row = 0;
+    MapCell before;
+    MapCell after;
+    friend bool operator==(const CellEdit&, const CellEdit&) = default;
+};
+
+// What the map's commands changed since it was last taken: the cells written
+// and the map picture's pixels drawn, each as one bounding rectangle, whether
+// the map was resized (and from what), and, while recording, every cell whose
+// value changed, once each, in row-by-row order.
+struct MapChange {
+    Rect cells;
+    Rect pixels;
+    bool resized = false;
+    int columnsBefore = 0;
+    int rowsBefore = 0;
+    std::vector<CellEdit> edits;
+    bool empty() const { return cells.empty() && pixels.empty() && !resized; }
+};
+
+// The map's one write path: every command that changes cells or the map picture
+// does it here, so that what changed is known in one place (for the face's
+// repaint and for a history of changes).
+class MapWriter {
+public:
+    MapWriter(TileMap& map, PictureView& picture) : m_map(map), m_picture(picture) {}
+    MapWriter(const MapWriter&) = delete;
+    MapWriter& operator=(const MapWriter&) = delete;
+
+    const TileMap& map() const { return m_map; }
+
+    // Writes a cell; a cell outside the map is dropped and false returned, which
+    // is how the map's handlers skip such writes.
+    bool setCell(int col, int row, MapCell cell);
+    // Gives every cell the result of `change` applied to it.
+    template <class Change> void changeEveryCell(Change change) {
+        for (int r = 0; r <= m_map.maxRow(); ++r) {
+            for (int c = 0; c <= m_map.maxCol(); ++c) {
+                setCell(c, r, change(m_map.at(c, r)));
+            }
+        }
+    }
+
+    // Draws one 8 x 8 tile of `tileset`, whose top-left pixel is (srcX, srcY),
+    // into map cell (col, row), mirrored as asked (see Blt).
+    void drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV);
+    // Empties the map picture to its background.
+    void clearPicture();
+
+    // Gives the map columns 0 ... maxCol and rows 0 ... maxRow: cells that still
+    // fit keep their value, new ones are unset. A negative last index leaves the
+    // map without cells.
+    void resize(int maxCol, int maxRow);
+
+    // From now on every changed cell is recorded with its value before and after.
+    void startRecording();
+    bool recording() const { return m_recording; }
+    // What changed since the last take; recording stops.
+    MapChange takeChange();
+
+private:
+    void noteCell(int col, int row);
+
+    TileMap& m_map;
+    PictureView& m_picture;
+    MapChange m_change;
+    bool m_recording = false;
+};
+
+} // namespace quendrel

@@ -1,0 +1,88 @@
+#include "mapfile/rawcodec.h"
+
+namespace quendrel {
+
+std::size_t bytesPerCell(MapMode mode) { return mode == MapMode::EightBpp ? 1 : 2; }
+
+MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute) {
+    return MapCell()
+        .withTile(tile | ((attribute & 3) << 8))
+        .withPalette(attribute >> 4)
+        .withFlip((attribute & 4) != 0, (attribute & 8) != 0);
+}
+
+std::array<std::uint8_t, 2> encodeFourBppCell(MapCell cell) {
+    const int number = cell.tileState() == TileState::Set ? cell.tile() : 0;
+    int attribute = number >> 8;
+    if (cell.hasPalette()) {
+        // A cell given a palette but never painted has no flip code: it is not flipped.
+        attribute |= 16 * cell.palette() + (cell.flipH() ? 4 : 0) + (cell.flipV() ? 8 : 0);
+    }
+    return {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>(attribute)};
+}
+
+DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode) {
+    DecodedMap out;
+    out.columns = std::max(columns, 0);
+    out.rows = std::max(rows, 0);
+    const std::size_t count = static_cast<std::size_t>(out.columns) * static_cast<std::size_t>(out.rows);
+    const std::size_t perCell = bytesPerCell(mode);
+    out.fileBytes = bytes.size();
+    out.neededBytes = count * perCell;
+    if (bytes.empty()) {
+        out.problems.push_back({RawProblem::Kind::Empty, 0});
+    }
+    const MapCell missing = MapCell::cleared().withPalette(0).withFlip(false, false);
+    out.cells.assign(count, missing);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t b = i * perCell;
+        if (b >= bytes.size()) {
+            break;
+        }
+        if (mode == MapMode::EightBpp) {
+            out.cells[i] = MapCell().withTile(bytes[b]).withPalette(0).withFlip(false, false);
+            continue;
+        }
+        // A last cell with its tile byte but no attribute keeps the tile.
+        const std::uint8_t attribute = b + 1 < bytes.size() ? bytes[b + 1] : 0;
+        out.cells[i] = decodeFourBppCell(bytes[b], attribute);
+        if (out.cells[i].tile() > 255) {
+            ++out.tilesAbove255;
+        }
+    }
+    if (!bytes.empty() && bytes.size() < out.neededBytes) {
+        out.problems.push_back({RawProblem::Kind::Short, bytes.size() / perCell});
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode) {
+    std::vector<std::uint8_t> bytes;
+    if (columns <= 0 || rows <= 0) {
+        return bytes;
+    }
+    bytes.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * bytesPerCell(mode));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const std::array<std::uint8_t, 2> cell = encodeFourBppCell(map.cellOrUnset(c, r));
+            bytes.push_back(cell[0]);
+            if (mode == MapMode::FourBpp) {
+                bytes.push_back(cell[1]);
+            }
+        }
+    }
+    return bytes;
+}
+
+std::string rawProblemText(const RawProblem& problem, const DecodedMap& map) {
+    switch (problem.kind) {
+    case RawProblem::Kind::Empty:
+        return "Il file è vuoto.";
+    case RawProblem::Kind::Short:
+        break;
+    }
+    return "Il file ha " + std::to_string(map.fileBytes) + " byte, la mappa ne richiede " +
+           std::to_string(map.neededBytes) + ".";
+}
+
+} // namespace quendrel

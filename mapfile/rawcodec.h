@@ -1,0 +1,59 @@
+#pragma once
+
+#include "editor/mapcell.h"
+#include "editor/tilemap.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quendrel {
+
+// The raw tile map formats as pure functions between bytes and cells, apart from
+// the window: headerless, cells row by row from the top-left. In 4BPP mode a cell
+// is two bytes, the low eight bits of the tile number, then the attribute: palette
+// in bits 7-4, vertical flip bit 3, horizontal flip bit 2, and the tile number's
+// bits 9-8 in bits 1-0 (the GBA screen entry). In 8BPP mode a cell is the tile
+// number's low byte alone.
+
+std::size_t bytesPerCell(MapMode mode);
+
+// The cell two bytes of a 4BPP file describe.
+MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute);
+// The two bytes of a cell in a 4BPP file. A cell never given a palette has no
+// attribute but the tile number's high bits; a cleared or unset tile is tile 0.
+std::array<std::uint8_t, 2> encodeFourBppCell(MapCell cell);
+
+// Something a map file holds that the map cannot take as it is.
+struct RawProblem {
+    enum class Kind { Empty, Short };
+    Kind kind;
+    std::size_t cell; // the first cell it concerns, in file order
+};
+
+// A map file read at a given size: every cell, the file's problems in file order,
+// and how many cells name a tile above 255.
+struct DecodedMap {
+    int columns = 0;
+    int rows = 0;
+    std::vector<MapCell> cells; // row by row; a cell the file lacks is cleared
+    std::vector<RawProblem> problems;
+    std::size_t fileBytes = 0;
+    std::size_t neededBytes = 0;
+    std::size_t tilesAbove255 = 0;
+};
+
+// Reads `bytes` as a map of columns x rows cells. Bytes beyond the map are not
+// read; a short file leaves the cells it lacks cleared (palette 0, no flip).
+DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode);
+
+// The file of columns x rows cells of `map` (cells outside the map save as zero).
+std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode);
+
+// What the user is told of a problem, one sentence.
+std::string rawProblemText(const RawProblem& problem, const DecodedMap& map);
+
+} // namespace quendrel
