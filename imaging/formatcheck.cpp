@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace quendrel::imaging {
 
@@ -161,6 +162,7 @@ StructureCheck checkGif(const std::uint8_t* d, std::size_t size) {
 
 StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
     std::size_t pos = 2; // after SOI
+    int scans = 0;
     for (;;) {
         // Stray bytes between segments are tolerated by decoders; look for the next marker.
         while (pos < size && d[pos] != 0xFF) {
@@ -187,6 +189,9 @@ StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
             return StructureCheck::Malformed;
         }
         pos += length;
+        if (marker == 0xDA && ++scans > kMaxJpegScans) {
+            return StructureCheck::TooManyScans;
+        }
         if (marker == 0xDA) {
             // Entropy-coded data runs until a marker that is neither a stuffed 0xFF00
             // nor a restart marker.
@@ -226,6 +231,71 @@ PictureFormat detectFormat(const std::uint8_t* data, std::size_t size) {
         return PictureFormat::Bmp;
     }
     return PictureFormat::Unknown;
+}
+
+bool plausibleHeader(PictureFormat format, const std::uint8_t* data, std::size_t size) {
+    if (format != PictureFormat::Bmp) {
+        return true;
+    }
+    // The info header's size names its version; a file too short to tell is left
+    // to the truncation check.
+    if (size < 18) {
+        return true;
+    }
+    const std::uint32_t infoSize = le32(data + 14);
+    constexpr std::uint32_t kInfoSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
+    if (std::find(std::begin(kInfoSizes), std::end(kInfoSizes), infoSize) == std::end(kInfoSizes)) {
+        return false;
+    }
+    const std::size_t planes = infoSize == 12 ? 22 : 26;
+    return size < planes + 2 || le16(data + planes) == 1;
+}
+
+bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFrame = 12; // length, type, CRC
+    std::size_t pos = kSignature;
+    std::size_t ancillaryTotal = 0;
+    bool dropped = false;
+    kept.clear();
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        if (dropped) {
+            kept.insert(kept.end(), data + from, data + to);
+        }
+    };
+    while (pos + kFrame <= size) {
+        const std::uint64_t length = be32(data + pos);
+        const std::uint8_t* type = data + pos + 4;
+        if (length > size - pos - kFrame) {
+            break; // runs past the end: the decoder reports the damage
+        }
+        const std::size_t end = pos + kFrame + static_cast<std::size_t>(length);
+        const bool ancillary = (type[0] & 0x20) != 0;
+        const bool bulky = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
+                           std::memcmp(type, "iTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 ||
+                           length > kMaxPngAncillaryChunk || ancillaryTotal + length > kMaxPngAncillaryTotal;
+        if (ancillary && bulky) {
+            if (!dropped) {
+                dropped = true;
+                kept.reserve(size);
+                kept.insert(kept.end(), data, data + pos);
+            }
+        } else {
+            if (ancillary) {
+                ancillaryTotal += static_cast<std::size_t>(length);
+            }
+            keep(pos, end);
+        }
+        pos = end;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+    }
+    keep(pos, size);
+    if (!dropped) {
+        kept.clear();
+    }
+    return dropped;
 }
 
 DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::size_t size) {

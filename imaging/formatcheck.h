@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace quendrel::imaging {
 
@@ -9,6 +10,11 @@ namespace quendrel::imaging {
 enum class PictureFormat { Unknown, Png, Gif, Bmp, Jpeg };
 
 PictureFormat detectFormat(const std::uint8_t* data, std::size_t size);
+
+// False when the leading bytes name a format but what follows cannot be its header
+// (a text file that starts with "BM"): such a file is no picture, rather than a
+// picture of whatever size its bytes would declare.
+bool plausibleHeader(PictureFormat format, const std::uint8_t* data, std::size_t size);
 
 // The pixel size a PNG, GIF or BMP header declares, read without a decoder so that a
 // huge claim is refused before anything is allocated; 0 × 0 when it cannot be told
@@ -20,12 +26,29 @@ struct DeclaredSize {
 DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::size_t size);
 
 // What a look at the file's structure says before the decoder runs.
-enum class StructureCheck { Sound, Truncated, Malformed };
+enum class StructureCheck { Sound, Truncated, Malformed, TooManyScans };
+
+// The most scans a JPEG may have. Each scan of a progressive JPEG is a pass over
+// the whole picture, so a small file repeating its smallest scan thousands of times
+// keeps the decoder busy for minutes; real ones have about ten.
+inline constexpr int kMaxJpegScans = 100;
 
 // Qt's decoders paper over some truncations (the BMP reader leaves the missing rows
 // uninitialised, the JPEG reader fills them grey, the GIF reader keeps a partial
 // frame), so the container is walked first: the declared pixel data, the first
-// frame's data blocks or the end-of-image marker must be there.
+// frame's data blocks or the end-of-image marker must be there. A JPEG with more
+// than kMaxJpegScans scans is refused before any of them is decoded.
 StructureCheck checkStructure(PictureFormat format, const std::uint8_t* data, std::size_t size);
+
+// The chunks of a PNG that carry no pixels are left out before decoding when they
+// would cost more than the picture: text (tEXt, zTXt, iTXt, which the editor never
+// shows and whose compressed forms can expand without bound), colour profiles
+// (compressed too, and pixels are used as they are), any other ancillary chunk over
+// kMaxPngAncillaryChunk, and all of them past kMaxPngAncillaryTotal. Critical chunks
+// are kept as they are. True when `kept` holds the PNG without them; false when
+// nothing had to go (or the chunk list is damaged: the decoder then says so).
+inline constexpr std::size_t kMaxPngAncillaryChunk = 1024 * 1024;
+inline constexpr std::size_t kMaxPngAncillaryTotal = 4 * 1024 * 1024;
+bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept);
 
 } // namespace quendrel::imaging

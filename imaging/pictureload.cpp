@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct Request {
 struct Decoded {
     Picture picture;
     PictureFailure failure = PictureFailure::None;
+    std::string detail; // a reason of its own; empty: the failure's usual one
 };
 
-Decoded failed(PictureFailure failure) { return {Picture{}, failure}; }
+Decoded failed(PictureFailure failure, std::string detail = {}) { return {Picture{}, failure, std::move(detail)}; }
 
 // Qt's allocation limit (in megabytes, 0 when switched off) also bounds what is built
 // here from the decoded image, counted at 4 bytes a pixel.
@@ -112,7 +114,7 @@ Decoded place(const Picture& own, const Request& req, Rgb back) {
 
     Picture canvas(req.width, req.height, back);
     if (targetWidth <= 0 || targetHeight <= 0) {
-        return {std::move(canvas), PictureFailure::None}; // scaled down to nothing
+        return {std::move(canvas), PictureFailure::None, {}}; // scaled down to nothing
     }
     const QImage view(reinterpret_cast<const uchar*>(own.pixels().data()), own.width(), own.height(),
                       static_cast<qsizetype>(own.width()) * 4, QImage::Format_RGB32);
@@ -130,14 +132,14 @@ Decoded place(const Picture& own, const Request& req, Rgb back) {
             dst[x] = src[x] | 0xFF000000u;
         }
     }
-    return {std::move(canvas), PictureFailure::None};
+    return {std::move(canvas), PictureFailure::None, {}};
 }
 
 Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
     const PictureFormat format = detectFormat(data, size);
-    if (format == PictureFormat::Unknown) {
+    if (format == PictureFormat::Unknown || !plausibleHeader(format, data, size)) {
         return failed(PictureFailure::NotAPicture);
     }
     const DeclaredSize declared = declaredSize(format, data, size);
@@ -146,6 +148,10 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     }
     QByteArray source = bytes; // shared, not copied
     std::vector<std::uint8_t> expanded;
+    if (format == PictureFormat::Png && withoutBulkyPngChunks(data, size, expanded)) {
+        source = QByteArray::fromRawData(reinterpret_cast<const char*>(expanded.data()),
+                                         static_cast<qsizetype>(expanded.size()));
+    }
     if (format == PictureFormat::Bmp) {
         switch (expandRleBitmap(data, size, expanded)) {
         case RleExpansion::NotRle:
@@ -159,8 +165,15 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
             return failed(PictureFailure::Corrupt);
         }
     }
-    if (checkStructure(format, reinterpret_cast<const std::uint8_t*>(source.constData()),
-                       static_cast<std::size_t>(source.size())) != StructureCheck::Sound) {
+    switch (checkStructure(format, reinterpret_cast<const std::uint8_t*>(source.constData()),
+                           static_cast<std::size_t>(source.size()))) {
+    case StructureCheck::Sound:
+        break;
+    case StructureCheck::TooManyScans:
+        return failed(PictureFailure::Corrupt, "il file JPEG ha più di " + std::to_string(kMaxJpegScans) +
+                                                   " scansioni: aprirlo bloccherebbe il programma");
+    case StructureCheck::Truncated:
+    case StructureCheck::Malformed:
         return failed(PictureFailure::Corrupt);
     }
     if (req.sized && exceedsLimit(req.width, req.height)) {
@@ -197,7 +210,7 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     Picture own = composite(image, back);
     image = QImage();
     if (!req.sized) {
-        return {std::move(own), PictureFailure::None};
+        return {std::move(own), PictureFailure::None, {}};
     }
     return place(own, req, back);
 }
@@ -270,7 +283,7 @@ PictureLoad generalResult(Decoded decoded) {
         load.errorNumber = 481;
         load.errorDescription = "Immagine non valida";
     }
-    load.detail = detailFor(decoded.failure);
+    load.detail = decoded.detail.empty() ? detailFor(decoded.failure) : decoded.detail;
     return load;
 }
 
@@ -290,7 +303,7 @@ PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, 
         load.errorNumber = 999;
         load.errorSource = "GDI+ Module";
         load.errorDescription = "Error loading picture " + sPath;
-        load.detail = detailFor(decoded.failure);
+        load.detail = decoded.detail.empty() ? detailFor(decoded.failure) : decoded.detail;
         return load;
     }
     if (!req.sized) {

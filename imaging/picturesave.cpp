@@ -1,11 +1,12 @@
 #include "imaging/gifwriter.h"
 #include "imaging/picturefiles.h"
+#include "toolkit/atomicfile.h"
+#include "toolkit/fileerror.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
 #include <new>
 #include <optional>
@@ -39,39 +40,7 @@ PictureSave writeFailed(const std::string& reason) {
     return failure(PictureFailure::WriteFailed, "impossibile scrivere il file: " + reason);
 }
 
-// Qt reports the system's reason in English; the common ones are said in Italian.
-PictureSave writeFailed(const QFileDevice& file) {
-    const QString why = file.errorString();
-    const auto says = [&why](const char* text) { return why.contains(QLatin1String(text)); };
-    if (says("No space left on device")) {
-        return writeFailed("spazio su disco esaurito");
-    }
-    if (says("Permission denied")) {
-        return writeFailed("accesso negato");
-    }
-    if (says("is not writable")) { // QSaveFile's own words for a read-only target
-        return writeFailed("il file è protetto in scrittura");
-    }
-    if (says("Read-only file system")) {
-        return writeFailed("il disco è protetto in scrittura");
-    }
-    if (says("No such file or directory") || says("Not a directory")) {
-        return writeFailed("la cartella non esiste");
-    }
-    if (says("File too large")) {
-        return writeFailed("il file supera la dimensione massima consentita");
-    }
-    if (says("Disk quota exceeded")) {
-        return writeFailed("quota del disco esaurita");
-    }
-    if (says("File name too long")) {
-        return writeFailed("il nome del file è troppo lungo");
-    }
-    if (why.isEmpty() || why == QLatin1String("Unknown error")) {
-        return writeFailed("errore di scrittura");
-    }
-    return writeFailed(why.toStdString());
-}
+PictureSave writeFailed(int error) { return writeFailed(fileErrorReason(error)); }
 
 QImage toImage(const Picture& picture) {
     QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
@@ -141,32 +110,19 @@ PictureSave save(const Picture& picture, const std::string& path) {
                 writer.setQuality(kJpegQuality);
             }
             if (!writer.write(image)) {
-                return writeFailed(writer.errorString().toStdString());
+                return writeFailed(format == SaveFormat::Png    ? "errore nella codifica PNG"
+                                   : format == SaveFormat::Jpeg ? "errore nella codifica JPEG"
+                                                                : "errore nella codifica BMP");
             }
         }
     }
     image = QImage();
     indexed.reset();
 
-    // The new file is written beside the old one and renamed over it only when complete.
-    // Unbuffered: when Qt's write buffer meets a short write at the commit, Qt 6.4 can
-    // rename the cut file over the old one and report success; written straight
-    // through, every short write is seen here and the error keeps its reason.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return writeFailed(file);
-    }
-    for (qint64 done = 0; done < encoded.size();) {
-        const qint64 n = file.write(encoded.constData() + done, encoded.size() - done);
-        if (n <= 0) {
-            const PictureSave result = writeFailed(file);
-            file.cancelWriting(); // the temporary file goes with the QSaveFile
-            return result;
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        return writeFailed(file);
+    // The one routine every save goes through: the old file is replaced only by a
+    // complete new one, keeps its mode and owner, and a link is written through.
+    if (const int error = replaceFileContents(path, encoded.constData(), static_cast<std::size_t>(encoded.size()))) {
+        return writeFailed(error);
     }
     return {};
 }

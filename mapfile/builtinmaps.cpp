@@ -11,36 +11,38 @@ namespace quendrel {
 
 namespace {
 
-// Each import item with the name its existence test looks for and the name it
-// loads; the folder is searched without regard to case, so both find one file.
+// Each import item with the name of its file. The item is enabled by, and loads,
+// the one file that builtInPath finds, so with "Ruby.raw" and "ruby.raw" both in
+// the folder the file that enabled the item is the file loaded.
 struct BuiltInMap {
     MenuItem Form1::*item;
-    const char* testName;
-    const char* loadName;
+    const char* name;
 };
 
 constexpr std::array kMaps = {
-    BuiltInMap{&Form1::mnuImportaTileMapIntroRyby, "Ruby.raw", "ruby.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroSapphire, "Sapphire.raw", "sapphire.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroFireRed, "FireRed.raw", "firered.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroLeafGreen, "LeafGreen.raw", "leafgreen.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroEmerald, "Emerald.raw", "emerald.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapWorldRS, "WorldRS.raw", "worldrs.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapIntroRyby, "Ruby.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapIntroSapphire, "Sapphire.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapIntroFireRed, "FireRed.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapIntroLeafGreen, "LeafGreen.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapIntroEmerald, "Emerald.raw"},
+    BuiltInMap{&Form1::mnuImportaTileMapWorldRS, "WorldRS.raw"},
 };
 
 std::string joinPath(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
-// The file as it lies in the folder; a file that vanished keeps the name asked
-// for, so the load reports it through its own failure question.
-std::string builtInPath(Form1& form, const std::string& name) {
-    const std::string folder = form.platform.programFolder();
-    const std::string found = findFileNoCase(folder, name);
-    return found.empty() ? joinPath(folder, name) : found;
-}
+// The map's file as it lies in the folder, in whatever letter case; empty when
+// there is none.
+std::string builtInPath(const std::string& folder, const BuiltInMap& map) { return findFileNoCase(folder, map.name); }
 
-void importMap(Form1& form, const BuiltInMap& map) { CaricaRawFile(form, builtInPath(form, map.loadName)); }
+// A file that vanished since the menu opened keeps the name asked for, so the load
+// reports it through its own failure question.
+void importMap(Form1& form, const BuiltInMap& map) {
+    const std::string folder = form.platform.programFolder();
+    const std::string found = builtInPath(folder, map);
+    CaricaRawFile(form, found.empty() ? joinPath(folder, map.name) : found);
+}
 
 } // namespace
 
@@ -57,7 +59,7 @@ std::string tutorialFileName() {
 void mnuStrum_Click(Form1& form) {
     const std::string folder = form.platform.programFolder();
     for (const BuiltInMap& map : kMaps) {
-        (form.*map.item).enabled = FileExists(findFileNoCase(folder, map.testName));
+        (form.*map.item).enabled = FileExists(builtInPath(folder, map));
     }
     form.mnuTuto.enabled = FileExists(findFileNoCase(folder, tutorialFileName()));
 }

@@ -1,37 +1,19 @@
 #include "mapfile/modbytefile.h"
 
 #include "editor/celltext.h"
+#include "toolkit/atomicfile.h"
+#include "toolkit/fileerror.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace quendrel {
 
-int ByteFileSystem::open(const char* path, int flags, unsigned mode) {
-    return ::open(path, flags, static_cast<mode_t>(mode));
-}
-long ByteFileSystem::pwrite(int fd, const void* data, std::size_t size, long long offset) {
-    return ::pwrite(fd, data, size, static_cast<off_t>(offset));
-}
-long ByteFileSystem::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
-int ByteFileSystem::fsync(int fd) { return ::fsync(fd); }
-int ByteFileSystem::close(int fd) { return ::close(fd); }
-int ByteFileSystem::rename(const char* from, const char* to) { return ::rename(from, to); }
-int ByteFileSystem::unlink(const char* path) { return ::unlink(path); }
-int ByteFileSystem::access(const char* path, int mode) { return ::access(path, mode); }
-
 namespace {
-
-ByteFileSystem& realFileSystem() {
-    static ByteFileSystem real;
-    return real;
-}
-
-ByteFileSystem* g_fileSystem = nullptr;
 
 // The errno of a failed call, never 0 (a call that fails without saying why
 // still has to read as a failure).
@@ -40,7 +22,7 @@ int lastError() { return errno != 0 ? errno : EIO; }
 // The one open file. Contiguous writes gather in `pending` so that writing a
 // map two bytes at a time costs one system call per buffer, not per cell.
 struct Channel {
-    int fd = -1;
+    AtomicFile file;
     int error = 0;
     long long pendingOffset = 0; // 0-based file offset of pending[0]
     std::vector<std::uint8_t> pending;
@@ -48,68 +30,42 @@ struct Channel {
 
 Channel g_channel;
 
+// Puts the channel back to free, dropping whatever new file it still holds.
+void resetChannel() {
+    g_channel.file.abandon();
+    g_channel.error = 0;
+    g_channel.pendingOffset = 0;
+    g_channel.pending.clear();
+}
+
 constexpr std::size_t kFlushSize = 64 * 1024;
 
 int flushPending() {
     Channel& ch = g_channel;
-    std::size_t done = 0;
-    while (done < ch.pending.size() && ch.error == 0) {
-        errno = 0;
-        const long n = byteFileSystem().pwrite(ch.fd, ch.pending.data() + done, ch.pending.size() - done,
-                                               ch.pendingOffset + static_cast<long long>(done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ch.error = lastError();
-        } else if (n == 0) {
-            // A write that takes nothing would loop for ever; the disk is full in practice.
-            ch.error = ENOSPC;
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
+    if (ch.error == 0 && !ch.pending.empty()) {
+        ch.error = ch.file.writeAt(ch.pendingOffset, ch.pending.data(), ch.pending.size());
     }
     ch.pendingOffset += static_cast<long long>(ch.pending.size());
     ch.pending.clear();
     return ch.error;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string nameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
-ByteFileSystem& byteFileSystem() { return g_fileSystem != nullptr ? *g_fileSystem : realFileSystem(); }
-
-void setByteFileSystem(ByteFileSystem* fileSystem) { g_fileSystem = fileSystem; }
-
 int OpenByteFile(const std::string& path) {
-    if (g_channel.fd >= 0) {
+    if (g_channel.file.isOpen()) {
         return EBUSY;
     }
     if (path.empty()) {
         return ENOENT;
     }
-    errno = 0;
-    const int fd = byteFileSystem().open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return lastError();
-    }
-    g_channel = Channel{};
-    g_channel.fd = fd;
-    return 0;
+    resetChannel();
+    return g_channel.file.open(path);
 }
 
 int WriteBytesAt(std::int64_t position, std::span<const std::uint8_t> bytes) {
     Channel& ch = g_channel;
-    if (ch.fd < 0) {
+    if (!ch.file.isOpen()) {
         return EBADF;
     }
     if (ch.error != 0) {
@@ -134,25 +90,19 @@ int WriteBytesAt(std::int64_t position, std::span<const std::uint8_t> bytes) {
 
 int CloseByteFile() {
     Channel& ch = g_channel;
-    if (ch.fd < 0) {
+    if (!ch.file.isOpen()) {
         return EBADF;
     }
     flushPending();
     if (ch.error == 0) {
-        errno = 0;
-        if (byteFileSystem().fsync(ch.fd) != 0) {
-            ch.error = lastError();
-        }
-    }
-    errno = 0;
-    // close() reports delayed write errors on some file systems (NFS), so it counts too.
-    if (byteFileSystem().close(ch.fd) != 0 && ch.error == 0 && errno != EINTR) {
-        ch.error = lastError();
+        ch.error = ch.file.commit();
     }
     const int error = ch.error;
-    g_channel = Channel{};
+    resetChannel();
     return error;
 }
+
+void AbandonByteFile() { resetChannel(); }
 
 std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text) {
     if (text.size() % 2 != 0) {
@@ -176,19 +126,30 @@ int ReadByteFile(const std::string& path, std::vector<std::uint8_t>& bytes, std:
     if (path.empty()) {
         return ENOENT;
     }
+    ByteFileSystem& fs = byteFileSystem();
     errno = 0;
-    const int fd = byteFileSystem().open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    // Without O_NONBLOCK, opening a pipe waits for a writer, and the window with it.
+    const int fd = fs.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
         return lastError();
     }
     int error = 0;
+    struct stat st {};
+    errno = 0;
+    if (fs.fstat(fd, &st) != 0) {
+        error = lastError();
+    } else if (S_ISDIR(st.st_mode)) {
+        error = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        error = kErrorNotAFile; // /dev/zero would read as a map of tile 0, /dev/urandom as noise
+    }
     constexpr std::size_t kChunk = 64 * 1024;
-    while (bytes.size() < maxBytes) {
+    while (error == 0 && bytes.size() < maxBytes) {
         const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
         const std::size_t had = bytes.size();
         bytes.resize(had + want);
         errno = 0;
-        const long n = byteFileSystem().read(fd, bytes.data() + had, want);
+        const long n = fs.read(fd, bytes.data() + had, want);
         if (n < 0) {
             bytes.resize(had);
             if (errno == EINTR) {
@@ -202,43 +163,11 @@ int ReadByteFile(const std::string& path, std::vector<std::uint8_t>& bytes, std:
             break;
         }
     }
-    byteFileSystem().close(fd);
+    fs.close(fd);
     if (error != 0) {
         bytes.clear();
     }
     return error;
-}
-
-int CheckReplaceable(const std::string& path) {
-    errno = 0;
-    if (byteFileSystem().access(path.c_str(), F_OK) != 0) {
-        return errno == ENOENT ? 0 : lastError();
-    }
-    errno = 0;
-    if (byteFileSystem().access(path.c_str(), W_OK) != 0) {
-        return lastError();
-    }
-    return 0;
-}
-
-std::string TemporaryPathFor(const std::string& path, int attempt) {
-    // Hidden and marked with the process, so it neither shows in the open dialog
-    // nor collides with a second editor saving next to it.
-    return folderOf(path) + "." + nameOf(path) + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
-           ".tmp";
-}
-
-int ReplaceFile(const std::string& from, const std::string& to) {
-    errno = 0;
-    return byteFileSystem().rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
-}
-
-int RemoveFile(const std::string& path) {
-    errno = 0;
-    if (byteFileSystem().unlink(path.c_str()) == 0 || errno == ENOENT) {
-        return 0;
-    }
-    return lastError();
 }
 
 } // namespace quendrel

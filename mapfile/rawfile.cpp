@@ -4,6 +4,7 @@
 #include "editor/mapgeometry.h"
 #include "mapfile/modbytefile.h"
 #include "mapfile/rawcodec.h"
+#include "toolkit/fileerror.h"
 #include "toolkit/files.h"
 #include "toolkit/units.h"
 
@@ -21,36 +22,7 @@ constexpr const char* kSaveTitle = "Salva TileMap";
 // ---------------------------------------------------------------- writing
 
 // The reason of a failed save as the user reads it.
-std::string saveFailureReason(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "spazio su disco esaurito";
-    case EDQUOT:
-        return "quota del disco esaurita";
-    case ENOENT:
-    case ENOTDIR:
-        return "la cartella non esiste";
-    case EISDIR:
-        return "il nome scelto è quello di una cartella";
-    case ENAMETOOLONG:
-        return "il nome del file è troppo lungo";
-    case EINVAL:
-    case EILSEQ:
-        return "il nome del file non è valido";
-    case EFBIG:
-        return "il file supera la dimensione massima consentita";
-    case EIO:
-        return "errore di lettura o scrittura del disco";
-    case EMFILE:
-    case ENFILE:
-        return "troppi file aperti";
-    case EBUSY:
-    case ETXTBSY:
-        return "il file è occupato";
-    default:
-        return "errore di sistema n. " + std::to_string(error);
-    }
-}
+std::string saveFailureReason(int error) { return fileErrorReason(error); }
 
 bool isAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
@@ -65,32 +37,17 @@ void reportSave(Form1& form, int error, const std::string& Filename) {
     }
 }
 
-// Writes the map through a temporary file beside `Filename` and renames it over
-// the old file only once every byte is on the disk: a save that fails half-way
-// must not cost the user the map saved before.
+// Writes the map through a new file that takes the old one's place only once every
+// byte is on the disk: a save that fails half-way must not cost the user the map
+// saved before.
 template <class WriteCells> void saveMap(Form1& form, const std::string& Filename, WriteCells writeCells) {
-    int error = Filename.empty() ? EINVAL : CheckReplaceable(Filename);
-    std::string temporary;
-    if (error == 0) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary = TemporaryPathFor(Filename, attempt);
-            error = OpenByteFile(temporary);
-            if (error != EEXIST) {
-                break;
-            }
-        }
-    }
+    int error = Filename.empty() ? EINVAL : OpenByteFile(Filename);
     if (error == 0) {
         error = writeCells();
-        const int closeError = CloseByteFile();
         if (error == 0) {
-            error = closeError;
-        }
-        if (error == 0) {
-            error = ReplaceFile(temporary, Filename);
-        }
-        if (error != 0) {
-            RemoveFile(temporary);
+            error = CloseByteFile();
+        } else {
+            AbandonByteFile();
         }
     }
     reportSave(form, error, Filename);
@@ -108,20 +65,7 @@ void saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 // ---------------------------------------------------------------- reading
 
 std::string readFailureReason(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return "il file non esiste";
-    case EACCES:
-    case EPERM:
-        return "accesso negato";
-    case EISDIR:
-        return "il nome scelto è quello di una cartella";
-    case EIO:
-        return "errore di lettura del disco";
-    default:
-        return "errore di sistema n. " + std::to_string(error);
-    }
+    return error == ENOENT || error == ENOTDIR ? "il file non esiste" : fileErrorReason(error);
 }
 
 // The first thing in the way of a load, in file order: the file's own problems,

@@ -18,6 +18,24 @@ namespace quendrel::face {
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Why a program did not start, from Qt's error code: its own text is English.
+std::string startFailureReason(QProcess::ProcessError error) {
+    switch (error) {
+    case QProcess::FailedToStart:
+        return "il file manca o non è un programma eseguibile";
+    case QProcess::Crashed:
+        return "il programma si è chiuso subito";
+    case QProcess::Timedout:
+        return "il programma non ha risposto in tempo";
+    case QProcess::ReadError:
+    case QProcess::WriteError:
+        return "errore di comunicazione con il programma";
+    case QProcess::UnknownError:
+        break;
+    }
+    return "errore sconosciuto";
+}
 } // namespace
 
 QString qtFilter(const std::string& filter) {
@@ -107,7 +125,7 @@ bool QtPlatform::startProcess(const std::string& program, std::string& error) {
     if (process.startDetached()) {
         return true;
     }
-    error = "il sistema non ha potuto avviarlo (" + process.errorString().toStdString() + ")";
+    error = "il sistema non ha potuto avviarlo (" + startFailureReason(process.error()) + ")";
     return false;
 }
 

@@ -82,6 +82,32 @@ TEST_F(BuiltInMaps, ALowerCaseFileIsTheOneLoaded) {
     expectCellShows(4, 4, 7, false, false);
 }
 
+// The same name in two letter cases: the file that enables the item is the one loaded.
+TEST_F(BuiltInMaps, OfTwoNamesInDifferentCaseTheOneThatEnablesIsTheOneLoaded) {
+    struct Case {
+        const char* found; // the file the menu goes by: a map of tile 5
+        const char* other; // a map of tile 7, or empty
+        bool otherEmpty;
+    };
+    const Case cases[] = {
+        {"Ruby.raw", "ruby.raw", true},  // the exact name, beside an empty file
+        {"RUBY.RAW", "ruby.raw", false}, // no exact name: the first in byte order
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        put(c.found, filledMap(5));
+        put(c.other, c.otherEmpty ? std::vector<std::uint8_t>{} : filledMap(7));
+        form.mnuStrum.open();
+        ASSERT_TRUE(form.mnuImportaTileMapIntroRyby.enabled);
+        form.mnuImportaTileMapIntroRyby.click();
+        EXPECT_TRUE(platform.messages.empty()) << "no load question";
+        EXPECT_EQ(form.MapTiles.at(4, 4), "5");
+        platform.messages.clear();
+        fs::remove(folder / c.found);
+        fs::remove(folder / c.other);
+    }
+}
+
 TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
     put("Emerald.raw", filledMap(3));
     form.mnuStrum.open();

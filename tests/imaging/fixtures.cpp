@@ -134,6 +134,26 @@ QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
     return out;
 }
 
+QByteArray pngWithChunks(const QByteArray& png, const std::vector<std::pair<QByteArray, QByteArray>>& chunks) {
+    constexpr qsizetype kAfterIhdr = 8 + 12 + 13;
+    QByteArray inserted;
+    for (const auto& [type, payload] : chunks) {
+        pngChunk(inserted, type.constData(), payload);
+    }
+    return png.left(kAfterIhdr) + inserted + png.mid(kAfterIhdr);
+}
+
+std::vector<QByteArray> pngChunkTypes(const QByteArray& png) {
+    std::vector<QByteArray> types;
+    for (qsizetype pos = 8; pos + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(png.constData() + pos);
+        const qsizetype length = (qsizetype{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+        types.push_back(png.mid(pos + 4, 4));
+        pos += 12 + length;
+    }
+    return types;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quendrel::imaging::testing {
@@ -22,6 +23,13 @@ QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, co
 
 // A PNG with only a signature, an IHDR (valid CRC) and an IEND: enough for a header read.
 QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height);
+
+// The PNG with the given chunks (type, payload) put right after its IHDR, each with
+// its CRC.
+QByteArray pngWithChunks(const QByteArray& png, const std::vector<std::pair<QByteArray, QByteArray>>& chunks);
+
+// The types of a PNG's chunks in file order.
+std::vector<QByteArray> pngChunkTypes(const QByteArray& png);
 
 void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);

@@ -1,8 +1,11 @@
 // Decoding: own size, requested sizes, compositing, and what is refused.
+#include "imaging/formatcheck.h"
 #include "tests/imaging/fixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -243,6 +246,7 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
     QDir().mkpath(path("folder.png"));
     write("notes.png", "Questo file contiene solo testo.\n");
     write("empty.png", {});
+    write("bmtext.png", "BMP e GIF sono i formati dei TileSet: questo file è solo testo.\n");
     const std::pair<std::string, FailureCase> cases[] = {
         {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
         {str(path("folder.png")), {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
@@ -252,6 +256,10 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
         {str(path("empty.png")),
          {"empty", PictureFailure::NotAPicture,
+          "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
+        // Its bytes would declare a picture of millions of pixels: "troppo grande" before.
+        {str(path("bmtext.png")),
+         {"text starting with BM", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
     };
     for (const auto& [file, c] : cases) {
@@ -493,6 +501,90 @@ TEST_F(ImagingLoad, HugeDimensionsAreRefusedBeforeDecoding) {
         expectGeneralFailure(loadBytes(bytes), c);
         expectPngRouteFailure(write("huge.png", bytes), c);
     }
+}
+
+// Each scan of a progressive JPEG is a pass over the whole picture: one scan repeated
+// thousands of times in a small file would keep the window frozen for a minute.
+TEST_F(ImagingLoad, AJpegWithTooManyScansIsRefusedBeforeDecoding) {
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(rampImage(32, 32)));
+    }
+    const qsizetype lastScan = progressive.lastIndexOf("\xFF\xDA");
+    const qsizetype end = progressive.lastIndexOf("\xFF\xD9");
+    ASSERT_GT(lastScan, 0);
+    const QByteArray scan = progressive.mid(lastScan, end - lastScan);
+    const int scans = static_cast<int>(progressive.count("\xFF\xDA"));
+    ASSERT_GT(scans, 2) << "a progressive JPEG";
+    ASSERT_LT(scans, kMaxJpegScans);
+    const auto withScans = [&](int total) {
+        return progressive.left(end) + scan.repeated(total - scans) + progressive.mid(end);
+    };
+
+    const PictureLoad plain = loadBytes(progressive);
+    ASSERT_TRUE(plain.ok()) << plain.detail;
+    EXPECT_LE(maxChannelDifference(plain.picture, toPicture(rampImage(32, 32))), 24);
+    const std::string refusal = "il file JPEG ha più di 100 scansioni: aprirlo bloccherebbe il programma";
+    EXPECT_NE(loadBytes(withScans(kMaxJpegScans)).detail, refusal);
+    for (const int total : {kMaxJpegScans + 1, 20000}) {
+        FailureCase c{"scans", PictureFailure::Corrupt, refusal.c_str()};
+        expectGeneralFailure(loadBytes(withScans(total)), c);
+        expectPngRouteFailure(write("scans.jpg", withScans(total)), c);
+    }
+}
+
+// Text, profiles and oversized ancillary chunks cost the decoder far more memory
+// than the pixels; they are left out and the picture still comes through whole.
+TEST_F(ImagingLoad, BulkyPngChunksAreLeftOutAndThePictureStillLoads) {
+    const QImage ramp = rampImage(4, 4);
+    const QByteArray png = encodeWithQt(ramp, "png");
+    const QByteArray mib(1024 * 1024, 'x');
+    struct Case {
+        const char* label;
+        std::vector<std::pair<QByteArray, QByteArray>> chunks;
+        std::vector<QByteArray> kept; // the ancillary chunks that stay
+    };
+    const Case cases[] = {
+        {"one big tEXt", {{"tEXt", "Comment" + QByteArray(1, '\0') + mib.repeated(2)}}, {}},
+        {"small text and compressed text",
+         {{"tEXt", QByteArray("Title\0Mare", 10)},
+          {"zTXt", QByteArray("Title\0\0", 7) + qCompress(QByteArray(1000, 'a')).mid(4)},
+          {"iTXt", QByteArray("Title\0\0\0\0\0Mare", 14)}},
+         {}},
+        {"a profile", {{"iCCP", QByteArray("icc\0\0", 5) + qCompress(QByteArray(4096, 'p')).mid(4)}}, {}},
+        {"one private chunk over the size", {{"prVt", mib + "y"}, {"gAMA", QByteArray("\0\0\xB1\x8F", 4)}}, {"gAMA"}},
+        {"many private chunks past the total",
+         {{"prVa", mib.left(1000000)},
+          {"prVb", mib.left(1000000)},
+          {"prVc", mib.left(1000000)},
+          {"prVd", mib.left(1000000)},
+          {"prVe", mib.left(1000000)},
+          {"prVf", mib.left(1000000)}},
+         {"prVa", "prVb", "prVc", "prVd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray bytes = pngWithChunks(png, c.chunks);
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(withoutBulkyPngChunks(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size()), kept));
+        std::vector<QByteArray> expected = pngChunkTypes(png);
+        expected.insert(expected.begin() + 1, c.kept.begin(), c.kept.end());
+        EXPECT_EQ(
+            pngChunkTypes(QByteArray(reinterpret_cast<const char*>(kept.data()), static_cast<qsizetype>(kept.size()))),
+            expected);
+        const PictureLoad load = loadBytes(bytes);
+        ASSERT_TRUE(load.ok()) << load.detail;
+        EXPECT_EQ(load.picture, toPicture(ramp));
+    }
+    std::vector<std::uint8_t> unused;
+    EXPECT_FALSE(withoutBulkyPngChunks(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                       static_cast<std::size_t>(png.size()), unused))
+        << "a plain PNG is decoded from its own bytes";
 }
 
 TEST_F(ImagingLoad, HugeRequestedCanvasIsRefused) {

@@ -1,13 +1,17 @@
 // Writing: the format each name gets, the exact GIF palette, and failures that must
 // leave an existing file as it was.
 #include "tests/imaging/fixtures.h"
+#include "toolkit/bytefilesystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendrel::imaging {
@@ -227,6 +231,82 @@ TEST_F(ImagingSave, WriteFailingPartWayKeepsTheOldFile) {
     }
     EXPECT_EQ(entries(), (QStringList{"small.bmp", "tiles.bmp", "tiles.gif", "tiles.jpg", "tiles.png"}))
         << "the temporary files are gone";
+}
+
+// The picture writer shares the map writer's routine: mode and owner kept, links
+// written through, a link to nothing refused, any allowed name saved.
+TEST_F(ImagingSave, TheReplacedFileKeepsItsModeAndALinkIsWrittenThrough) {
+    const Picture picture = toPicture(rampImage(6, 6));
+    const QString real = path("real.png");
+    for (const unsigned mode : {0600u, 0640u}) {
+        writeBytes(real, "old tiles");
+        ASSERT_EQ(::chmod(str(real).c_str(), mode), 0);
+        ASSERT_TRUE(savePicture(picture, str(real)).ok());
+        struct stat st {};
+        ASSERT_EQ(::stat(str(real).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(loadPicture(str(real)).picture, picture);
+    }
+
+    writeBytes(real, "old tiles");
+    ASSERT_TRUE(QDir().mkpath(path("sub")));
+    const QString link = path("sub/link.png");
+    ASSERT_EQ(::symlink("../real.png", str(link).c_str()), 0);
+    ASSERT_TRUE(savePicture(picture, str(link)).ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(loadPicture(str(real)).picture, picture);
+    EXPECT_EQ(QDir(path("sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"link.png"});
+
+    // Before, Qt followed the dangling link and made a file in the other folder.
+    const QString dangling = path("sub/dangling.png");
+    ASSERT_EQ(::symlink("../nowhere/gone.png", str(dangling).c_str()), 0);
+    const PictureSave refused = savePicture(picture, str(dangling));
+    EXPECT_EQ(refused.failure, PictureFailure::WriteFailed);
+    EXPECT_EQ(refused.detail, "impossibile scrivere il file: il collegamento simbolico punta a un file che non esiste");
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+
+    const long nameMax = ::pathconf(str(m_dir.path()).c_str(), _PC_NAME_MAX);
+    const QString longName = path(QString(static_cast<int>(nameMax) - 4, 'p') + ".png");
+    const PictureSave saved = savePicture(picture, str(longName));
+    EXPECT_TRUE(saved.ok()) << saved.detail;
+    EXPECT_EQ(entries(), (QStringList{QFileInfo(longName).fileName(), "real.png", "sub"}));
+}
+
+// A rename the system refuses, as over an append-only or immutable file: the reason
+// comes from the errno, in Italian, whatever language Qt speaks.
+class RefusingRename : public ByteFileSystem {
+public:
+    explicit RefusingRename(int error) : m_error(error) {}
+    int rename(const char*, const char*) override {
+        errno = m_error;
+        return -1;
+    }
+
+private:
+    int m_error;
+};
+
+TEST_F(ImagingSave, ASystemRefusalIsToldInItalianFromItsErrno) {
+    const QString name = path("tiles.png");
+    writeBytes(name, "old tiles");
+    const std::pair<int, const char*> cases[] = {
+        {EPERM, "impossibile scrivere il file: il sistema non permette di modificare il file (può essere protetto o "
+                "di sola aggiunta)"},
+        {EACCES, "impossibile scrivere il file: accesso negato"},
+        {EROFS, "impossibile scrivere il file: il disco è protetto in scrittura"},
+        {EXDEV, "impossibile scrivere il file: errore di sistema n. 18"},
+    };
+    for (const auto& [error, detail] : cases) {
+        RefusingRename refusing(error);
+        setByteFileSystem(&refusing);
+        const PictureSave saved = savePicture(toPicture(rampImage(4, 4)), str(name));
+        setByteFileSystem(nullptr);
+        EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << error;
+        EXPECT_EQ(saved.detail, detail) << error;
+        EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << error;
+        EXPECT_EQ(entries(), QStringList{"tiles.png"}) << error;
+    }
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+// What every save goes through (toolkit/atomicfile.h), seen from "Salva TileMap":
+// the replaced file keeps its mode and owner, a link is written through, any name
+// the system allows can be saved, and a save killed at any point leaves the old or
+// the new map whole and nothing that the next save does not clear away.
+#include "mapfile/rawfile.h"
+#include "tests/mapfile/mapfilefixture.h"
+#include "toolkit/atomicfile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Bytes;
+using testing::readAll;
+using testing::writeAll;
+
+class AtomicMapSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.valid());
+        w.openTileset(16, 16);
+        w.paint(2, 3, 0x1F, 16, 3, true, false);
+    }
+
+    // The bytes a save of the present map gives, taken from a save elsewhere.
+    Bytes savedBytes() {
+        const std::string elsewhere = other.file("reference.raw");
+        SalvaFileRaw(form, elsewhere);
+        w.platform.messages.clear();
+        return readAll(elsewhere);
+    }
+
+    void expectSaved() {
+        ASSERT_EQ(w.platform.messages.size(), 1u);
+        EXPECT_EQ(w.platform.messages[0].text, kTileMapSaved);
+        w.platform.messages.clear();
+    }
+
+    testing::ScratchFolder folder;
+    testing::ScratchFolder other;
+    testing::Window w;
+    Form1& form = w.form;
+    const std::string oldPath = folder.file("old.raw");
+    const Bytes oldBytes = Bytes(777, 0x5A);
+};
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+TEST_F(AtomicMapSave, TheReplacedFileKeepsItsModeAndOwner) {
+    for (const unsigned mode : {0600u, 0640u, 0604u, 0755u}) {
+        SCOPED_TRACE(mode);
+        writeAll(oldPath, oldBytes);
+        ASSERT_EQ(::chmod(oldPath.c_str(), mode), 0);
+        SalvaFileRaw(form, oldPath);
+        expectSaved();
+        EXPECT_EQ(statOf(oldPath).st_mode & 07777, mode);
+        EXPECT_EQ(readAll(oldPath).size(), 1280u);
+    }
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can hand a file to another user for the owner half";
+    }
+    ASSERT_EQ(::chown(oldPath.c_str(), 4321, 4322), 0);
+    SalvaFileRaw(form, oldPath);
+    expectSaved();
+    const struct stat st = statOf(oldPath);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+}
+
+// A link stays a link and the file it names gets the map, wherever it lies; the new
+// file is made in that file's folder, so neither folder keeps anything else.
+TEST_F(AtomicMapSave, ASaveThroughALinkReplacesTheFileItNames) {
+    const Bytes expected = savedBytes();
+    const std::string real = other.file("real.raw");
+    struct Case {
+        const char* label;
+        std::string link;
+        std::string text; // what the link says
+    };
+    ASSERT_EQ(::symlink("real.raw", other.file("hop.raw").c_str()), 0);
+    const Case cases[] = {
+        {"absolute link", folder.file("abs.raw"), real},
+        {"relative link into another folder", folder.file("rel.raw"),
+         "../" + fs::path(other.path()).filename().string() + "/real.raw"},
+        {"link to a link", folder.file("chain.raw"), other.file("hop.raw")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeAll(real, oldBytes);
+        ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+        ASSERT_EQ(::symlink(c.text.c_str(), c.link.c_str()), 0);
+        SalvaFileRaw(form, c.link);
+        expectSaved();
+        EXPECT_TRUE(S_ISLNK(statOf(c.link).st_mode));
+        EXPECT_EQ(readAll(real), expected);
+        EXPECT_EQ(statOf(real).st_mode & 07777, 0600u);
+        ASSERT_EQ(::unlink(c.link.c_str()), 0);
+        EXPECT_TRUE(folder.entries().empty());
+        EXPECT_EQ(other.entries(), (std::set<std::string>{"hop.raw", "real.raw", "reference.raw"}));
+    }
+}
+
+TEST_F(AtomicMapSave, ALinkToNothingIsRefusedAndNothingIsMade) {
+    const std::string link = folder.file("dangling.raw");
+    for (const std::string& text : {other.file("gone.raw"), other.file("nowhere/gone.raw")}) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(::symlink(text.c_str(), link.c_str()), 0);
+        SalvaFileRaw(form, link);
+        ASSERT_EQ(w.platform.messages.size(), 1u);
+        EXPECT_EQ(w.platform.messages[0].text, "Impossibile salvare il TileMap: il collegamento simbolico punta a un "
+                                               "file che non esiste.\n\nFile: dangling.raw");
+        EXPECT_EQ(w.platform.messages[0].icon, MessageIcon::Error);
+        w.platform.messages.clear();
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"dangling.raw"});
+        EXPECT_TRUE(other.entries().empty());
+        ASSERT_EQ(::unlink(link.c_str()), 0);
+    }
+}
+
+// The new file's name does not grow with the map's: the longest name the folder
+// allows saves, and so does one a byte too long for the old hidden-name scheme.
+TEST_F(AtomicMapSave, AnyNameTheSystemAllowsCanBeSaved) {
+    const long nameMax = ::pathconf(folder.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    for (const long length : {244L, nameMax - 1, nameMax}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(static_cast<std::size_t>(length) - 4, 'm') + ".raw";
+        const std::string path = folder.file(name);
+        writeAll(path, oldBytes);
+        SalvaFileRaw(form, path);
+        expectSaved();
+        EXPECT_EQ(readAll(path).size(), 1280u);
+        EXPECT_EQ(folder.entries(), std::set<std::string>{name});
+        fs::remove(path);
+    }
+}
+
+// Counts the calls a save makes and, in a child, kills the program at the n-th,
+// as a crash or a power cut would; `unnamed` false makes the folder refuse
+// O_TMPFILE, as some file systems do, so the named route is taken.
+class KillingFileSystem : public ByteFileSystem {
+public:
+    KillingFileSystem(int killAt, bool unnamed) : m_killAt(killAt), m_unnamed(unnamed) {}
+
+    int open(const char* path, int flags, unsigned mode) override {
+        tick("open");
+        if (!m_unnamed && (flags & O_TMPFILE) == O_TMPFILE) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return ByteFileSystem::open(path, flags, mode);
+    }
+    long pwrite(int fd, const void* data, std::size_t size, long long offset) override {
+        tick("pwrite");
+        // Half a buffer at a time, so that the file grows in several steps.
+        return ByteFileSystem::pwrite(fd, data, std::max<std::size_t>(1, size / 2), offset);
+    }
+    int fsync(int fd) override { return tick("fsync"), ByteFileSystem::fsync(fd); }
+    int close(int fd) override { return tick("close"), ByteFileSystem::close(fd); }
+    int rename(const char* from, const char* to) override { return tick("rename"), ByteFileSystem::rename(from, to); }
+    int unlink(const char* path) override { return tick("unlink"), ByteFileSystem::unlink(path); }
+    int access(const char* path, int mode) override { return tick("access"), ByteFileSystem::access(path, mode); }
+    int fstat(int fd, struct stat* st) override { return tick("fstat"), ByteFileSystem::fstat(fd, st); }
+    int lstat(const char* path, struct stat* st) override { return tick("lstat"), ByteFileSystem::lstat(path, st); }
+    int linkat(int a, const char* from, int b, const char* to, int flags) override {
+        return tick("linkat"), ByteFileSystem::linkat(a, from, b, to, flags);
+    }
+    int fchmod(int fd, unsigned mode) override { return tick("fchmod"), ByteFileSystem::fchmod(fd, mode); }
+    int fchown(int fd, unsigned owner, unsigned group) override {
+        return tick("fchown"), ByteFileSystem::fchown(fd, owner, group);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void tick(const char* call) {
+        calls.push_back(call);
+        if (static_cast<int>(calls.size()) == m_killAt) {
+            ::kill(::getpid(), SIGKILL);
+        }
+    }
+    int m_killAt;
+    bool m_unnamed;
+};
+
+TEST_F(AtomicMapSave, ASaveKilledAtAnyPointLeavesOneWholeMapAndNothingTheNextSaveKeeps) {
+    w.resizeMap(256, 200); // 100 KiB in 4BPP: more than one buffer, written in several steps
+    w.paint(200, 150, 0x2A, 16, 5, false, true);
+    const Bytes newBytes = savedBytes();
+    ASSERT_EQ(newBytes.size(), 2u * 256 * 200);
+
+    for (const bool unnamed : {true, false}) {
+        KillingFileSystem counting(0, unnamed);
+        {
+            testing::FileSystemSwap swap(counting);
+            writeAll(oldPath, oldBytes);
+            SalvaFileRaw(form, oldPath);
+            expectSaved();
+        }
+        const std::vector<std::string> calls = counting.calls;
+        ASSERT_GT(calls.size(), 10u);
+        for (std::size_t n = 1; n <= calls.size(); ++n) {
+            SCOPED_TRACE(::testing::Message() << (unnamed ? "unnamed" : "named") << " route, killed at call " << n
+                                              << " (" << calls[n - 1] << ")");
+            writeAll(oldPath, oldBytes);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KillingFileSystem killing(static_cast<int>(n), unnamed);
+                setByteFileSystem(&killing);
+                SalvaFileRaw(form, oldPath);
+                ::_exit(3); // not reached: the kill comes first
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+            const Bytes now = readAll(oldPath);
+            EXPECT_TRUE(now == oldBytes || now == newBytes) << "a map of " << now.size() << " bytes";
+            // The unnamed file has no name until it is linked for the rename; before
+            // that a kill leaves nothing at all.
+            const bool linked = std::find(calls.begin(), calls.begin() + static_cast<long>(n) - 1, "linkat") !=
+                                calls.begin() + static_cast<long>(n) - 1;
+            for (const std::string& name : folder.entries()) {
+                if (name != "old.raw") {
+                    EXPECT_TRUE(isAtomicFileTemporaryName(name)) << name;
+                    EXPECT_TRUE(!unnamed || linked) << name << " left before the file had a name";
+                }
+            }
+            SalvaFileRaw(form, oldPath);
+            expectSaved();
+            EXPECT_EQ(readAll(oldPath), newBytes);
+            EXPECT_EQ(folder.entries(), std::set<std::string>{"old.raw"}) << "the next save clears what was left";
+        }
+    }
+}
+
+} // namespace
+} // namespace quendrel

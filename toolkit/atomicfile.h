@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace quendrel {
+
+// A new file that takes the place of `target` in one step once it is complete:
+// every save of the editor (maps and pictures) goes through it, so that a save that
+// fails or is killed half-way leaves the old file as it was and nothing beside it.
+//
+// - The file is written unnamed (O_TMPFILE) in the target's folder and given a
+//   short name only at the end, to be renamed over the target; where the folder
+//   cannot hold an unnamed file, it gets that short name from the start. The name
+//   does not grow with the target's, so any name the system allows can be saved,
+//   and one left by a killed save is removed by the next save in that folder.
+// - A symbolic link is written through: the file it names (at the end of a chain
+//   of links) is replaced and the link stays. A link to nothing is refused.
+// - The replaced file keeps its permission bits and, where the system lets us, its
+//   owner and group.
+// - File and folder are flushed to the disk before success is reported.
+//
+// Every call returns 0 or the errno of the failure (kErrorDanglingLink and
+// kErrorNotAFile from toolkit/fileerror.h for failures without one). All system
+// calls go through byteFileSystem(). Not for two threads at once.
+class AtomicFile {
+public:
+    AtomicFile() = default;
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Checks that `target` may be replaced (it does not exist, or it is a file we
+    // may write) and opens the new file.
+    int open(const std::string& target);
+    // Writes all of `size` bytes at a 0-based offset of the new file.
+    int writeAt(long long offset, const void* data, std::size_t size);
+    // Flushes the new file, gives it the old file's mode and owner and puts it in
+    // the target's place. On failure the target is untouched and the new file gone.
+    int commit();
+    // Drops the new file; the target is untouched. Harmless when nothing is open.
+    void abandon();
+
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+    bool m_unnamed = false;
+    bool m_replacesOld = false;
+    unsigned m_oldMode = 0;
+    unsigned m_oldOwner = 0;
+    unsigned m_oldGroup = 0;
+    std::string m_folder;    // the folder the file it replaces lies in
+    std::string m_target;    // that file, links resolved
+    std::string m_temporary; // the short name the new file has (or gets at commit)
+};
+
+// Writes `size` bytes as the new contents of `path` through an AtomicFile.
+int replaceFileContents(const std::string& path, const void* data, std::size_t size);
+
+// The short names AtomicFile gives its files: hidden, with the process that made
+// them, so that a later save can tell one left by a program that is gone.
+bool isAtomicFileTemporaryName(const std::string& name);
+
+} // namespace quendrel
