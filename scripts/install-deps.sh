@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quendrel need,
 # when any of them is missing. Runs apt-get as root, or through sudo.
+#   scripts/install-deps.sh            what building and running need
+#   scripts/install-deps.sh --test     also what the tests need (the resource check)
+#   scripts/install-deps.sh --format   also clang-format, for `make format`
+#   scripts/install-deps.sh --with-tools   python3 and python3-pil, for the generator
 set -euo pipefail
 
 packages=(
@@ -10,10 +14,17 @@ packages=(
     fonts-wine fonts-dejavu-core
     xvfb xauth
 )
-if [ "${1:-}" = "--with-tools" ]; then
-    # For regenerating the built-in pictures and maps.
-    packages+=(python3 python3-pil)
-fi
+for option in "$@"; do
+    case $option in
+        # The resource generator and its check, which the tests run.
+        --test | --with-tools) packages+=(python3 python3-pil) ;;
+        --format) packages+=(clang-format) ;;
+        *)
+            echo "install-deps.sh: opzione sconosciuta $option (ammesse: --test, --format, --with-tools)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
