@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quendrel;
@@ -24,6 +25,11 @@ public:
         return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 };
+
+QByteArray fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -137,6 +143,15 @@ private slots:
                 QVERIFY(!form.MapTiles.at(c, r).empty());
             }
         }
+        // Saved again, the map is the shipped file byte for byte.
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const std::string saved = scratch.filePath(QStringLiteral("again.raw")).toStdString();
+        SalvaFileRaw(form, saved);
+        QCOMPARE(platform.messages.size(), before + 1);
+        QCOMPARE(platform.messages.back(), std::string(kTileMapSaved));
+        QVERIFY(!fileBytes(path).isEmpty());
+        QCOMPARE(fileBytes(saved), fileBytes(path));
     }
 };
 

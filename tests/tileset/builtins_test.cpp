@@ -71,7 +71,25 @@ TEST_F(BuiltIns, EachCommandNumbersItsPictureAndNamesItInTheStatusBar) {
     EXPECT_EQ(form.TilesetTable.at(8, 14), "86");
 }
 
-TEST_F(BuiltIns, ABlockKeepsItsSizeAndTakesNumbersFromTheIndexBefore) {
+// A block selected away from the corner: the import moves the rectangle home and
+// paints its first tile, so every cell records that tile's number, not the one
+// the old selection pointed at.
+TEST_F(BuiltIns, ABlockRecordsTheTilesTheImportDraws) {
+    form.mnuImportaTilesetIntroRuby.click();
+    form.picPart.mouseDown(kLeftButton, 0, 8 * 7, 8 * 3); // tile 55
+    form.Command1.click();                                // a 2 x 2 block
+    form.mnuImportaTilesetIntroEmerald.click();
+    int cellsOfTileZero = 0;
+    for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow; ++r) {
+            cellsOfTileZero += form.MapTiles.at(c, r) == "0";
+        }
+    }
+    EXPECT_EQ(cellsOfTileZero, 640);
+    EXPECT_EQ(form.Picture2.image().pixel(8 * 9 + 2, 8 * 9 + 5), testPixel(0, 2, 5));
+}
+
+TEST_F(BuiltIns, ABlockKeepsItsSizeAndPaintsFromTheCorner) {
     form.mnuImportaTilesetIntroFireRed.click(); // 9 columns: tile (1, 0) is number 1
     form.Command1.click();                      // a 2 x 2 block
     form.mnuImportaTilesetIntroRuby.click();

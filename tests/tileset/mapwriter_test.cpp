@@ -1,0 +1,168 @@
+#include "editor/mapsize.h"
+#include "editor/painting.h"
+#include "mapfile/rawfile.h"
+#include "tests/support/loadedwindow.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+namespace quendrel {
+
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}";
+}
+
+namespace {
+
+// What each kind of map command reports as changed, on the 32 x 20 map a new
+// window has (its picture 255 x 160 pixels), with a 16 x 16-tile tileset open.
+class MapWriterChanges : public testing::LoadedWindow {
+protected:
+    void selectTile(int col, int row) { form.picPart.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
+    void press(int col, int row) { form.Picture2.mouseDown(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    void release(int col, int row) { form.Picture2.mouseUp(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    void moveTo(int col, int row) { form.Picture2.mouseMove(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    // A 4BPP file of the present size, every cell tile 3, palette 1.
+    std::vector<std::uint8_t> fileOfTileThree() const {
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+            bytes.push_back(0x03);
+            bytes.push_back(0x10);
+        }
+        return bytes;
+    }
+};
+
+TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
+    const Rect wholeMap{0, 0, 32, 20};
+    const Rect wholePicture{0, 0, 255, 160};
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        Rect cells;
+        Rect pixels;
+        bool resized;
+    };
+    const std::vector<Case> cases = {
+        {"one tile", [&] { press(3, 4); }, {3, 4, 1, 1}, {24, 32, 8, 8}, false},
+        {"a 2 x 3 block",
+         [&] {
+             growSelection(2, 3);
+             press(3, 4);
+         },
+         {3, 4, 2, 3},
+         {24, 32, 16, 24},
+         false},
+        // The block's cells outside the map are neither drawn nor written.
+        {"a block at the corner",
+         [&] {
+             growSelection(2, 2);
+             press(31, 19);
+         },
+         {31, 19, 1, 1},
+         {248, 152, 7, 8},
+         false},
+        {"a drag",
+         [&] {
+             press(1, 1);
+             moveTo(2, 1);
+             moveTo(5, 2);
+         },
+         {1, 1, 5, 2},
+         {8, 8, 40, 16},
+         false},
+        {"Ctrl and right click",
+         [&] {
+             form.Picture2.keyDown(kKeyControl, 0);
+             form.Picture2.mouseDown(kRightButton, 0, 9, 9);
+         },
+         wholeMap, wholePicture, false},
+        {"Ridisegna Immagine", [&] { form.mnuRidisegna.click(); }, wholeMap, wholePicture, false},
+        {"Cancella Immagine", [&] { form.mnuCancellaImmy.click(); }, wholeMap, wholePicture, false},
+        {"Palette 3", [&] { form.mnPalette[2].click(); }, wholeMap, {}, false},
+        {"a raw file", [&] { CaricaRawBytes(form, fileOfTileThree()); }, wholeMap, wholePicture, false},
+        {"one column more", [&] { Command5_Click(form); }, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        growSelection(1, 1);
+        form.mapWriter.takeChange();
+        c.run();
+        const MapChange change = form.mapWriter.takeChange();
+        EXPECT_EQ(change.cells, c.cells);
+        EXPECT_EQ(change.pixels, c.pixels);
+        EXPECT_EQ(change.resized, c.resized);
+    }
+}
+
+TEST_F(MapWriterChanges, AResizeRecordsTheSizeBeforeAndTheCellsItDrops) {
+    selectTile(7, 1);
+    press(31, 19);
+    form.mapWriter.takeChange();
+    form.mapWriter.startRecording();
+    Command6_Click(form); // one column fewer: the opened tileset had painted every cell
+    const MapChange change = form.mapWriter.takeChange();
+    EXPECT_TRUE(change.resized);
+    EXPECT_EQ(change.columnsBefore, 32);
+    EXPECT_EQ(change.rowsBefore, 20);
+    ASSERT_EQ(change.edits.size(), 20u);
+    for (int r = 0; r < 20; ++r) {
+        const CellEdit& e = change.edits[static_cast<std::size_t>(r)];
+        EXPECT_EQ(e.col, 31);
+        EXPECT_EQ(e.row, r);
+        EXPECT_EQ(e.before.tile(), r == 19 ? 23 : 0);
+        EXPECT_EQ(e.after, MapCell());
+    }
+}
+
+// A press, its drag and its release are one gesture: each cell once, its value
+// before the press and after the last move, in row order.
+TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
+    selectTile(2, 0);
+    press(1, 1);
+    release(1, 1);
+    selectTile(5, 0);
+    form.Combo1.setListIndex(4);
+    press(4, 3);
+    moveTo(2, 3);
+    moveTo(1, 1); // over the cell the first gesture painted
+    moveTo(4, 3); // back over the cell of the press
+    release(4, 3);
+    const MapChange& g = form.lastGesture;
+    std::vector<std::pair<int, int>> places;
+    for (const CellEdit& e : g.edits) {
+        places.emplace_back(e.col, e.row);
+        EXPECT_EQ(e.after.tile(), 5);
+        EXPECT_EQ(e.after.palette(), 4);
+    }
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 3}}));
+    ASSERT_FALSE(g.edits.empty());
+    EXPECT_EQ(g.edits[0].before.tile(), 2); // what the first gesture left there
+    EXPECT_EQ(g.cells, (Rect{1, 1, 4, 3}));
+    EXPECT_FALSE(form.mapWriter.recording());
+    // A release without a press of its own changes no gesture.
+    release(9, 9);
+    EXPECT_EQ(form.lastGesture.edits.size(), 3u);
+}
+
+// A painted cell in 8BPP mode holds what the one-byte file can: the tile, unflipped.
+TEST_F(MapWriterChanges, EightBppPaintsAndRecordsUnflipped) {
+    setMapMode(form, MapMode::EightBpp);
+    form.Check1.setValue(1);
+    form.Check2.setValue(1);
+    selectTile(6, 1);
+    press(2, 2);
+    expectCellShows(2, 2, 22, false, false);
+    expectCell(2, 2, "16", "0", "0");
+    // The ticks are kept for the return to 4BPP, where they mirror again.
+    setMapMode(form, MapMode::FourBpp);
+    EXPECT_EQ(form.Check1.value(), 1);
+    press(3, 2);
+    expectCellShows(3, 2, 22, true, true);
+    expectCell(3, 2, "16", "0", "C");
+}
+
+} // namespace
+} // namespace quendrel
