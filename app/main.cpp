@@ -52,7 +52,7 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrel"));
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel-64.png")));
     QTranslator qtItalian;
     if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -41,6 +41,26 @@ int buttonsCode(Qt::MouseButtons b) {
 }
 
 QColor qcolor(Rgb c) { return QColor::fromRgb(c); }
+
+// The part of `widget` no other widget covers: inside each of its ancestors, and
+// outside every sibling stacked above it or above one of its ancestors.
+QRegion unobscuredRegion(const QWidget* widget) {
+    QRegion region(widget->rect());
+    const QWidget* child = widget;
+    for (const QWidget* parent = widget->parentWidget(); parent != nullptr && !child->isWindow();
+         child = parent, parent = parent->parentWidget()) {
+        const QPoint origin = widget->mapFrom(parent, QPoint(0, 0));
+        region &= QRect(origin, parent->size());
+        const QObjectList& siblings = parent->children();
+        for (auto it = siblings.begin() + siblings.indexOf(child) + 1; it != siblings.end(); ++it) {
+            const auto* above = qobject_cast<const QWidget*>(*it);
+            if (above != nullptr && above->isVisible() && !above->isWindow()) {
+                region -= QRect(origin + above->pos(), above->size());
+            }
+        }
+    }
+    return region;
+}
 } // namespace
 
 int shiftState(Qt::KeyboardModifiers m) {
@@ -115,17 +135,26 @@ void PictureViewWidget::sync() {
     }
     setEnabled(m_view.enabled);
     setVisible(m_view.visible);
+    // Only the part in sight: the scroll bars that overlap the map's container by a
+    // pixel, and the frame behind them, would otherwise be repainted with it.
+    const QRegion inSight = unobscuredRegion(this);
+    const auto updateInSight = [this, &inSight](const QRect& area) {
+        const QRegion shown = inSight & area;
+        if (!shown.isEmpty()) {
+            update(shown);
+        }
+    };
     const Rect dirty = m_view.takeDirty();
     if (!dirty.empty()) {
-        update(QRect(dirty.x + kBorder, dirty.y + kBorder, dirty.width, dirty.height));
+        updateInSight(QRect(dirty.x + kBorder, dirty.y + kBorder, dirty.width, dirty.height));
     }
     m_drawnShapes.resize(m_view.shapes.size());
     for (std::size_t i = 0; i < m_view.shapes.size(); ++i) {
         const ShapeState now = stateOf(*m_view.shapes[i]);
         ShapeState& before = m_drawnShapes[i];
         if (now.rect != before.rect || now.form != before.form || now.visible != before.visible) {
-            update(shapeArea(before));
-            update(shapeArea(now));
+            updateInSight(shapeArea(before));
+            updateInSight(shapeArea(now));
             before = now;
         }
     }

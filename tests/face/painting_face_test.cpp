@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <map>
 
 using namespace quendrel;
 
@@ -32,6 +34,34 @@ public:
 
 QRgb tilePixel(int tile, int x, int y) { return qRgb(40 * tile, 8 * x, 8 * y); }
 
+QString writeSheet(const QTemporaryDir& dir) {
+    // Four tiles across, each pixel telling its tile and place.
+    QImage sheet(32, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            sheet.setPixel(x, y, tilePixel(x / 8, x % 8, y));
+        }
+    }
+    const QString path = dir.filePath(QStringLiteral("sheet.png"));
+    return sheet.save(path, "PNG") ? path : QString();
+}
+
+// Counts the paint events each widget receives, and the area they cover.
+class PaintCounter : public QObject {
+public:
+    std::map<QString, int> paints;
+    std::map<QString, QRegion> areas;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            const QString name = object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                                : object->objectName();
+            ++paints[name];
+            areas[name] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class PaintingFaceTest : public QObject {
@@ -41,15 +71,8 @@ private slots:
     void openClickAndPaint() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        // Four tiles across, each pixel telling its tile and place.
-        QImage sheet(32, 8, QImage::Format_RGB32);
-        for (int x = 0; x < 32; ++x) {
-            for (int y = 0; y < 8; ++y) {
-                sheet.setPixel(x, y, tilePixel(x / 8, x % 8, y));
-            }
-        }
-        const QString path = dir.filePath(QStringLiteral("sheet.png"));
-        QVERIFY(sheet.save(path, "PNG"));
+        const QString path = writeSheet(dir);
+        QVERIFY(!path.isEmpty());
 
         ScriptedPlatform platform;
         MainWindowModel model(platform);
@@ -79,6 +102,48 @@ private slots:
         // What the widget shows is what the model holds.
         const QImage shown = window.widget("Picture2")->grab().toImage();
         QCOMPARE(shown.pixel(1 + 24 + 5, 1 + 8 + 6) & 0xFFFFFFu, tilePixel(2, 5, 6) & 0xFFFFFFu);
+    }
+
+    // A fill from Ctrl and a right click repaints the map view alone, once, and
+    // not the scroll bars beside it or the frame behind them.
+    void fillRepaintsOnlyTheMapView() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = writeSheet(dir);
+        ScriptedPlatform platform;
+        MainWindowModel model(platform);
+        face::MainWindow window(model.form);
+        platform.setOwner(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        platform.answers.push_back(path.toStdString());
+        window.action("mnuApriTileset")->trigger();
+        window.action("mnuMappaRS")->trigger(); // a map wider and taller than its container
+        QVERIFY(window.widget("VScroll1")->isVisible());
+        QWidget* map = window.widget("Picture2");
+        QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 9, 1 + 3)); // tile 1
+        // A first fill brings the captions and menus to what every later fill leaves.
+        QTest::keyPress(map, Qt::Key_Control);
+        QTest::mouseClick(map, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::qWait(50);
+
+        QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QTest::qWait(50);
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        QTest::keyPress(map, Qt::Key_Control);
+        QTest::mouseClick(map, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::qWait(50);
+        qApp->removeEventFilter(&counter);
+
+        QCOMPARE(std::string(model.form.MapTiles.at(31, 19)), std::string("2"));
+        QStringList painted;
+        for (const auto& [name, count] : counter.paints) {
+            painted << QStringLiteral("%1 x%2").arg(name).arg(count);
+        }
+        QCOMPARE(painted.join(QStringLiteral(", ")), QStringLiteral("Picture2 x1"));
+        // Of the map view, only what the container shows.
+        QVERIFY(counter.areas["Picture2"].boundingRect().width() <= map->parentWidget()->width());
     }
 };
 
