@@ -62,6 +62,24 @@ public:
     }
 };
 
+// The real window on screen, with the test tileset of writeSheet opened.
+struct ShownWindow {
+    ScriptedPlatform platform;
+    MainWindowModel model{platform};
+    face::MainWindow window{model.form};
+
+    bool showWithTileset(const QString& path) {
+        platform.setOwner(&window);
+        window.show();
+        if (path.isEmpty() || !QTest::qWaitForWindowExposed(&window)) {
+            return false;
+        }
+        platform.answers.push_back(path.toStdString());
+        window.action("mnuApriTileset")->trigger();
+        return true;
+    }
+};
+
 } // namespace
 
 class PaintingFaceTest : public QObject {
@@ -71,18 +89,10 @@ private slots:
     void openClickAndPaint() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = writeSheet(dir);
-        QVERIFY(!path.isEmpty());
-
-        ScriptedPlatform platform;
-        MainWindowModel model(platform);
-        face::MainWindow window(model.form);
-        platform.setOwner(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        platform.answers.push_back(path.toStdString());
-        window.action("mnuApriTileset")->trigger();
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        MainWindowModel& model = shown.model;
+        face::MainWindow& window = shown.window;
         QCOMPARE(model.form.StatusBar1.panels[2], std::string("sheet.png"));
         QVERIFY(window.widget("Picture2")->isEnabled());
         QCOMPARE(window.widget("picPart")->size(), QSize(34, 10)); // the picture plus its border
@@ -100,8 +110,8 @@ private slots:
             }
         }
         // What the widget shows is what the model holds.
-        const QImage shown = window.widget("Picture2")->grab().toImage();
-        QCOMPARE(shown.pixel(1 + 24 + 5, 1 + 8 + 6) & 0xFFFFFFu, tilePixel(2, 5, 6) & 0xFFFFFFu);
+        const QImage grabbed = window.widget("Picture2")->grab().toImage();
+        QCOMPARE(grabbed.pixel(1 + 24 + 5, 1 + 8 + 6) & 0xFFFFFFu, tilePixel(2, 5, 6) & 0xFFFFFFu);
     }
 
     // A fill from Ctrl and a right click repaints the map view alone, once, and
@@ -109,15 +119,10 @@ private slots:
     void fillRepaintsOnlyTheMapView() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = writeSheet(dir);
-        ScriptedPlatform platform;
-        MainWindowModel model(platform);
-        face::MainWindow window(model.form);
-        platform.setOwner(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform.answers.push_back(path.toStdString());
-        window.action("mnuApriTileset")->trigger();
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        MainWindowModel& model = shown.model;
+        face::MainWindow& window = shown.window;
         window.action("mnuMappaRS")->trigger(); // a map wider and taller than its container
         QVERIFY(window.widget("VScroll1")->isVisible());
         QWidget* map = window.widget("Picture2");
