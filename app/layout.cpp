@@ -4,6 +4,7 @@
 #include "toolkit/units.h"
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace quendrel {
@@ -154,36 +155,97 @@ void attachShapesAndLines(Form1& form) {
     form.Picture1.lines = {&form.Line1, &form.Line2, &form.Line6, &form.Line5, &form.Line3, &form.Line4};
 }
 
-void buildMenus(Form1& form) {
+void buildMenus(Form1& form, std::span<const MenuSpec> table) {
     form.menuBar.clear();
     for (MenuItem* m : form.menus()) {
         m->children.clear();
     }
-    for (const MenuSpec& entry : kMenus) {
+    for (const MenuSpec& entry : table) {
         std::vector<MenuItem*> items;
         if (entry.name == "mnPalette") {
             for (MenuItem& item : form.mnPalette) {
                 item.caption = "Palette " + std::to_string(item.index + 1);
                 items.push_back(&item);
             }
-        } else {
-            MenuItem* item = form.menu(entry.name);
+        } else if (MenuItem* item = form.menu(entry.name)) {
             item->caption = std::string(entry.caption);
             item->separator = entry.caption.empty();
             items.push_back(item);
         }
+        MenuItem* parent = entry.parent.empty() ? nullptr : form.menu(entry.parent);
         for (MenuItem* item : items) {
             item->enabled = entry.enabled;
             item->checked = entry.checked;
             item->visible = true;
             if (entry.parent.empty()) {
                 form.menuBar.push_back(item);
-            } else {
-                form.menu(entry.parent)->children.push_back(item);
+            } else if (parent != nullptr) {
+                parent->children.push_back(item);
             }
         }
     }
 }
+
+template <class T> bool is(const Control& c) { return dynamic_cast<const T*>(&c) != nullptr; }
+
+// Whether `c` is of the kind a row gives it, and that kind as a sentence names
+// it ("il controllo ... non è un pulsante").
+struct KindMatch {
+    bool matches;
+    std::string_view text;
+};
+
+KindMatch matchKind(const Control& c, ControlKind kind) {
+    switch (kind) {
+    case K::Frame:
+        return {is<Frame>(c), "una cornice"};
+    case K::Container:
+        return {is<Container>(c), "un contenitore"};
+    case K::PictureView:
+        return {is<PictureView>(c), "una vista di immagine"};
+    case K::Shape:
+        return {is<Shape>(c), "una forma"};
+    case K::ScrollBar:
+        return {is<ScrollBar>(c), "una barra di scorrimento"};
+    case K::Line:
+        return {is<Line>(c), "una linea"};
+    case K::Label:
+        return {is<Label>(c), "un'etichetta"};
+    case K::CheckBox:
+        return {is<CheckBox>(c), "una casella di controllo"};
+    case K::Button:
+        return {is<Button>(c), "un pulsante"};
+    case K::ComboBox:
+        return {is<ComboBox>(c), "una casella combinata"};
+    case K::StatusBar:
+        return {is<StatusBar>(c), "una barra di stato"};
+    }
+    return {false, "di un tipo conosciuto"};
+}
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// The faults found so far, each a whole sentence of the start-up message, and
+// the names met on the rows of the table being checked.
+class LayoutCheck {
+public:
+    void fault(const std::string& what) {
+        m_problems.push_back("Errore nella disposizione della finestra: " + what + ".");
+    }
+    // Notes a row's own name; `noun` says what the table holds ("il controllo").
+    void row(std::string_view noun, std::string_view name) {
+        if (!m_seen.insert(name).second) {
+            fault(std::string(noun) + " " + quoted(name) + " compare più di una volta");
+        }
+    }
+    bool seen(std::string_view name) const { return m_seen.count(name) == 1; }
+    void nextTable() { m_seen.clear(); }
+    std::vector<std::string> problems() && { return std::move(m_problems); }
+
+private:
+    std::vector<std::string> m_problems;
+    std::set<std::string_view> m_seen;
+};
 
 } // namespace
 
@@ -200,10 +262,54 @@ const ControlSpec* findControlSpec(std::string_view name) {
     return nullptr;
 }
 
-void applyLayout(Form1& form) {
+std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& tables) {
+    LayoutCheck check;
+    for (const ControlSpec& entry : tables.controls) {
+        const Control* c = form.control(entry.name);
+        if (c == nullptr) {
+            check.fault("il controllo " + quoted(entry.name) + " non esiste");
+        } else if (const KindMatch kind = matchKind(*c, entry.kind); !kind.matches) {
+            check.fault("il controllo " + quoted(entry.name) + " non è " + std::string(kind.text));
+        }
+        if (!entry.container.empty() && !check.seen(entry.container)) {
+            check.fault(form.control(entry.container) == nullptr
+                            ? "il contenitore " + quoted(entry.container) + " del controllo " + quoted(entry.name) +
+                                  " non esiste"
+                            : "il contenitore " + quoted(entry.container) + " deve venire prima del controllo " +
+                                  quoted(entry.name) + " nella tabella");
+        }
+        check.row("il controllo", entry.name);
+    }
+    check.nextTable();
+    for (const MenuSpec& entry : tables.menus) {
+        if (form.menu(entry.name) == nullptr) {
+            check.fault("la voce di menu " + quoted(entry.name) + " non esiste");
+        }
+        if (!entry.parent.empty() && !check.seen(entry.parent)) {
+            check.fault(form.menu(entry.parent) == nullptr
+                            ? "il menu " + quoted(entry.parent) + " della voce " + quoted(entry.name) + " non esiste"
+                            : "il menu " + quoted(entry.parent) + " deve venire prima della voce " +
+                                  quoted(entry.name) + " nella tabella");
+        }
+        check.row("la voce di menu", entry.name);
+    }
+    check.nextTable();
+    for (const DialogSpec& entry : tables.dialogs) {
+        if (form.dialog(entry.name) == nullptr) {
+            check.fault("la finestra di dialogo " + quoted(entry.name) + " non esiste");
+        }
+        check.row("la finestra di dialogo", entry.name);
+    }
+    return std::move(check).problems();
+}
+
+void applyLayout(Form1& form, const LayoutTables& tables) {
     form.caption = "Quendrel";
-    for (const ControlSpec& entry : kControls) {
+    for (const ControlSpec& entry : tables.controls) {
         Control* c = form.control(entry.name);
+        if (c == nullptr) {
+            continue;
+        }
         c->caption = std::string(entry.caption);
         c->enabled = entry.enabled;
         c->visible = entry.visible;
@@ -242,14 +348,17 @@ void applyLayout(Form1& form) {
     }
     form.Combo1.text = "<Palette>";
 
-    for (const DialogSpec& entry : kDialogs) {
+    for (const DialogSpec& entry : tables.dialogs) {
         FileDialog* d = form.dialog(entry.name);
+        if (d == nullptr) {
+            continue;
+        }
         d->dialogTitle = std::string(entry.title);
         d->filter = std::string(entry.filter);
     }
 
     attachShapesAndLines(form);
-    buildMenus(form);
+    buildMenus(form, tables.menus);
 }
 
 } // namespace quendrel

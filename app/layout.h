@@ -3,7 +3,9 @@
 #include "editor/form1.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendrel {
 
@@ -59,6 +61,21 @@ std::span<const MenuSpec> menuTable();
 std::span<const DialogSpec> dialogTable();
 const ControlSpec* findControlSpec(std::string_view name);
 
+// The three tables that lay out the window.
+struct LayoutTables {
+    std::span<const ControlSpec> controls = controlTable();
+    std::span<const MenuSpec> menus = menuTable();
+    std::span<const DialogSpec> dialogs = dialogTable();
+};
+
+// Why the tables cannot lay out `form`, one Italian sentence for each fault in
+// table order; empty when they can. A row is at fault when its name has no
+// control (of the row's kind), menu item or dialog in `form`, when its name is
+// on an earlier row too, or when its container or parent menu is not on an
+// earlier row of its table: the window is built row by row, each row inside
+// one already built.
+std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& tables = {});
+
 // The window's client area below the menu bar, and where it opens on screen, in pixels.
 inline constexpr int kClientWidth = 692;
 inline constexpr int kClientHeight = 524;
@@ -66,7 +83,8 @@ inline constexpr int kWindowLeft = 163;
 inline constexpr int kWindowTop = 333;
 
 // Gives every control, menu item and dialog of the window its caption, place
-// and first state from the tables.
-void applyLayout(Form1& form);
+// and first state from the tables. Run it on tables that layoutProblems finds
+// no fault in: a row whose name, container or parent is unknown is left out.
+void applyLayout(Form1& form, const LayoutTables& tables = {});
 
 } // namespace quendrel

@@ -1,5 +1,7 @@
 // Main: everything the program needs from Qt before the main window shows, and
 // nothing else. The window's own Load handler writes the first status texts.
+// Tables that do not fit the window stop the program with a message, before Qt
+// builds a widget from them.
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
@@ -12,6 +14,8 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,27 @@ bool displayAvailable() {
         return true; // offscreen, vnc, ...: the platform brings its own screen
     }
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+// On Qt's offscreen and minimal platforms nobody could see a message box, let alone close it.
+bool messageBoxCanBeAnswered() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return displayAvailable() && !platform.startsWith("offscreen") && !platform.startsWith("minimal");
+}
+
+// Says why the window cannot be built, on stderr and, where someone can read it, in a message box.
+int reportLayoutFaults(int argc, char** argv, quendrel::face::QtPlatform& platform,
+                       const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) {
+        std::fprintf(stderr, "Quendrel: %s\n", fault.c_str());
+        text += (text.empty() ? "" : "\n") + fault;
+    }
+    if (messageBoxCanBeAnswered()) {
+        QApplication app(argc, argv);
+        platform.messageBox(text, quendrel::MessageButtons::Ok, quendrel::MessageIcon::Error, "");
+    }
+    return 1;
 }
 
 // Tahoma 8.25 pt where it is installed (Debian's fonts-wine ships a face with its
@@ -43,6 +68,12 @@ void useTahoma(QApplication& app) {
 namespace quendrel {
 
 int Main(int argc, char** argv) {
+    // The window's model is plain C++: it is made, and its tables checked, before Qt starts.
+    face::QtPlatform platform;
+    MainWindowModel model(platform);
+    if (!model.layoutFaults.empty()) {
+        return reportLayoutFaults(argc, argv, platform, model.layoutFaults);
+    }
     if (!displayAvailable()) {
         std::fputs(
             "Quendrel: nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.\n",
@@ -60,8 +91,6 @@ int Main(int argc, char** argv) {
     }
     useTahoma(app);
 
-    face::QtPlatform platform;
-    MainWindowModel model(platform);
     face::MainWindow window(model.form);
     platform.setOwner(&window);
     window.show();

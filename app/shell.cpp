@@ -44,7 +44,10 @@ void wireHandlers(Form1& form) {
     wireMapFileHandlers(form);
 }
 
-MainWindowModel::MainWindowModel(Platform& platform) : form(platform) {
+MainWindowModel::MainWindowModel(Platform& platform) : form(platform), layoutFaults(layoutProblems(form)) {
+    if (!layoutFaults.empty()) {
+        return;
+    }
     applyLayout(form);
     wireHandlers(form);
     Form1_Load(form);

@@ -2,6 +2,9 @@
 
 #include "editor/form1.h"
 
+#include <string>
+#include <vector>
+
 namespace quendrel {
 
 // The main window's own handlers: Load, the four scroll bars, "Esci" and the
@@ -17,11 +20,14 @@ void mnuInformazioni_Click(Form1& form);
 // Connects every control and menu item of the window to its handler.
 void wireHandlers(Form1& form);
 
-// A ready main window: laid out from the tables, wired, and loaded.
+// A ready main window: laid out from the tables, wired, and loaded, unless the
+// tables do not fit the window. Then `layoutFaults` says why, one Italian sentence
+// each, and the form is left as it was made, for the program only to report them.
 class MainWindowModel {
 public:
     explicit MainWindowModel(Platform& platform);
     Form1 form;
+    std::vector<std::string> layoutFaults;
 };
 
 } // namespace quendrel

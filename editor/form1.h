@@ -22,7 +22,9 @@ struct PictureHolder {
 
 // The main window's state: the editor's fields, the tileset index, the three map
 // grids and every control of the window. The handlers of the editor's units work
-// on it; the layout table gives the controls their places and first states.
+// on it; the layout tables (app/layout.cpp) give the controls their places and
+// first states. The controls are grouped by the area of the window they sit in,
+// each with its caption as the tables give it ("" for none) and its role.
 class Form1 {
 public:
     explicit Form1(Platform& platform);
@@ -30,23 +32,152 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     Platform& platform;
-    std::string caption;
+    std::string caption; // the title bar: "Quendrel"
 
-    // Fields.
-    std::int32_t CellX = 0;
-    std::int32_t CellY = 0;
-    std::int32_t MapMaxCol = 0;
-    std::int32_t MapMaxRow = 0;
-    std::int32_t TilesetCols = 0;
-    std::int32_t TilesetRows = 0;
-    std::int32_t SelCol = 0;
-    std::int32_t SelRow = 0;
-    bool CtrlHeld = false;
+    // --- Tileset area: the frame "TileSet" and the opened tileset picture. ---
+    Frame Frame2{"Frame2"};         // "TileSet": frame of the tileset; a click writes the tile's X and Y here
+    Container Picture3{"Picture3"}; // "": clips the tileset view, which the scroll bars move inside it
+    PictureView picPart{"picPart"}; // "": the tileset picture; a click or left drag chooses the tiles to paint
+    Shape shpSelectedTile{"shpSelectedTile"}; // "": outline over picPart marking the chosen tile or block
+    Shape Shape3{"Shape3"};                   // "": rounded mark beneath Picture3; a tileset load hides it
+    ScrollBar HScroll1{"HScroll1", true};     // "": scrolls the tileset view sideways, one tile a step
+    ScrollBar VScroll{"VScroll", false};      // "": scrolls the tileset view up and down, one tile a step
 
-    TilesetIndex TilesetTable;
+    // --- Map area: the frame "Raw" and the map being edited. ---
+    Frame Frame1{"Frame1"};                 // "Raw": frame of the map; shows the column and row last addressed
+    Container picConteiner{"picConteiner"}; // "": clips the map view, which the scroll bars move inside it
+    PictureView Picture2{"Picture2"};       // "": the map picture; left paints, right picks up (or fills after Ctrl)
+    Shape Shape1{"Shape1"};                 // "": the map cursor over Picture2, as large as the selection
+    Shape Shape2{"Shape2"};                 // "": rounded mark beneath picConteiner; a tileset load hides it
+    ScrollBar HScroll2{"HScroll2", true};   // "": scrolls the map view sideways, one tile a step
+    ScrollBar VScroll1{"VScroll1", false};  // "": scrolls the map view up and down, one tile a step
+
+    // --- Tile information column: the frame "Info Tileset", what the next paint puts down. ---
+    Frame Frame3{"Frame3"};           // "Info Tileset": frame of the tile information column
+    PictureView Picture1{"Picture1"}; // "": the chosen tile enlarged, mirrored as the flip boxes say
+    Line Line1{"Line1"};              // "": preview grid, vertical line at a quarter of the width
+    Line Line2{"Line2"};              // "": preview grid, vertical line at half the width
+    Line Line6{"Line6"};              // "": preview grid, vertical line at three quarters of the width
+    Line Line5{"Line5"};              // "": preview grid, horizontal line at a quarter of the height
+    Line Line3{"Line3"};              // "": preview grid, horizontal line at half the height
+    Line Line4{"Line4"};              // "": preview grid, horizontal line at three quarters of the height
+    Label Label4{"Label4"};           // "N°": "N° " and the chosen tile's number, which a one-tile paint records
+    CheckBox Check1{"Check1"};        // "Flip Orizzontale": the next paint mirrors the tile left to right
+    CheckBox Check2{"Check2"};        // "Flip Verticale": the next paint mirrors the tile top to bottom
+    Label Label1{"Label1"};           // "Grandezza:": heading of the selection size buttons
+    Button Command3{"Command3"};      // "Default": the selection back to one tile, and the preview redrawn
+    Button Command1{"Command1"};      // "+": the selection one tile wider and one tile higher
+    Button Command7{"Command7"};      // "++": the selection two tiles wider and two tiles higher
+    Label Label7{"Label7"};           // "Altezza:": row label of the selection height buttons
+    Button Command10{"Command10"};    // "+": the selection one tile higher
+    Button Command12{"Command12"};    // "++": the selection two tiles higher
+    Label Label6{"Label6"};           // "Larghezza:": row label of the selection width buttons
+    Button Command11{"Command11"};    // "+": the selection one tile wider
+    Button Command13{"Command13"};    // "++": the selection two tiles wider
+    Button Command8{"Command8"};      // "<": the previous outline form of the selection and the map cursor
+    Shape Shape4{"Shape4"};           // "": sample of the outline form, and where that form (0 ... 5) is kept
+    Button Command9{"Command9"};      // ">": the next outline form of the selection and the map cursor
+    ComboBox Combo1{"Combo1"};        // "<Palette>": the palette the next paint records, "Pal 0 [01]" ... "Pal F [16]"
+    Label Label5{"Label5"};           // "Palette:": "Palette: " and the chosen palette in hexadecimal
+
+    // --- Map size column: the frame "Info RAW", one row or column at a time. ---
+    Frame Frame4{"Frame4"};      // "Info RAW": frame of the map size buttons
+    Label Label2{"Label2"};      // "Altezza:": row label of the map height buttons
+    Button Command4{"Command4"}; // "-": the map one row shorter (as "Decrementa Altezza")
+    Button Command2{"Command2"}; // "+": the map one row taller (as "Incrementa Altezza")
+    Label Label3{"Label3"};      // "Larghezza:": row label of the map width buttons
+    Button Command6{"Command6"}; // "-": the map one column narrower (as "Decrementa Larghezza")
+    Button Command5{"Command5"}; // "+": the map one column wider (as "Incrementa Larghezza")
+
+    // --- Status bar along the bottom of the window. ---
+    StatusBar StatusBar1{"StatusBar1"}; // "": tileset coordinates, map size in twips, the tileset's name
+
+    // --- Dialogs and the pictures the window keeps out of sight. ---
+    FileDialog CommonDialog1{"CommonDialog1"}; // "Apri": picks a tileset picture to open
+    FileDialog CommonDialog2{"CommonDialog2"}; // "Salva": picks where the map picture is exported
+    FileDialog CommonDialog3{"CommonDialog3"}; // "Apri RAW": picks a raw tile map to open
+    FileDialog CommonDialog4{"CommonDialog4"}; // "Salva RAW": picks where the raw tile map is saved
+    // The built-in tilesets of "Importa" > "TileSet", never shown themselves.
+    PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
+    PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
+
+    // --- Menus, in the order they show; an empty caption is a separator. ---
+    MenuItem mnuFile{"mnuFile"};               // "File"
+    MenuItem mnuApriTileset{"mnuApriTileset"}; // "Apri TileSet": opens a tileset, paints the map with its first tile
+    MenuItem Sep{"Sep"};                       // "": separator in "File"
+    MenuItem mnuApriTilemap{"mnuApriTilemap"}; // "Apri TileMap": loads a raw tile map as "Metodo" says
+    MenuItem mnuSaveTilemap{"mnuSaveTilemap"}; // "Salva TileMap": saves the map as a raw tile map as "Metodo" says
+    MenuItem sepp{"sepp"};                     // "": separator in "File"
+    MenuItem mnuSaveImage{"mnuSaveImage"};     // "Salva Immagine": exports the map picture as a picture file
+    MenuItem seep{"seep"};                     // "": separator in "File"
+    MenuItem mnuEsci{"mnuEsci"};               // "Esci": ends the program at once, asking nothing
+
+    MenuItem mnuStrum{"mnuStrum"};               // "Strumenti": opening it offers the tile maps and tutorial found
+    MenuItem mnMetodo{"mnMetodo"};               // "Metodo": how raw tile maps are read and written
+    MenuItem mn4bpp{"mn4bpp"};                   // "4BPP": two bytes a cell, with palette and flips
+    MenuItem mn8bpp{"mn8bpp"};                   // "8BPP": one byte a cell, the tile number alone
+    MenuItem mnuRaw{"mnuRaw"};                   // "Dimensioni RAW": the map size buttons as menu items
+    MenuItem altezza{"altezza"};                 // "Incrementa Altezza": as Command2, the map one row taller
+    MenuItem DecrementaA{"DecrementaA"};         // "Decrementa Altezza": as Command4, the map one row shorter
+    MenuItem seep2{"seep2"};                     // "": separator in "Dimensioni RAW"
+    MenuItem incrementalarg{"incrementalarg"};   // "Incrementa Larghezza": as Command5, the map one column wider
+    MenuItem DecrementaLa{"DecrementaLa"};       // "Decrementa Larghezza": as Command6, the map one column narrower
+    MenuItem mnuDimensioni{"mnuDimensioni"};     // "Dimensioni Predefinite": ready-made map sizes
+    MenuItem mnuIntro{"mnuIntro"};               // "Intro R/S & FR/LF (4 BPP)": the map size of those intro screens
+    MenuItem mnuMappaRS{"mnuMappaRS"};           // "Mappa R/S (8BPP)": the map size of the Ruby/Sapphire world map
+    MenuItem seep4{"seep4"};                     // "": separator in "Strumenti"
+    MenuItem mnuRidisegna{"mnuRidisegna"};       // "Ridisegna Immagine": every map cell painted with the first tile
+    MenuItem mnuCancellaImmy{"mnuCancellaImmy"}; // "Cancella Immagine": empties the map picture and every cell
+    MenuItem mnPaletteMain{"mnPaletteMain"};     // "Cambio di Tutte le Palette": one palette for the whole map
+    std::array<MenuItem, 16> mnPalette;          // "Palette": "Palette 1" ... "Palette 16": that palette on every cell
+    MenuItem Separatore{"Separatore"};           // "": separator in "Strumenti"
+    MenuItem mnuImporta{"mnuImporta"};           // "Importa": the built-in tilesets and tile maps
+    // "TileSet": the built-in tilesets, each opened as "Apri TileSet" opens a file; each item
+    // below names its picture holder.
+    MenuItem mnuImportaTileset{"mnuImportaTileset"};
+    MenuItem mnuImportaTilesetIntroRuby{"mnuImportaTilesetIntroRuby"};           // "Intro Ruby": Ruby
+    MenuItem mnuImportaTilesetIntroSapphire{"mnuImportaTilesetIntroSapphire"};   // "Intro Sapphire": Sapphire
+    MenuItem mnuImportaTilesetIntroFireRed{"mnuImportaTilesetIntroFireRed"};     // "Intro Fire Red": FireRed
+    MenuItem mnuImportaTilesetIntroLeafGreen{"mnuImportaTilesetIntroLeafGreen"}; // "Intro Leaf Green": LeafGreen
+    MenuItem mnuImportaTilesetIntroEmerald{"mnuImportaTilesetIntroEmerald"};     // "Intro Emerald": Emerald
+    MenuItem Seopa{"Seopa"};                                                     // "": separator in "TileSet"
+    MenuItem mnuImportaTilesetWorldRS{"mnuImportaTilesetWorldRS"};               // "Mappa R/S": World
+    // "TileMap": the tile map files that lie beside the program, each loaded as "Apri TileMap" loads one;
+    // each item below names its file and is enabled only while that file is there.
+    MenuItem mnuImportaTileMap{"mnuImportaTileMap"};
+    MenuItem mnuImportaTileMapIntroRyby{"mnuImportaTileMapIntroRyby"};           // "Intro Ruby": Ruby.raw
+    MenuItem mnuImportaTileMapIntroSapphire{"mnuImportaTileMapIntroSapphire"};   // "Intro Sapphire": Sapphire.raw
+    MenuItem mnuImportaTileMapIntroFireRed{"mnuImportaTileMapIntroFireRed"};     // "Intro Fire Red": FireRed.raw
+    MenuItem mnuImportaTileMapIntroLeafGreen{"mnuImportaTileMapIntroLeafGreen"}; // "Intro Leaf Green": LeafGreen.raw
+    MenuItem mnuImportaTileMapIntroEmerald{"mnuImportaTileMapIntroEmerald"};     // "Intro Emerald": Emerald.raw
+    MenuItem Seopaa{"Seopaa"};                                                   // "": separator in "TileMap"
+    MenuItem mnuImportaTileMapWorldRS{"mnuImportaTileMapWorldRS"};               // "Mappa R/S": WorldRS.raw
+    MenuItem Separatore3{"Separatore3"};                                         // "": separator in "Strumenti"
+    // "Tutorial - Creare Introduzioni In RF/LF": starts the tutorial program that lies beside the editor.
+    MenuItem mnuTuto{"mnuTuto"};
+
+    MenuItem mnuInfo{"mnuInfo"};                 // "Informazioni"
+    MenuItem mnuInformazioni{"mnuInformazioni"}; // "Info sul programma": shows the About box
+
+    // The menu bar's top-level menus, left to right.
+    std::vector<MenuItem*> menuBar;
+
+    // --- Fields and state: what the handlers read and write besides the controls. ---
+    std::int32_t CellX = 0;       // tile column last addressed, on the tileset or the map
+    std::int32_t CellY = 0;       // tile row last addressed, on the tileset or the map
+    std::int32_t MapMaxCol = 0;   // index of the map's last column
+    std::int32_t MapMaxRow = 0;   // index of the map's last row
+    std::int32_t TilesetCols = 0; // tiles across the tileset
+    std::int32_t TilesetRows = 0; // tiles down the tileset
+    std::int32_t SelCol = 0;      // tileset column of the selection's top-left tile
+    std::int32_t SelRow = 0;      // tileset row of the selection's top-left tile
+    bool CtrlHeld = false;        // Ctrl went down over the map: the next right click fills the map
+
+    TilesetIndex TilesetTable; // the tile number of every tileset tile
 
     // The map: its cells, the one path that writes them (and the map picture
-    // Picture2), and the three grids that show the cells as text.
+    // Picture2, declared above, as it must be before the writer), and the three
+    // grids that show the cells as text.
     TileMap tileMap;
     MapWriter mapWriter{tileMap, Picture2};
     CellTextGrid MapTiles{tileMap, CellTextGrid::Field::Tile};
@@ -57,126 +188,15 @@ public:
     // How the map is saved and loaded; the "Metodo" menu's check marks show it.
     MapMode mapMode = MapMode::FourBpp;
 
-    // Tileset area.
-    Frame Frame2{"Frame2"};
-    Container Picture3{"Picture3"};
-    PictureView picPart{"picPart"};
-    Shape shpSelectedTile{"shpSelectedTile"};
-    Shape Shape3{"Shape3"};
-    ScrollBar HScroll1{"HScroll1", true};
-    ScrollBar VScroll{"VScroll", false};
-
-    // Map area.
-    Frame Frame1{"Frame1"};
-    Container picConteiner{"picConteiner"};
-    PictureView Picture2{"Picture2"};
-    Shape Shape1{"Shape1"};
-    Shape Shape2{"Shape2"};
-    ScrollBar HScroll2{"HScroll2", true};
-    ScrollBar VScroll1{"VScroll1", false};
-
-    // Tile information column.
-    Frame Frame3{"Frame3"};
-    PictureView Picture1{"Picture1"};
-    Line Line1{"Line1"}, Line2{"Line2"}, Line6{"Line6"};
-    Line Line5{"Line5"}, Line3{"Line3"}, Line4{"Line4"};
-    Label Label4{"Label4"};
-    CheckBox Check1{"Check1"};
-    CheckBox Check2{"Check2"};
-    Label Label1{"Label1"};
-    Button Command3{"Command3"};
-    Button Command1{"Command1"};
-    Button Command7{"Command7"};
-    Label Label7{"Label7"};
-    Button Command10{"Command10"};
-    Button Command12{"Command12"};
-    Label Label6{"Label6"};
-    Button Command11{"Command11"};
-    Button Command13{"Command13"};
-    Button Command8{"Command8"};
-    Shape Shape4{"Shape4"};
-    Button Command9{"Command9"};
-    ComboBox Combo1{"Combo1"};
-    Label Label5{"Label5"};
-
-    // Map size column.
-    Frame Frame4{"Frame4"};
-    Label Label2{"Label2"};
-    Button Command4{"Command4"};
-    Button Command2{"Command2"};
-    Label Label3{"Label3"};
-    Button Command6{"Command6"};
-    Button Command5{"Command5"};
-
-    StatusBar StatusBar1{"StatusBar1"};
-
-    FileDialog CommonDialog1{"CommonDialog1"};
-    FileDialog CommonDialog2{"CommonDialog2"};
-    FileDialog CommonDialog3{"CommonDialog3"};
-    FileDialog CommonDialog4{"CommonDialog4"};
-
-    PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
-    PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
-
-    // Menus.
-    MenuItem mnuFile{"mnuFile"};
-    MenuItem mnuApriTileset{"mnuApriTileset"};
-    MenuItem Sep{"Sep"};
-    MenuItem mnuApriTilemap{"mnuApriTilemap"};
-    MenuItem mnuSaveTilemap{"mnuSaveTilemap"};
-    MenuItem sepp{"sepp"};
-    MenuItem mnuSaveImage{"mnuSaveImage"};
-    MenuItem seep{"seep"};
-    MenuItem mnuEsci{"mnuEsci"};
-    MenuItem mnuStrum{"mnuStrum"};
-    MenuItem mnMetodo{"mnMetodo"};
-    MenuItem mn4bpp{"mn4bpp"};
-    MenuItem mn8bpp{"mn8bpp"};
-    MenuItem mnuRaw{"mnuRaw"};
-    MenuItem altezza{"altezza"};
-    MenuItem DecrementaA{"DecrementaA"};
-    MenuItem seep2{"seep2"};
-    MenuItem incrementalarg{"incrementalarg"};
-    MenuItem DecrementaLa{"DecrementaLa"};
-    MenuItem mnuDimensioni{"mnuDimensioni"};
-    MenuItem mnuIntro{"mnuIntro"};
-    MenuItem mnuMappaRS{"mnuMappaRS"};
-    MenuItem seep4{"seep4"};
-    MenuItem mnuRidisegna{"mnuRidisegna"};
-    MenuItem mnuCancellaImmy{"mnuCancellaImmy"};
-    MenuItem mnPaletteMain{"mnPaletteMain"};
-    std::array<MenuItem, 16> mnPalette;
-    MenuItem Separatore{"Separatore"};
-    MenuItem mnuImporta{"mnuImporta"};
-    MenuItem mnuImportaTileset{"mnuImportaTileset"};
-    MenuItem mnuImportaTilesetIntroRuby{"mnuImportaTilesetIntroRuby"};
-    MenuItem mnuImportaTilesetIntroSapphire{"mnuImportaTilesetIntroSapphire"};
-    MenuItem mnuImportaTilesetIntroFireRed{"mnuImportaTilesetIntroFireRed"};
-    MenuItem mnuImportaTilesetIntroLeafGreen{"mnuImportaTilesetIntroLeafGreen"};
-    MenuItem mnuImportaTilesetIntroEmerald{"mnuImportaTilesetIntroEmerald"};
-    MenuItem Seopa{"Seopa"};
-    MenuItem mnuImportaTilesetWorldRS{"mnuImportaTilesetWorldRS"};
-    MenuItem mnuImportaTileMap{"mnuImportaTileMap"};
-    MenuItem mnuImportaTileMapIntroRyby{"mnuImportaTileMapIntroRyby"};
-    MenuItem mnuImportaTileMapIntroSapphire{"mnuImportaTileMapIntroSapphire"};
-    MenuItem mnuImportaTileMapIntroFireRed{"mnuImportaTileMapIntroFireRed"};
-    MenuItem mnuImportaTileMapIntroLeafGreen{"mnuImportaTileMapIntroLeafGreen"};
-    MenuItem mnuImportaTileMapIntroEmerald{"mnuImportaTileMapIntroEmerald"};
-    MenuItem Seopaa{"Seopaa"};
-    MenuItem mnuImportaTileMapWorldRS{"mnuImportaTileMapWorldRS"};
-    MenuItem Separatore3{"Separatore3"};
-    MenuItem mnuTuto{"mnuTuto"};
-    MenuItem mnuInfo{"mnuInfo"};
-    MenuItem mnuInformazioni{"mnuInformazioni"};
-
-    // The menu bar's top-level menus, left to right.
-    std::vector<MenuItem*> menuBar;
-
     // Lookups by designer name, for the layout table and for tests; nullptr
     // when there is no such control.
     Control* control(std::string_view name);
     MenuItem* menu(std::string_view name);
     FileDialog* dialog(std::string_view name);
+    // The same lookups for a check that only reads; they change nothing.
+    const Control* control(std::string_view name) const { return const_cast<Form1*>(this)->control(name); }
+    const MenuItem* menu(std::string_view name) const { return const_cast<Form1*>(this)->menu(name); }
+    const FileDialog* dialog(std::string_view name) const { return const_cast<Form1*>(this)->dialog(name); }
     const std::vector<Control*>& controls() const { return m_controls; }
     const std::vector<MenuItem*>& menus() const { return m_menus; }
 

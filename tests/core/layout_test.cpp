@@ -1,0 +1,123 @@
+// The layout tables against the window they lay out: every row of the real
+// tables resolves, and a table with a wrong row is reported by name, not run.
+#include "app/layout.h"
+#include "app/shell.h"
+#include "tests/support/fakeplatform.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+TEST(LayoutTables, EveryRowResolvesInTheWindow) {
+    testing::FakePlatform platform;
+    Form1 form(platform);
+    for (const ControlSpec& row : controlTable()) {
+        EXPECT_NE(form.control(row.name), nullptr) << row.name;
+        if (!row.container.empty()) {
+            EXPECT_NE(form.control(row.container), nullptr) << row.name << " in " << row.container;
+        }
+    }
+    for (const MenuSpec& row : menuTable()) {
+        EXPECT_NE(form.menu(row.name), nullptr) << row.name;
+        if (!row.parent.empty()) {
+            EXPECT_NE(form.menu(row.parent), nullptr) << row.name << " under " << row.parent;
+        }
+    }
+    for (const DialogSpec& row : dialogTable()) {
+        EXPECT_NE(form.dialog(row.name), nullptr) << row.name;
+    }
+    EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
+    EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<std::string>{});
+}
+
+// The window's tables as copies that a case can spoil.
+struct Tables {
+    std::vector<ControlSpec> controls{controlTable().begin(), controlTable().end()};
+    std::vector<MenuSpec> menus{menuTable().begin(), menuTable().end()};
+    std::vector<DialogSpec> dialogs{dialogTable().begin(), dialogTable().end()};
+
+    LayoutTables view() const { return {controls, menus, dialogs}; }
+    // A case that spoils a row the tables no longer hold fails with the row's name.
+    template <class Spec> static Spec& row(std::vector<Spec>& table, std::string_view name) {
+        const auto it = std::find_if(table.begin(), table.end(), [name](const Spec& s) { return s.name == name; });
+        if (it == table.end()) {
+            throw std::out_of_range("no row " + std::string(name));
+        }
+        return *it;
+    }
+    ControlSpec& control(std::string_view name) { return row(controls, name); }
+    MenuSpec& menu(std::string_view name) { return row(menus, name); }
+};
+
+struct SpoiltTable {
+    const char* fault;
+    std::function<void(Tables&)> spoil;
+    std::vector<std::string> messages;
+};
+
+const std::string kIntro = "Errore nella disposizione della finestra: ";
+
+TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
+    const SpoiltTable cases[] = {
+        {"misspelt control",
+         [](Tables& t) { t.control("Command3").name = "Comand3"; },
+         {kIntro + "il controllo \"Comand3\" non esiste."}},
+        {"control of another kind",
+         [](Tables& t) { t.control("Label4").kind = ControlKind::Button; },
+         {kIntro + "il controllo \"Label4\" non è un pulsante."}},
+        {"unknown container",
+         [](Tables& t) { t.control("picPart").container = "Picture33"; },
+         {kIntro + "il contenitore \"Picture33\" del controllo \"picPart\" non esiste."}},
+        {"container after its control",
+         [](Tables& t) {
+             ControlSpec* selection = &t.control("shpSelectedTile");
+             ASSERT_EQ(selection[-1].name, "picPart");
+             std::swap(selection[-1], selection[0]);
+         },
+         {kIntro + "il contenitore \"picPart\" deve venire prima del controllo \"shpSelectedTile\" nella tabella."}},
+        {"control twice",
+         [](Tables& t) { t.controls.push_back(t.control("Frame2")); },
+         {kIntro + "il controllo \"Frame2\" compare più di una volta."}},
+        {"misspelt menu item",
+         [](Tables& t) { t.menu("mnuApriTileset").name = "mnuApriTilest"; },
+         {kIntro + "la voce di menu \"mnuApriTilest\" non esiste."}},
+        {"unknown parent menu",
+         [](Tables& t) { t.menu("mnuEsci").parent = "mnuFlie"; },
+         {kIntro + "il menu \"mnuFlie\" della voce \"mnuEsci\" non esiste."}},
+        {"menu item inside itself",
+         [](Tables& t) { t.menu("mnuImporta").parent = "mnuImporta"; },
+         {kIntro + "il menu \"mnuImporta\" deve venire prima della voce \"mnuImporta\" nella tabella."}},
+        {"misspelt dialog",
+         [](Tables& t) { t.dialogs[3].name = "CommonDialog5"; },
+         {kIntro + "la finestra di dialogo \"CommonDialog5\" non esiste."}},
+        {"two faults, in table order",
+         [](Tables& t) {
+             t.dialogs[0].name = "CommonDialg1";
+             t.control("StatusBar1").name = "StatusBar";
+         },
+         {kIntro + "il controllo \"StatusBar\" non esiste.",
+          kIntro + "la finestra di dialogo \"CommonDialg1\" non esiste."}},
+    };
+    for (const SpoiltTable& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Tables tables;
+        c.spoil(tables);
+        testing::FakePlatform platform;
+        Form1 form(platform);
+        EXPECT_EQ(layoutProblems(form, tables.view()), c.messages);
+        // Laying out regardless leaves the wrong row out and lays out every other one.
+        applyLayout(form, tables.view());
+        EXPECT_EQ(form.Frame1.caption, "Raw");
+        EXPECT_EQ(form.mnuInformazioni.caption, "Info sul programma");
+        EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
+    }
+}
+
+} // namespace
+} // namespace quendrel
