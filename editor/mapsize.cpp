@@ -11,13 +11,13 @@ namespace {
 // handler goes on past any failing statement.
 void setMapWidth(Form1& form, int twips) {
     if (twips >= 0) {
-        form.Picture2.setOuterWidth(twips);
+        form.mapWriter.setViewSize(twips, form.Picture2.outerHeightTwips());
     }
 }
 
 void setMapHeight(Form1& form, int twips) {
     if (twips >= 0) {
-        form.Picture2.setOuterHeight(twips);
+        form.mapWriter.setViewSize(form.Picture2.outerWidthTwips(), twips);
     }
 }
 

@@ -4,8 +4,54 @@
 #include "toolkit/units.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quendrel {
+
+namespace {
+
+constexpr std::size_t kPatchHeader = 4;
+
+Rect bounds(const Picture& picture) { return {0, 0, picture.width(), picture.height()}; }
+
+void appendHeader(PixelPatches& out, const Rect& r) {
+    out.insert(out.end(),
+               {static_cast<Rgb>(r.x), static_cast<Rgb>(r.y), static_cast<Rgb>(r.width), static_cast<Rgb>(r.height)});
+}
+
+void appendPatch(PixelPatches& out, const Picture& picture, const Rect& r) {
+    appendHeader(out, r);
+    for (int y = r.y; y < r.bottom(); ++y) {
+        const Rgb* row = picture.row(y) + r.x;
+        out.insert(out.end(), row, row + r.width);
+    }
+}
+
+// Calls visit(rect, pixels) for each packed rectangle.
+template <class Visit> void forEachPatch(PixelPatches& patches, Visit visit) {
+    for (std::size_t at = 0; at + kPatchHeader <= patches.size();) {
+        const Rect r{static_cast<int>(patches[at]), static_cast<int>(patches[at + 1]),
+                     static_cast<int>(patches[at + 2]), static_cast<int>(patches[at + 3])};
+        Rgb* pixels = patches.data() + at + kPatchHeader;
+        visit(r, pixels);
+        at += kPatchHeader + static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
+    }
+}
+
+bool patchMatches(const Picture& picture, const Rect& r, const Rgb* pixels) {
+    if (r.intersected(bounds(picture)) != r) {
+        return false;
+    }
+    for (int y = 0; y < r.height; ++y) {
+        const Rgb* row = picture.row(r.y + y) + r.x;
+        if (!std::equal(row, row + r.width, pixels + static_cast<std::ptrdiff_t>(y) * r.width)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void MapWriter::noteCell(int col, int row) { m_change.cells = m_change.cells.united({col, row, 1, 1}); }
 
@@ -24,6 +70,10 @@ bool MapWriter::setCell(int col, int row, MapCell cell) {
 
 void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
     const DestRect d = mapCellRect(col, row, flipH, flipV);
+    if (m_recording) {
+        journalPixels({std::min(d.x, d.x + d.width + 1), std::min(d.y, d.y + d.height + 1), std::abs(d.width),
+                       std::abs(d.height)});
+    }
     Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize, SRCCOPY);
     const Rect covered{d.width < 0 ? d.x + d.width + 1 : d.x, d.height < 0 ? d.y + d.height + 1 : d.y,
                        d.width < 0 ? -d.width : d.width, d.height < 0 ? -d.height : d.height};
@@ -32,18 +82,30 @@ void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col
 }
 
 void MapWriter::clearPicture() {
+    journalEverything();
     m_picture.cls();
     m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
 }
 
+void MapWriter::setViewSize(int widthTwips, int heightTwips) {
+    if (m_recording && !m_change.before &&
+        (widthTwips != m_picture.outerWidthTwips() || heightTwips != m_picture.outerHeightTwips())) {
+        m_change.before = snapshot();
+    }
+    m_picture.setOuterSize(widthTwips, heightTwips);
+}
+
 void MapWriter::resize(int maxCol, int maxRow) {
+    if (maxCol < 0 || maxRow < 0) {
+        maxCol = maxRow = -1;
+    }
+    if (m_recording && !m_change.before && (maxCol != m_map.maxCol() || maxRow != m_map.maxRow())) {
+        m_change.before = snapshot();
+    }
     if (!m_change.resized) {
         m_change.resized = true;
         m_change.columnsBefore = m_map.columns();
         m_change.rowsBefore = m_map.rows();
-    }
-    if (maxCol < 0 || maxRow < 0) {
-        maxCol = maxRow = -1;
     }
     if (m_recording) {
         // Cells that no longer fit are recorded as lost, so the change can be undone.
@@ -65,6 +127,69 @@ void MapWriter::resize(int maxCol, int maxRow) {
 void MapWriter::startRecording() {
     m_recording = true;
     m_change.edits.clear();
+    m_change.pixelsBefore.clear();
+    m_change.before.reset();
+    const Picture& picture = m_picture.image();
+    m_journalColumns = (picture.width() + kTileSize - 1) / kTileSize;
+    m_journaled.assign(static_cast<std::size_t>(m_journalColumns) *
+                           static_cast<std::size_t>((picture.height() + kTileSize - 1) / kTileSize),
+                       false);
+}
+
+void MapWriter::journalPixels(const Rect& area) {
+    if (!m_recording || m_change.before) {
+        return; // a snapshot already holds every pixel as it was
+    }
+    const Picture& picture = m_picture.image();
+    const Rect clipped = area.intersected(bounds(picture));
+    if (clipped.empty()) {
+        return;
+    }
+    for (int ty = clipped.y / kTileSize; ty <= (clipped.bottom() - 1) / kTileSize; ++ty) {
+        for (int tx = clipped.x / kTileSize; tx <= (clipped.right() - 1) / kTileSize; ++tx) {
+            const std::size_t i = static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_journalColumns) +
+                                  static_cast<std::size_t>(tx);
+            if (i < m_journaled.size() && !m_journaled[i]) {
+                m_journaled[i] = true;
+                appendPatch(m_change.pixelsBefore, picture,
+                            Rect{kTileSize * tx, kTileSize * ty, kTileSize, kTileSize}.intersected(bounds(picture)));
+            }
+        }
+    }
+}
+
+void MapWriter::journalEverything() { journalPixels(bounds(m_picture.image())); }
+
+MapSnapshot MapWriter::snapshot() const {
+    return {m_picture.outerWidthTwips(), m_picture.outerHeightTwips(), m_map, m_picture.image()};
+}
+
+void MapWriter::restore(const MapSnapshot& snapshot) {
+    m_map = snapshot.map;
+    if (snapshot.picture.width() == m_picture.image().width() &&
+        snapshot.picture.height() == m_picture.image().height()) {
+        m_picture.drawingSurface() = snapshot.picture;
+    }
+    m_picture.markAllDirty();
+    m_change.pixels = m_change.pixels.united(bounds(m_picture.image()));
+    if (m_map.allocated()) {
+        m_change.cells = m_change.cells.united({0, 0, m_map.columns(), m_map.rows()});
+    }
+}
+
+void MapWriter::swapPixels(PixelPatches& patches) {
+    Picture& picture = m_picture.drawingSurface();
+    forEachPatch(patches, [&](const Rect& r, Rgb* pixels) {
+        if (r.intersected(bounds(picture)) != r) {
+            return; // the picture has another size than when it was taken: leave it
+        }
+        for (int y = 0; y < r.height; ++y) {
+            Rgb* row = picture.row(r.y + y) + r.x;
+            std::swap_ranges(row, row + r.width, pixels + static_cast<std::ptrdiff_t>(y) * r.width);
+        }
+        m_picture.markDirty(r);
+        m_change.pixels = m_change.pixels.united(r);
+    });
 }
 
 MapChange MapWriter::takeChange() {
@@ -86,6 +211,22 @@ MapChange MapWriter::takeChange() {
     }
     std::erase_if(merged, [](const CellEdit& e) { return e.before == e.after; });
     change.edits = std::move(merged);
+    // Squares drawn over with the pixels they had are no change.
+    PixelPatches changed;
+    forEachPatch(change.pixelsBefore, [&](const Rect& r, Rgb* pixels) {
+        if (!patchMatches(m_picture.image(), r, pixels)) {
+            appendHeader(changed, r);
+            changed.insert(changed.end(), pixels, pixels + static_cast<std::ptrdiff_t>(r.width) * r.height);
+        }
+    });
+    changed.shrink_to_fit();
+    change.pixelsBefore = std::move(changed);
+    change.edits.shrink_to_fit();
+    if (change.before && change.before->map == m_map && change.before->picture == m_picture.image() &&
+        change.before->viewWidthTwips == m_picture.outerWidthTwips() &&
+        change.before->viewHeightTwips == m_picture.outerHeightTwips()) {
+        change.before.reset();
+    }
     return change;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/tilemap.h"
 #include "toolkit/controls.h"
 
+#include <optional>
 #include <vector>
 
 namespace quendrel {
@@ -16,10 +17,23 @@ struct CellEdit {
     friend bool operator==(const CellEdit&, const CellEdit&) = default;
 };
 
+// The whole map as it stood: the view's outer size, every cell and the picture.
+struct MapSnapshot {
+    int viewWidthTwips = 0;
+    int viewHeightTwips = 0;
+    TileMap map;
+    Picture picture;
+};
+
+// Pixels of the map picture, packed as rectangles one after the other: each is
+// x, y, width, height, then its width x height pixels row by row.
+using PixelPatches = std::vector<Rgb>;
+
 // What the map's commands changed since it was last taken: the cells written
 // and the map picture's pixels drawn, each as one bounding rectangle, whether
-// the map was resized (and from what), and, while recording, every cell whose
-// value changed, once each, in row-by-row order.
+// the map was resized (and from what). While recording, also every cell whose
+// value changed, once each, in row-by-row order, and what the picture held
+// before: the 8 x 8 squares drawn over, or the whole map once its size changes.
 struct MapChange {
     Rect cells;
     Rect pixels;
@@ -27,7 +41,11 @@ struct MapChange {
     int columnsBefore = 0;
     int rowsBefore = 0;
     std::vector<CellEdit> edits;
+    PixelPatches pixelsBefore;
+    std::optional<MapSnapshot> before;
     bool empty() const { return cells.empty() && pixels.empty() && !resized; }
+    // Whether it changed anything a user can see or save.
+    bool changedAnything() const { return !edits.empty() || !pixelsBefore.empty() || before.has_value(); }
 };
 
 // The map's one write path: every command that changes cells or the map picture
@@ -58,25 +76,43 @@ public:
     void drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV);
     // Empties the map picture to its background.
     void clearPicture();
+    // Gives the map view a new outer size; its picture keeps what still fits.
+    void setViewSize(int widthTwips, int heightTwips);
 
     // Gives the map columns 0 ... maxCol and rows 0 ... maxRow: cells that still
     // fit keep their value, new ones are unset. A negative last index leaves the
     // map without cells.
     void resize(int maxCol, int maxRow);
 
-    // From now on every changed cell is recorded with its value before and after.
+    // From now on every changed cell is recorded with its value before and
+    // after, and every pixel drawn over with its value before.
     void startRecording();
     bool recording() const { return m_recording; }
-    // What changed since the last take; recording stops.
+    // What changed since the last take; recording stops. Pixels drawn over with
+    // what they held already are left out of it.
     MapChange takeChange();
+
+    // The whole map as it stands now.
+    MapSnapshot snapshot() const;
+    // Puts back a snapshot's cells and picture (the view must have its size).
+    void restore(const MapSnapshot& snapshot);
+    // Exchanges each packed rectangle with the pixels of the picture beneath it,
+    // so that one call undoes what the other did.
+    void swapPixels(PixelPatches& patches);
 
 private:
     void noteCell(int col, int row);
+    // Keeps, while recording, what the 8 x 8 squares under `area` hold before
+    // they are first drawn over.
+    void journalPixels(const Rect& area);
+    void journalEverything();
 
     TileMap& m_map;
     PictureView& m_picture;
     MapChange m_change;
     bool m_recording = false;
+    int m_journalColumns = 0;
+    std::vector<bool> m_journaled; // per 8 x 8 square of the picture, row by row
 };
 
 } // namespace quendrel

@@ -27,6 +27,8 @@ public:
     // Row by row from the top-left.
     std::span<const MapCell> cells() const { return m_cells; }
 
+    friend bool operator==(const TileMap&, const TileMap&) = default;
+
 private:
     friend class MapWriter;
 

@@ -1,0 +1,67 @@
+#include "editor/history.h"
+
+#include <utility>
+
+namespace quendrel {
+
+std::size_t EditStep::bytes() const {
+    std::size_t total =
+        sizeof(EditStep) + change.edits.capacity() * sizeof(CellEdit) + change.pixelsBefore.capacity() * sizeof(Rgb);
+    if (change.before) {
+        total +=
+            change.before->map.cells().size() * sizeof(MapCell) + change.before->picture.pixels().size() * sizeof(Rgb);
+    }
+    return total;
+}
+
+void EditHistory::setBudget(std::size_t bytes) {
+    m_budget = bytes;
+    while (m_bytes > m_budget && m_undo.size() > 1) {
+        dropOldest();
+    }
+}
+
+void EditHistory::push(EditStep step) {
+    for (const EditStep& s : m_redo) {
+        m_bytes -= s.bytes();
+    }
+    m_redo.clear();
+    step.state = m_nextState++;
+    m_bytes += step.bytes();
+    m_undo.push_back(std::move(step));
+    while (m_bytes > m_budget && m_undo.size() > 1) {
+        dropOldest();
+    }
+}
+
+void EditHistory::dropOldest() {
+    m_bytes -= m_undo.front().bytes();
+    m_baseState = m_undo.front().state;
+    m_undo.pop_front();
+}
+
+EditStep EditHistory::takeUndo() {
+    EditStep step = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_bytes -= step.bytes();
+    return step;
+}
+
+void EditHistory::undone(EditStep step) {
+    m_bytes += step.bytes();
+    m_redo.push_back(std::move(step));
+}
+
+EditStep EditHistory::takeRedo() {
+    EditStep step = std::move(m_redo.back());
+    m_redo.pop_back();
+    m_bytes -= step.bytes();
+    return step;
+}
+
+void EditHistory::redone(EditStep step) {
+    m_bytes += step.bytes();
+    m_undo.push_back(std::move(step));
+}
+
+} // namespace quendrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "editor/mapcell.h"
+#include "editor/mapwriter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace quendrel {
+
+// One change of the map that can be undone and redone: what the command is
+// called in the "Modifica" menu ("pittura", "riempimento" ...), its cells before
+// and after, and the pixels of the side not shown (before while the step is
+// done, after once it is undone), or the whole map of that side when the
+// command changed the map's size.
+struct EditStep {
+    const char* name = "";
+    MapChange change;
+    MapMode modeBefore = MapMode::FourBpp;
+    MapMode modeAfter = MapMode::FourBpp;
+    std::uint64_t state = 0; // the state of the map this step leads to
+
+    // What the step keeps in memory.
+    std::size_t bytes() const;
+};
+
+// The steps that can be undone, newest last, and those undone that can be
+// redone. Each state of the map has a number, so that a document can tell
+// whether the map is the one it saved. The steps kept are bounded by the memory
+// they take: past the budget the oldest are dropped, never the newest.
+class EditHistory {
+public:
+    static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return m_budget; }
+
+    // A new step: the ones undone before it can no longer be redone.
+    void push(EditStep step);
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    const char* undoName() const { return canUndo() ? m_undo.back().name : ""; }
+    const char* redoName() const { return canRedo() ? m_redo.back().name : ""; }
+    std::size_t undoCount() const { return m_undo.size(); }
+    const EditStep* newest() const { return canUndo() ? &m_undo.back() : nullptr; }
+
+    // The step to undo or redo next, to be applied by the caller and handed back
+    // with undone() or redone().
+    EditStep takeUndo();
+    void undone(EditStep step);
+    EditStep takeRedo();
+    void redone(EditStep step);
+
+    // The number of the state the map is in.
+    std::uint64_t state() const { return m_undo.empty() ? m_baseState : m_undo.back().state; }
+    std::size_t bytes() const { return m_bytes; }
+
+    // A command in progress: its name and the mode before it; nested commands
+    // belong to the outer one.
+    struct OpenStep {
+        const char* name = nullptr;
+        MapMode modeBefore = MapMode::FourBpp;
+    };
+    OpenStep open;
+
+private:
+    void dropOldest();
+
+    std::deque<EditStep> m_undo;
+    std::vector<EditStep> m_redo;
+    std::uint64_t m_nextState = 1;
+    std::uint64_t m_baseState = 0; // the state before the oldest step kept
+    std::size_t m_bytes = 0;
+    std::size_t m_budget = kDefaultBudget;
+};
+
+} // namespace quendrel
