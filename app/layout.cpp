@@ -72,17 +72,22 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kMenus = {
-    MenuSpec{"mnuFile", "", "File"},
-    MenuSpec{"mnuApriTileset", "mnuFile", "Apri TileSet"},
+    MenuSpec{"mnuFile", "", "File", true, false, 'F'},
+    MenuSpec{"mnuApriTileset", "mnuFile", "Apri TileSet", true, false, 'T', "Ctrl+O"},
     MenuSpec{"Sep", "mnuFile", ""},
-    MenuSpec{"mnuApriTilemap", "mnuFile", "Apri TileMap", false},
-    MenuSpec{"mnuSaveTilemap", "mnuFile", "Salva TileMap", false},
+    MenuSpec{"mnuApriTilemap", "mnuFile", "Apri TileMap", false, false, 'M', "Ctrl+Shift+O"},
+    MenuSpec{"mnuSaveTilemap", "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
+    MenuSpec{"mnuSaveTilemapAs", "mnuFile", "Salva TileMap con nome...", false, false, 'n', "Ctrl+Shift+S"},
     MenuSpec{"sepp", "mnuFile", ""},
-    MenuSpec{"mnuSaveImage", "mnuFile", "Salva Immagine", false},
+    MenuSpec{"mnuSaveImage", "mnuFile", "Salva Immagine", false, false, 'I', "Ctrl+E"},
     MenuSpec{"seep", "mnuFile", ""},
-    MenuSpec{"mnuEsci", "mnuFile", "Esci"},
+    MenuSpec{"mnuEsci", "mnuFile", "Esci", true, false, 'E', "Ctrl+Q"},
 
-    MenuSpec{"mnuStrum", "", "Strumenti"},
+    MenuSpec{"mnuModifica", "", "Modifica", true, false, 'M'},
+    MenuSpec{"mnuAnnulla", "mnuModifica", "Annulla", false, false, 'A', "Ctrl+Z"},
+    MenuSpec{"mnuRipeti", "mnuModifica", "Ripeti", false, false, 'R', "Ctrl+Y; Ctrl+Shift+Z"},
+
+    MenuSpec{"mnuStrum", "", "Strumenti", true, false, 'S'},
     MenuSpec{"mnMetodo", "mnuStrum", "Metodo", false},
     MenuSpec{"mn4bpp", "mnMetodo", "4BPP", true, true},
     MenuSpec{"mn8bpp", "mnMetodo", "8BPP"},
@@ -120,9 +125,9 @@ constexpr std::array kMenus = {
     MenuSpec{"Seopaa", "mnuImportaTileMap", ""},
     MenuSpec{"mnuImportaTileMapWorldRS", "mnuImportaTileMap", "Mappa R/S", false},
     MenuSpec{"Separatore3", "mnuStrum", ""},
-    MenuSpec{"mnuTuto", "mnuStrum", "Tutorial - Creare Introduzioni In RF/LF", false},
+    MenuSpec{"mnuTuto", "mnuStrum", "Tutorial - Creare Introduzioni In RF/LF", false, false, 0, "F1"},
 
-    MenuSpec{"mnuInfo", "", "Informazioni"},
+    MenuSpec{"mnuInfo", "", "Informazioni", true, false, 'I'},
     MenuSpec{"mnuInformazioni", "mnuInfo", "Info sul programma"},
 };
 
@@ -130,8 +135,8 @@ constexpr std::array kDialogs = {
     DialogSpec{"CommonDialog1", "Apri",
                "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
     DialogSpec{"CommonDialog2", "Salva", "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
-    DialogSpec{"CommonDialog3", "Apri RAW", "*.raw|*.raw"},
-    DialogSpec{"CommonDialog4", "Salva RAW", "*.raw|*.raw"},
+    DialogSpec{"CommonDialog3", "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
+    DialogSpec{"CommonDialog4", "Salva RAW", "*.raw|*.raw", "raw"},
 };
 
 int px(int twips) { return twipsToPixels(twips); }
@@ -170,6 +175,8 @@ void buildMenus(Form1& form, std::span<const MenuSpec> table) {
         } else if (MenuItem* item = form.menu(entry.name)) {
             item->caption = std::string(entry.caption);
             item->separator = entry.caption.empty();
+            item->mnemonic = entry.mnemonic;
+            item->shortcut = std::string(entry.shortcut);
             items.push_back(item);
         }
         MenuItem* parent = entry.parent.empty() ? nullptr : form.menu(entry.parent);
@@ -304,7 +311,7 @@ std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& t
 }
 
 void applyLayout(Form1& form, const LayoutTables& tables) {
-    form.caption = "Quendrel";
+    form.caption = "Quendrel - Senza titolo";
     for (const ControlSpec& entry : tables.controls) {
         Control* c = form.control(entry.name);
         if (c == nullptr) {
@@ -355,6 +362,7 @@ void applyLayout(Form1& form, const LayoutTables& tables) {
         }
         d->dialogTitle = std::string(entry.title);
         d->filter = std::string(entry.filter);
+        d->defaultExtension = std::string(entry.defaultExtension);
     }
 
     attachShapesAndLines(form);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/history.h"
 #include "editor/mapwriter.h"
 #include "editor/tilemap.h"
 #include "editor/tilesetindex.h"
@@ -106,11 +107,16 @@ public:
     MenuItem mnuApriTileset{"mnuApriTileset"}; // "Apri TileSet": opens a tileset, paints the map with its first tile
     MenuItem Sep{"Sep"};                       // "": separator in "File"
     MenuItem mnuApriTilemap{"mnuApriTilemap"}; // "Apri TileMap": loads a raw tile map as "Metodo" says
-    MenuItem mnuSaveTilemap{"mnuSaveTilemap"}; // "Salva TileMap": saves the map as a raw tile map as "Metodo" says
+    MenuItem mnuSaveTilemap{"mnuSaveTilemap"}; // "Salva TileMap": saves the map to its file (the dialog the first time)
+    MenuItem mnuSaveTilemapAs{"mnuSaveTilemapAs"}; // "Salva TileMap con nome...": saves the map where the dialog says
     MenuItem sepp{"sepp"};                     // "": separator in "File"
     MenuItem mnuSaveImage{"mnuSaveImage"};     // "Salva Immagine": exports the map picture as a picture file
     MenuItem seep{"seep"};                     // "": separator in "File"
-    MenuItem mnuEsci{"mnuEsci"};               // "Esci": ends the program at once, asking nothing
+    MenuItem mnuEsci{"mnuEsci"};               // "Esci": ends the program, asking first for unsaved work
+
+    MenuItem mnuModifica{"mnuModifica"}; // "Modifica"
+    MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it
+    MenuItem mnuRipeti{"mnuRipeti"};     // "Ripeti": redoes the last change undone, and names it
 
     MenuItem mnuStrum{"mnuStrum"};               // "Strumenti": opening it offers the tile maps and tutorial found
     MenuItem mnMetodo{"mnMetodo"};               // "Metodo": how raw tile maps are read and written
@@ -171,7 +177,7 @@ public:
     std::int32_t TilesetRows = 0; // tiles down the tileset
     std::int32_t SelCol = 0;      // tileset column of the selection's top-left tile
     std::int32_t SelRow = 0;      // tileset row of the selection's top-left tile
-    bool CtrlHeld = false;        // Ctrl went down over the map: the next right click fills the map
+    bool CtrlHeld = false;        // Ctrl went down over the map and no right click has come since
 
     TilesetIndex TilesetTable; // the tile number of every tileset tile
 
@@ -183,8 +189,9 @@ public:
     CellTextGrid MapTiles{tileMap, CellTextGrid::Field::Tile};
     CellTextGrid MapPalettes{tileMap, CellTextGrid::Field::Palette};
     CellTextGrid MapFlips{tileMap, CellTextGrid::Field::Flip};
-    // What the last press, drag and release of the left button on the map changed.
-    MapChange lastGesture;
+    // The changes of the map that can be undone and redone, and the map's file.
+    EditHistory history;
+    Document document;
     // How the map is saved and loaded; the "Metodo" menu's check marks show it.
     MapMode mapMode = MapMode::FourBpp;
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace quendrel {
@@ -62,6 +63,8 @@ public:
     struct OpenStep {
         const char* name = nullptr;
         MapMode modeBefore = MapMode::FourBpp;
+        bool keepsCanvas = false; // the map is an untouched canvas and the step only repaints it
+        bool gesture = false;     // a press on the map, open until its release or the next command
     };
     OpenStep open;
 
@@ -74,6 +77,13 @@ private:
     std::uint64_t m_baseState = 0; // the state before the oldest step kept
     std::size_t m_bytes = 0;
     std::size_t m_budget = kDefaultBudget;
+};
+
+// The map's file: where it was last saved or opened from ("" for none yet),
+// and the history's state it holds.
+struct Document {
+    std::string path;
+    std::uint64_t savedState = 0;
 };
 
 } // namespace quendrel

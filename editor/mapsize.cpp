@@ -46,6 +46,12 @@ void switchMode(Form1& form, MapMode mode) {
         }
         mnuRidisegna_Click(form);
     }
+    applyMapMode(form, mode);
+}
+
+} // namespace
+
+void applyMapMode(Form1& form, MapMode mode) {
     setMapMode(form, mode);
     const bool eight = mode == MapMode::EightBpp;
     if (form.Picture2.enabled) {
@@ -54,8 +60,6 @@ void switchMode(Form1& form, MapMode mode) {
         form.Check2.enabled = !eight;
     }
 }
-
-} // namespace
 
 void Command2_Click(Form1& form) {
     setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow + 2));

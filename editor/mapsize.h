@@ -17,6 +17,8 @@ void mnuMappaRS_Click(Form1& form);
 
 // Sets the map mode and the "Metodo" menu's check marks that show it.
 void setMapMode(Form1& form, MapMode mode);
+// The same, with the controls that serve 4BPP only enabled or not to match.
+void applyMapMode(Form1& form, MapMode mode);
 // The map mode. Leaving the other mode asks first and repaints the map.
 void mn4bpp_Click(Form1& form);
 void mn8bpp_Click(Form1& form);

@@ -2,6 +2,7 @@
 
 #include "editor/celltext.h"
 #include "editor/pickup.h"
+#include "editor/undo.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
@@ -78,21 +79,20 @@ void paintSelectionAt(Form1& form, int col, int row) {
 
 void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form.CellY); }
 
-void Picture2_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
+void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) {
     if (button == kLeftButton) {
-        // A press opens a gesture: what it and its drag paint is one change, closed by the release.
-        form.mapWriter.takeChange();
-        form.mapWriter.startRecording();
+        // A press opens a step: what it and its drag paint is undone as one, up to the release.
+        beginGesture(form);
         addressCell(form, cellIndex(x), cellIndex(y));
         paintSelectionAtCell(form);
     } else if (button == kRightButton) {
-        mapRightButtonDown(form, x, y);
+        mapRightButtonDown(form, shift, x, y);
     }
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
-    if (button == kLeftButton && form.mapWriter.recording()) {
-        form.lastGesture = form.mapWriter.takeChange();
+    if (button == kLeftButton) {
+        endStep(form);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "editor/celltext.h"
 #include "editor/mapcommands.h"
 #include "editor/painting.h"
+#include "editor/undo.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
@@ -23,10 +24,12 @@ void setFlipBoxes(Form1& form, MapCell cell) {
 
 void Picture2_KeyDown(Form1& form, int keyCode, int /*shift*/) { form.CtrlHeld = keyCode == kKeyControl; }
 
-void mapRightButtonDown(Form1& form, double x, double y) {
-    if (form.CtrlHeld) {
-        Riempi(form);
-        form.CtrlHeld = false;
+void mapRightButtonDown(Form1& form, int shift, double x, double y) {
+    form.CtrlHeld = false;
+    // Only a Ctrl held down at the click itself fills: a Ctrl tapped earlier
+    // (or turned with the wheel) leaves a plain right click a pick-up.
+    if ((shift & kShiftMaskCtrl) != 0) {
+        recordStep(form, "riempimento", StepKind::Work, [&form] { Riempi(form); });
         return;
     }
     pickUp(form, x, y);

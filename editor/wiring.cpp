@@ -5,6 +5,7 @@
 #include "editor/mapsize.h"
 #include "editor/painting.h"
 #include "editor/pickup.h"
+#include "editor/undo.h"
 
 namespace quendrel {
 
@@ -31,6 +32,25 @@ void wireEditorHandlers(Form1& form) {
     for (MenuItem& item : form.mnPalette) {
         const int index = item.index;
         item.onClick = [&form, index] { mnPalette_Click(form, index); };
+    }
+    form.mnuAnnulla.onClick = [&form] { undoStep(form); };
+    form.mnuRipeti.onClick = [&form] { redoStep(form); };
+
+    // Each command that changes the map is one step of the history (the menu
+    // twins of the size buttons run inside their buttons' steps).
+    recordClicksAsSteps(form, form.mnuRidisegna, "ridisegno dell'immagine", StepKind::Canvas);
+    recordClicksAsSteps(form, form.mnuCancellaImmy, "cancellazione dell'immagine", StepKind::Canvas);
+    for (Button* b : {&form.Command2, &form.Command4, &form.Command5, &form.Command6}) {
+        recordClicksAsSteps(form, *b, "ridimensionamento", StepKind::Work);
+    }
+    for (MenuItem* m : {&form.mnuIntro, &form.mnuMappaRS}) {
+        recordClicksAsSteps(form, *m, "dimensioni predefinite", StepKind::Canvas);
+    }
+    for (MenuItem* m : {&form.mn4bpp, &form.mn8bpp}) {
+        recordClicksAsSteps(form, *m, "cambio di metodo", StepKind::Canvas);
+    }
+    for (MenuItem& item : form.mnPalette) {
+        recordClicksAsSteps(form, item, "cambio di palette", StepKind::Work);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "mapfile/wiring.h"
 
+#include "editor/undo.h"
 #include "mapfile/builtinmaps.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/rawfile.h"
@@ -18,6 +19,14 @@ void wireMapFileHandlers(Form1& form) {
     form.mnuImportaTileMapIntroEmerald.onClick = [&form] { mnuImportaTileMapIntroEmerald_Click(form); };
     form.mnuImportaTileMapWorldRS.onClick = [&form] { mnuImportaTileMapWorldRS_Click(form); };
     form.mnuTuto.onClick = [&form] { mnuTuto_Click(form); };
+
+    // A map read from a file is one step of the history.
+    recordClicksAsSteps(form, form.mnuApriTilemap, "apertura del TileMap", StepKind::Work);
+    for (MenuItem* m : {&form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire,
+                        &form.mnuImportaTileMapIntroFireRed, &form.mnuImportaTileMapIntroLeafGreen,
+                        &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS}) {
+        recordClicksAsSteps(form, *m, "importazione del TileMap", StepKind::Work);
+    }
 }
 
 } // namespace quendrel

@@ -1,5 +1,6 @@
 #include "tileset/wiring.h"
 
+#include "editor/undo.h"
 #include "tileset/blocksize.h"
 #include "tileset/builtins.h"
 #include "tileset/preview.h"
@@ -30,6 +31,14 @@ void wireTilesetHandlers(Form1& form) {
     form.mnuImportaTilesetIntroLeafGreen.onClick = [&form] { mnuImportaTilesetIntroLeafGreen_Click(form); };
     form.mnuImportaTilesetIntroEmerald.onClick = [&form] { mnuImportaTilesetIntroEmerald_Click(form); };
     form.mnuImportaTilesetWorldRS.onClick = [&form] { mnuImportaTilesetWorldRS_Click(form); };
+
+    // A tileset repaints the whole map with its first tile: one step of the history.
+    recordClicksAsSteps(form, form.mnuApriTileset, "apertura del TileSet", StepKind::Canvas);
+    for (MenuItem* m : {&form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
+                        &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
+                        &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS}) {
+        recordClicksAsSteps(form, *m, "importazione del TileSet", StepKind::Canvas);
+    }
 }
 
 } // namespace quendrel

@@ -18,6 +18,10 @@ namespace quendrel {
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 // Key code of the Ctrl key in KeyDown.
 inline constexpr int kKeyControl = 17;
+// The shift state an event carries: which of Shift, Ctrl and Alt are down.
+inline constexpr int kShiftMaskShift = 1;
+inline constexpr int kShiftMaskCtrl = 2;
+inline constexpr int kShiftMaskAlt = 4;
 
 // What every control has: a name, a caption, enabled and visible flags and a
 // place in its container, in pixels.
@@ -227,6 +231,8 @@ public:
     bool visible = true;
     bool separator = false;
     int index = -1; // position in a menu array, -1 for a plain item
+    char mnemonic = 0;    // the caption's letter that Alt reaches it by, 0 for none
+    std::string shortcut; // its keys, "Ctrl+Shift+O"; several are separated by "; "
     std::vector<MenuItem*> children;
     std::function<void()> onClick;
     std::function<void()> onOpen;
@@ -250,6 +256,7 @@ struct FileDialog {
     std::string name;
     std::string dialogTitle;
     std::string filter;
+    std::string defaultExtension; // given to a name saved without one ("raw"), empty for none
     std::string fileName;  // full path
     std::string fileTitle; // name without its folder
 };

@@ -8,9 +8,9 @@
 
 namespace quendrel {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { Information, Error };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Everything the editor needs from the world outside its own state: message
 // boxes, file dialogs, the program's folder, picture files and other programs.

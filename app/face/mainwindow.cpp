@@ -27,6 +27,26 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // Captions are shown as they stand: an '&' is a character, never an access letter.
 QString literal(const std::string& s) { return qs(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
+// A menu caption with its access letter marked, and any '&' of its own shown.
+QString menuText(const MenuItem& item) {
+    QString text = literal(item.caption);
+    if (item.mnemonic != 0) {
+        const qsizetype at = text.indexOf(QLatin1Char(item.mnemonic));
+        if (at >= 0) {
+            text.insert(at, QLatin1Char('&'));
+        }
+    }
+    return text;
+}
+
+QList<QKeySequence> shortcutsOf(const MenuItem& item) {
+    QList<QKeySequence> keys;
+    for (const QString& part : qs(item.shortcut).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        keys << QKeySequence(part.trimmed(), QKeySequence::PortableText);
+    }
+    return keys;
+}
+
 QFont controlFont(bool bold) {
     QFont f = QApplication::font();
     f.setBold(bold);
@@ -289,7 +309,7 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
             continue;
         }
         if (!item->children.empty()) {
-            QMenu* sub = menu->addMenu(literal(item->caption));
+            QMenu* sub = menu->addMenu(menuText(*item));
             m_menus[item] = sub;
             m_actions[item] = sub->menuAction();
             addMenuItems(sub, *item);
@@ -299,11 +319,14 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
             });
             continue;
         }
-        QAction* act = menu->addAction(literal(item->caption));
+        QAction* act = menu->addAction(menuText(*item));
+        act->setShortcuts(shortcutsOf(*item));
+        // The window's shortcuts work wherever the focus is, the map view included.
+        act->setShortcutContext(Qt::WindowShortcut);
         connect(act, &QAction::triggered, this, [this, item] { dispatch([item] { item->click(); }); });
         m_actions[item] = act;
         m_syncers.push_back([act, item] {
-            act->setText(literal(item->caption));
+            act->setText(menuText(*item));
             act->setEnabled(item->enabled);
             // Only a ticked item shows an indicator, as a plain menu item has none.
             act->setCheckable(item->checked);
@@ -315,7 +338,7 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
 
 void MainWindow::buildMenus() {
     for (MenuItem* top : m_form.menuBar) {
-        QMenu* menu = menuBar()->addMenu(literal(top->caption));
+        QMenu* menu = menuBar()->addMenu(menuText(*top));
         m_menus[top] = menu;
         m_actions[top] = menu->menuAction();
         // A top-level menu's open hook runs each time it opens, before its items show.

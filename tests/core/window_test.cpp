@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(Window, LoadWritesTheFirstStatusTexts) {
-    EXPECT_EQ(form.caption, "Quendrel");
+    EXPECT_EQ(form.caption, "Quendrel - Senza titolo");
     EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 0 Y: 0 ");
     EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ");
     EXPECT_EQ(form.StatusBar1.panels[2], "");
@@ -122,16 +122,27 @@ TEST_F(Window, PlacesFollowTheLayoutTable) {
 }
 
 TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
-    ASSERT_EQ(form.menuBar.size(), 3u);
+    ASSERT_EQ(form.menuBar.size(), 4u);
     EXPECT_EQ(form.menuBar[0]->caption, "File");
-    EXPECT_EQ(form.menuBar[1]->caption, "Strumenti");
-    EXPECT_EQ(form.menuBar[2]->caption, "Informazioni");
+    EXPECT_EQ(form.menuBar[1]->caption, "Modifica");
+    EXPECT_EQ(form.menuBar[2]->caption, "Strumenti");
+    EXPECT_EQ(form.menuBar[3]->caption, "Informazioni");
+    std::string mnemonics;
+    for (const MenuItem* top : form.menuBar) {
+        mnemonics += top->mnemonic;
+    }
+    EXPECT_EQ(mnemonics, "FMSI");
     std::vector<std::string> file;
     for (const MenuItem* m : form.mnuFile.children) {
         file.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap", "-",
-                                              "Salva Immagine", "-", "Esci"}));
+    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap",
+                                              "Salva TileMap con nome...", "-", "Salva Immagine", "-", "Esci"}));
+    ASSERT_EQ(form.mnuModifica.children.size(), 2u);
+    EXPECT_EQ(form.mnuModifica.children[0], &form.mnuAnnulla);
+    EXPECT_EQ(form.mnuModifica.children[1], &form.mnuRipeti);
+    EXPECT_FALSE(form.mnuAnnulla.enabled);
+    EXPECT_FALSE(form.mnuRipeti.enabled);
     std::vector<std::string> tools;
     for (const MenuItem* m : form.mnuStrum.children) {
         tools.push_back(m->separator ? "-" : m->caption);
@@ -157,8 +168,10 @@ TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
               "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg");
     EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
     EXPECT_EQ(form.CommonDialog3.dialogTitle, "Apri RAW");
+    EXPECT_EQ(form.CommonDialog3.filter, "File RAW|*.raw;*.bin|Tutti i file|*");
     EXPECT_EQ(form.CommonDialog4.dialogTitle, "Salva RAW");
     EXPECT_EQ(form.CommonDialog4.filter, "*.raw|*.raw");
+    EXPECT_EQ(form.CommonDialog4.defaultExtension, "raw");
 }
 
 TEST_F(Window, ScrollBarsMoveTheirViewsByOneTileAStep) {

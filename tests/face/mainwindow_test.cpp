@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ private slots:
     void clientAreaIsFixed() {
         QCOMPARE(m_window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel - Senza titolo"));
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         // The client area below the menu bar opens at its fixed place.
@@ -84,10 +85,12 @@ private slots:
 
     void menuTreeFollowsTheModel() {
         const QList<QAction*> top = m_window->menuBar()->actions();
-        QCOMPARE(top.size(), 3);
-        QCOMPARE(top[0]->text(), QStringLiteral("File"));
-        QCOMPARE(top[1]->text(), QStringLiteral("Strumenti"));
-        QCOMPARE(top[2]->text(), QStringLiteral("Informazioni"));
+        QCOMPARE(top.size(), 4);
+        // Alt and the marked letter open each menu.
+        QCOMPARE(top[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Modifica"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Strumenti"));
+        QCOMPARE(top[3]->text(), QStringLiteral("&Informazioni"));
         QVERIFY(m_window->action("mn4bpp")->isChecked());
         QVERIFY(!m_window->action("mnuSaveTilemap")->isEnabled());
         QVERIFY(m_window->action("mnuApriTileset")->isEnabled());
@@ -95,8 +98,26 @@ private slots:
         // A '&' in a caption is shown, not taken as an access letter.
         QCOMPARE(m_window->action("mnuIntro")->text(), QStringLiteral("Intro R/S && FR/LF (4 BPP)"));
         QCOMPARE(m_window->action("mnPalette", 15)->text(), QStringLiteral("Palette 16"));
-        for (QAction* a : m_window->findChildren<QAction*>()) {
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+        // The keys of the desktop's conventions, and no others.
+        const QMap<QString, QString> shortcuts = {
+            {QStringLiteral("mnuApriTileset"), QStringLiteral("Ctrl+O")},
+            {QStringLiteral("mnuApriTilemap"), QStringLiteral("Ctrl+Shift+O")},
+            {QStringLiteral("mnuSaveTilemap"), QStringLiteral("Ctrl+S")},
+            {QStringLiteral("mnuSaveTilemapAs"), QStringLiteral("Ctrl+Shift+S")},
+            {QStringLiteral("mnuSaveImage"), QStringLiteral("Ctrl+E")},
+            {QStringLiteral("mnuEsci"), QStringLiteral("Ctrl+Q")},
+            {QStringLiteral("mnuAnnulla"), QStringLiteral("Ctrl+Z")},
+            {QStringLiteral("mnuRipeti"), QStringLiteral("Ctrl+Y; Ctrl+Shift+Z")},
+            {QStringLiteral("mnuTuto"), QStringLiteral("F1")},
+        };
+        for (const MenuItem* item : m_model->form.menus()) {
+            const QAction* a = m_window->action(item->name, item->index);
+            QVERIFY2(a != nullptr, item->name.c_str());
+            QStringList keys;
+            for (const QKeySequence& k : a->shortcuts()) {
+                keys << k.toString(QKeySequence::PortableText);
+            }
+            QCOMPARE(keys.join(QStringLiteral("; ")), shortcuts.value(QString::fromStdString(item->name)));
         }
     }
 

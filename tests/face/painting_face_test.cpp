@@ -129,7 +129,7 @@ private slots:
         QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 9, 1 + 3)); // tile 1
         // A first fill brings the captions and menus to what every later fill leaves.
         QTest::keyPress(map, Qt::Key_Control);
-        QTest::mouseClick(map, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseClick(map, Qt::RightButton, Qt::ControlModifier, QPoint(20, 20));
         QTest::qWait(50);
 
         QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
@@ -137,7 +137,7 @@ private slots:
         PaintCounter counter;
         qApp->installEventFilter(&counter);
         QTest::keyPress(map, Qt::Key_Control);
-        QTest::mouseClick(map, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseClick(map, Qt::RightButton, Qt::ControlModifier, QPoint(20, 20));
         QTest::qWait(50);
         qApp->removeEventFilter(&counter);
 

@@ -17,7 +17,14 @@ using testing::testPixel;
 class MapEditing : public testing::LoadedWindow {
 protected:
     void selectTile(int col, int row) { form.picPart.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
-    void rightClick(int col, int row) { form.Picture2.mouseDown(kRightButton, 0, 8 * col + 1, 8 * row + 1); }
+    void rightClick(int col, int row, int shift = 0) {
+        form.Picture2.mouseDown(kRightButton, shift, 8 * col + 1, 8 * row + 1);
+    }
+    // Ctrl goes down over the map and is still held at the right click.
+    void ctrlRightClick(int col, int row) {
+        pressKey(kKeyControl);
+        rightClick(col, row, kShiftMaskCtrl);
+    }
     void paint(int col, int row) { form.Picture2.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
     void drag(int buttons, double x, double y) { form.Picture2.mouseMove(buttons, 0, x, y); }
     void pressKey(int code) { form.Picture2.keyDown(code, 0); }
@@ -47,8 +54,7 @@ TEST_F(MapEditing, CtrlThenRightClickFillsWithTheBlocksFirstTile) {
         form.Check1.setValue(c.h ? 1 : 0);
         form.Check2.setValue(c.v ? 1 : 0);
         form.Combo1.setListIndex(5);
-        pressKey(kKeyControl);
-        rightClick(3, 3);
+        ctrlRightClick(3, 3);
         EXPECT_FALSE(form.CtrlHeld);
         EXPECT_EQ(cellsHolding(hexText(static_cast<std::uint8_t>(c.tile)), "5", c.code), 32 * 20) << c.code;
         expectCellShows(4, 4, c.tile, c.h, c.v);
@@ -211,25 +217,30 @@ TEST_F(MapEditing, PickUpThatFindsNoCellLeavesTheSelectionWhereItIs) {
     expectCellShows(0, 0, 0x44, false, false);
 }
 
-TEST_F(MapEditing, CtrlArmsOneFillOnly) {
-    selectTile(1, 0);
-    pressKey(kKeyControl);
-    pressKey('A'); // another key disarms
-    rightClick(2, 2);
-    EXPECT_EQ(cellsHolding("1", "0", "0"), 0);
-    pressKey(kKeyControl);
-    drag(kRightButton, 8, 8); // a right drag neither uses nor clears the flag
-    EXPECT_TRUE(form.CtrlHeld);
-    selectTile(1, 0);
-    rightClick(2, 2);
-    EXPECT_EQ(cellsHolding("1", "0", "0"), 640);
+// A Ctrl tapped (or turned with the wheel) before a plain right click does not
+// make it a fill: only a Ctrl held at the click itself does.
+TEST_F(MapEditing, OnlyACtrlHeldAtTheClickFills) {
     paint(3, 3);
     testing::setTileText(form, 3, 3, "7");
-    rightClick(3, 3); // the second right click picks up
+    selectTile(1, 0);
+    pressKey(kKeyControl);
+    rightClick(3, 3); // a pick-up
+    EXPECT_EQ(cellsHolding("1", "0", "0"), 0);
     EXPECT_EQ(form.Label4.caption, "N° 7");
+    pressKey(kKeyControl);
+    pressKey('A');
+    rightClick(2, 2, kShiftMaskShift | kShiftMaskAlt);
+    EXPECT_EQ(cellsHolding("1", "0", "0"), 0);
+    drag(kRightButton, 8, 8); // a right drag neither fills nor picks up
+    selectTile(1, 0);
+    rightClick(2, 2, kShiftMaskCtrl); // held: with or without a key event first
+    EXPECT_EQ(cellsHolding("1", "0", "0"), 640);
+    EXPECT_STREQ(form.history.undoName(), "riempimento");
+    rightClick(3, 3); // the next plain right click picks up again
+    EXPECT_EQ(form.Label4.caption, "N° 1");
 }
 
-TEST_F(MapEditing, EightBppRightClickFillsOnlyWhenArmed) {
+TEST_F(MapEditing, EightBppRightClickFillsOnlyWithCtrlHeld) {
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     form.mn8bpp.click();
     ASSERT_TRUE(form.mn8bpp.checked);
@@ -240,7 +251,9 @@ TEST_F(MapEditing, EightBppRightClickFillsOnlyWhenArmed) {
     EXPECT_EQ(form.Label4.caption, "N° 3"); // nothing picked up
     EXPECT_EQ(form.MapTiles.at(2, 2), "7");
     pressKey(kKeyControl);
-    rightClick(2, 2);
+    rightClick(2, 2); // Ctrl let go before the click
+    EXPECT_EQ(form.MapTiles.at(2, 2), "7");
+    ctrlRightClick(2, 2);
     EXPECT_EQ(form.MapTiles.at(2, 2), "3");
     EXPECT_EQ(form.MapTiles.at(31, 19), "3");
 }

@@ -1,5 +1,6 @@
 #include "editor/mapsize.h"
 #include "editor/painting.h"
+#include "editor/undo.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
 
@@ -75,8 +76,7 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
          false},
         {"Ctrl and right click",
          [&] {
-             form.Picture2.keyDown(kKeyControl, 0);
-             form.Picture2.mouseDown(kRightButton, 0, 9, 9);
+             form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
          },
          wholeMap, wholePicture, false},
         {"Ridisegna Immagine", [&] { form.mnuRidisegna.click(); }, wholeMap, wholePicture, false},
@@ -87,10 +87,13 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        selectTile(static_cast<int>(form.history.undoCount() % 5) + 1, 2); // another tile than the last
         growSelection(1, 1);
-        form.mapWriter.takeChange();
-        c.run();
-        const MapChange change = form.mapWriter.takeChange();
+        // As one step of its own, whether or not the command makes one itself.
+        const std::size_t steps = form.history.undoCount();
+        recordStep(form, c.what, StepKind::Work, c.run);
+        ASSERT_EQ(form.history.undoCount(), steps + 1);
+        const MapChange& change = form.history.newest()->change;
         EXPECT_EQ(change.cells, c.cells);
         EXPECT_EQ(change.pixels, c.pixels);
         EXPECT_EQ(change.resized, c.resized);
@@ -130,7 +133,9 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     moveTo(1, 1); // over the cell the first gesture painted
     moveTo(4, 3); // back over the cell of the press
     release(4, 3);
-    const MapChange& g = form.lastGesture;
+    ASSERT_NE(form.history.newest(), nullptr);
+    EXPECT_STREQ(form.history.newest()->name, "pittura");
+    const MapChange& g = form.history.newest()->change;
     std::vector<std::pair<int, int>> places;
     for (const CellEdit& e : g.edits) {
         places.emplace_back(e.col, e.row);
@@ -142,9 +147,10 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     EXPECT_EQ(g.edits[0].before.tile(), 2); // what the first gesture left there
     EXPECT_EQ(g.cells, (Rect{1, 1, 4, 3}));
     EXPECT_FALSE(form.mapWriter.recording());
-    // A release without a press of its own changes no gesture.
+    // A release without a press of its own makes no step.
+    const std::size_t steps = form.history.undoCount();
     release(9, 9);
-    EXPECT_EQ(form.lastGesture.edits.size(), 3u);
+    EXPECT_EQ(form.history.undoCount(), steps);
 }
 
 // A painted cell in 8BPP mode holds what the one-byte file can: the tile, unflipped.

@@ -1,0 +1,128 @@
+#include "editor/undo.h"
+
+#include "editor/mapgeometry.h"
+#include "editor/mapsize.h"
+#include "toolkit/files.h"
+
+namespace quendrel {
+
+namespace {
+
+// Puts the whole map of a snapshot back, with the size it had.
+void restoreWholeMap(Form1& form, const MapSnapshot& snapshot) {
+    form.mapWriter.setViewSize(snapshot.viewWidthTwips, snapshot.viewHeightTwips);
+    form.StatusBar1.panels[1] = mapSizeText(form);
+    CalcolaTotaleMappa(form);
+    form.mapWriter.restore(snapshot);
+}
+
+// Shows the side of `step` that is not shown: before it when `backwards`.
+void applyStep(Form1& form, EditStep& step, bool backwards) {
+    MapChange& change = step.change;
+    if (change.before) {
+        MapSnapshot shown = form.mapWriter.snapshot();
+        restoreWholeMap(form, *change.before);
+        change.before = std::move(shown);
+    } else {
+        form.mapWriter.swapPixels(change.pixelsBefore);
+        for (const CellEdit& e : change.edits) {
+            form.mapWriter.setCell(e.col, e.row, backwards ? e.before : e.after);
+        }
+    }
+    const MapMode mode = backwards ? step.modeBefore : step.modeAfter;
+    if (mode != form.mapMode) {
+        applyMapMode(form, mode);
+    }
+}
+
+void refreshDocument(Form1& form) {
+    refreshEditMenu(form);
+    form.caption = documentCaption(form);
+}
+
+} // namespace
+
+bool beginStep(Form1& form, const char* name, StepKind kind) {
+    if (form.history.open.gesture) {
+        endStep(form); // a press whose release never came is over
+    }
+    if (form.history.open.name != nullptr) {
+        return false;
+    }
+    form.mapWriter.takeChange();
+    form.mapWriter.startRecording();
+    form.history.open = {name, form.mapMode,
+                         kind == StepKind::Canvas && form.document.path.empty() && !hasUnsavedChanges(form)};
+    return true;
+}
+
+void beginGesture(Form1& form) {
+    if (beginStep(form, "pittura")) {
+        form.history.open.gesture = true;
+    }
+}
+
+void endStep(Form1& form) {
+    const EditHistory::OpenStep open = form.history.open;
+    if (open.name == nullptr) {
+        return;
+    }
+    form.history.open = {};
+    MapChange change = form.mapWriter.takeChange();
+    if (change.changedAnything() || open.modeBefore != form.mapMode) {
+        form.history.push({open.name, std::move(change), open.modeBefore, form.mapMode});
+        if (open.keepsCanvas) {
+            form.document.savedState = form.history.state();
+        }
+    }
+    refreshDocument(form);
+}
+
+bool undoStep(Form1& form) {
+    endStep(form); // an undo in the middle of a drag undoes the drag so far
+    if (!form.history.canUndo()) {
+        return false;
+    }
+    EditStep step = form.history.takeUndo();
+    applyStep(form, step, true);
+    form.history.undone(std::move(step));
+    refreshDocument(form);
+    return true;
+}
+
+bool redoStep(Form1& form) {
+    endStep(form);
+    if (!form.history.canRedo()) {
+        return false;
+    }
+    EditStep step = form.history.takeRedo();
+    applyStep(form, step, false);
+    form.history.redone(std::move(step));
+    refreshDocument(form);
+    return true;
+}
+
+bool hasUnsavedChanges(const Form1& form) { return form.history.state() != form.document.savedState; }
+
+void markSaved(Form1& form, const std::string& path) {
+    form.document.path = path;
+    form.document.savedState = form.history.state();
+    refreshDocument(form);
+}
+
+void refreshEditMenu(Form1& form) {
+    const auto caption = [](const char* verb, const char* name) {
+        return *name == '\0' ? std::string(verb) : std::string(verb) + " " + name;
+    };
+    form.mnuAnnulla.enabled = form.history.canUndo();
+    form.mnuAnnulla.caption = caption("Annulla", form.history.undoName());
+    form.mnuRipeti.enabled = form.history.canRedo();
+    form.mnuRipeti.caption = caption("Ripeti", form.history.redoName());
+}
+
+std::string documentCaption(const Form1& form) {
+    const std::string name = form.document.path.empty() ? "Senza titolo" : fileTitleOf(form.document.path);
+    return "Quendrel - " + name + (hasUnsavedChanges(form) ? "*" : "");
+}
+
+} // namespace quendrel
