@@ -4,8 +4,11 @@
 #include "app/layout.h"
 #include "editor/mapgeometry.h"
 #include "editor/wiring.h"
+#include "mapfile/document.h"
 #include "mapfile/wiring.h"
 #include "tileset/wiring.h"
+
+#include <functional>
 
 namespace quendrel {
 
@@ -24,8 +27,19 @@ void VScroll_Change(Form1& form) { form.picPart.top = scrollOffset(form.VScroll)
 void HScroll2_Change(Form1& form) { form.Picture2.left = scrollOffset(form.HScroll2); }
 void VScroll1_Change(Form1& form) { form.Picture2.top = scrollOffset(form.VScroll1); }
 
-// Closing ends the program at once: nothing is asked and nothing is written.
-void mnuEsci_Click(Form1& form) { form.platform.endProgram(); }
+void mnuEsci_Click(Form1& form) {
+    if (Form_QueryUnload(form)) {
+        form.platform.endProgram();
+    }
+}
+
+bool Form_QueryUnload(Form1& form) {
+    if (form.quitConfirmed) {
+        return true; // "Esci" has asked already
+    }
+    form.quitConfirmed = settleUnsavedWork(form);
+    return form.quitConfirmed;
+}
 
 void mnuInformazioni_Click(Form1& form) {
     Form2 about;
@@ -42,6 +56,24 @@ void wireHandlers(Form1& form) {
     wireEditorHandlers(form);
     wireTilesetHandlers(form);
     wireMapFileHandlers(form);
+    guardUnsavedWork(form);
+}
+
+void guardUnsavedWork(Form1& form) {
+    for (MenuItem* m : {&form.mnuApriTileset, &form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
+                        &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
+                        &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS, &form.mnuApriTilemap,
+                        &form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire,
+                        &form.mnuImportaTileMapIntroFireRed, &form.mnuImportaTileMapIntroLeafGreen,
+                        &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS, &form.mnuIntro,
+                        &form.mnuMappaRS}) {
+        std::function<void()> click = std::move(m->onClick);
+        m->onClick = [&form, click = std::move(click)] {
+            if (click && settleUnsavedWork(form)) {
+                click();
+            }
+        };
+    }
 }
 
 MainWindowModel::MainWindowModel(Platform& platform) : form(platform), layoutFaults(layoutProblems(form)) {

@@ -192,6 +192,7 @@ public:
     // The changes of the map that can be undone and redone, and the map's file.
     EditHistory history;
     Document document;
+    bool quitConfirmed = false; // the user has agreed to end the program
     // How the map is saved and loaded; the "Metodo" menu's check marks show it.
     MapMode mapMode = MapMode::FourBpp;
 

@@ -34,7 +34,8 @@ void addressCell(Form1& form, int col, int row) {
 } // namespace
 
 void enablePaintedMapMenus(Form1& form) {
-    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap}) {
+    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap,
+                        &form.mnuSaveTilemapAs}) {
         m->enabled = true;
     }
 }

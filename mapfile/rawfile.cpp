@@ -40,7 +40,7 @@ void reportSave(Form1& form, int error, const std::string& Filename) {
 // Writes the map through a new file that takes the old one's place only once every
 // byte is on the disk: a save that fails half-way must not cost the user the map
 // saved before.
-template <class WriteCells> void saveMap(Form1& form, const std::string& Filename, WriteCells writeCells) {
+template <class WriteCells> bool saveMap(Form1& form, const std::string& Filename, WriteCells writeCells) {
     int error = Filename.empty() ? EINVAL : OpenByteFile(Filename);
     if (error == 0) {
         error = writeCells();
@@ -51,15 +51,16 @@ template <class WriteCells> void saveMap(Form1& form, const std::string& Filenam
         }
     }
     reportSave(form, error, Filename);
+    return error == 0;
 }
 
 // The extent the writers save: the map view's drawing area, as the grids were sized from it.
 int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1) + 1; }
 int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
 
-void saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
+bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
     const std::vector<std::uint8_t> bytes = encodeRawMap(form.tileMap, savedColumns(form), savedRows(form), mode);
-    saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
+    return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
 // ---------------------------------------------------------------- reading
@@ -113,12 +114,12 @@ void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
 }
 
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
-void loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
+bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
     const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol + 1, form.MapMaxRow + 1, mode);
     if (const auto problem = firstProblem(form, map, readError)) {
         if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
-            return;
+            return false;
         }
     }
     applyMap(form, map, mode);
@@ -126,9 +127,10 @@ void loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
         form.platform.messageBox(std::to_string(map.tilesAbove255) + kTilesAbove255Text, MessageButtons::Ok,
                                  MessageIcon::Information);
     }
+    return true;
 }
 
-void loadFile(Form1& form, const std::string& Filename, MapMode mode) {
+bool loadFile(Form1& form, const std::string& Filename, MapMode mode) {
     const std::size_t cells = form.MapMaxCol < 0 || form.MapMaxRow < 0
                                   ? 0
                                   : static_cast<std::size_t>(form.MapMaxCol + 1) * (form.MapMaxRow + 1);
@@ -138,7 +140,7 @@ void loadFile(Form1& form, const std::string& Filename, MapMode mode) {
     if (error != 0) {
         bytes.clear();
     }
-    loadBytes(form, bytes, mode, error);
+    return loadBytes(form, bytes, mode, error);
 }
 
 } // namespace
@@ -147,29 +149,14 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
     return "Impossibile salvare il TileMap: " + saveFailureReason(error) + ".\n\nFile: " + fileTitleOf(Filename);
 }
 
-void SalvaFileRaw(Form1& form, const std::string& Filename) { saveInMode(form, Filename, form.mapMode); }
+bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
 
-void SalvaFileRaw8bpp(Form1& form, const std::string& Filename) { saveInMode(form, Filename, MapMode::EightBpp); }
+bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, MapMode::EightBpp); }
 
-void CaricaRawFile(Form1& form, const std::string& Filename) { loadFile(form, Filename, form.mapMode); }
+bool CaricaRawFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
 
-void CaricaRawFile8bpp(Form1& form, const std::string& Filename) { loadFile(form, Filename, MapMode::EightBpp); }
+bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) { return loadFile(form, Filename, MapMode::EightBpp); }
 
-void CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) { loadBytes(form, bytes, form.mapMode, 0); }
-
-void mnuSaveTilemap_Click(Form1& form) {
-    // The dialog keeps its last name for next time, but a cancel still saves nothing.
-    if (!form.platform.showSaveDialog(form.CommonDialog4)) {
-        return;
-    }
-    SalvaFileRaw(form, form.CommonDialog4.fileName);
-}
-
-void mnuApriTilemap_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog3)) {
-        return;
-    }
-    CaricaRawFile(form, form.CommonDialog3.fileName);
-}
+bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) { return loadBytes(form, bytes, form.mapMode, 0); }
 
 } // namespace quendrel

@@ -12,23 +12,21 @@ namespace quendrel {
 
 // Writes the map to `Filename` in the mode the "Metodo" menu says. The new file is
 // written beside the old one and put in its place only once complete, so a failed
-// save leaves the old file as it was; every outcome is told to the user.
-void SalvaFileRaw(Form1& form, const std::string& Filename);
-void SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
+// save leaves the old file as it was; every outcome is told to the user. True
+// when the file was written.
+bool SalvaFileRaw(Form1& form, const std::string& Filename);
+bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
 
 // Reads a map file at the map's present size. The whole file is decoded first;
 // when it cannot be taken as it is (unreadable, empty, short, a tile the tileset
 // lacks) the user is asked once, with the first cause, whether to load it all
 // the same: no leaves the map as it was, yes puts every cell the file holds in
-// the map (the cells it lacks cleared) and draws it from the tileset.
-void CaricaRawFile(Form1& form, const std::string& Filename);
-void CaricaRawFile8bpp(Form1& form, const std::string& Filename);
+// the map (the cells it lacks cleared) and draws it from the tileset. True when
+// the map now holds the file.
+bool CaricaRawFile(Form1& form, const std::string& Filename);
+bool CaricaRawFile8bpp(Form1& form, const std::string& Filename);
 // The same from bytes already in memory, in the mode the menu says.
-void CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
-
-// "Salva TileMap" and "Apri TileMap": the RAW dialogs, then the writer or the reader.
-void mnuSaveTilemap_Click(Form1& form);
-void mnuApriTilemap_Click(Form1& form);
+bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
 
 // What the user is told.
 inline constexpr const char* kTileMapSaved = "TileMap Salvato con successo!";

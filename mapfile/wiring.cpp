@@ -2,6 +2,7 @@
 
 #include "editor/undo.h"
 #include "mapfile/builtinmaps.h"
+#include "mapfile/document.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/rawfile.h"
 
@@ -10,6 +11,7 @@ namespace quendrel {
 void wireMapFileHandlers(Form1& form) {
     form.mnuApriTilemap.onClick = [&form] { mnuApriTilemap_Click(form); };
     form.mnuSaveTilemap.onClick = [&form] { mnuSaveTilemap_Click(form); };
+    form.mnuSaveTilemapAs.onClick = [&form] { mnuSaveTilemapAs_Click(form); };
     form.mnuSaveImage.onClick = [&form] { mnuSaveImage_Click(form); };
     form.mnuStrum.onOpen = [&form] { mnuStrum_Click(form); };
     form.mnuImportaTileMapIntroRyby.onClick = [&form] { mnuImportaTileMapIntroRyby_Click(form); };

@@ -2,6 +2,7 @@
 
 #include "app/face/pictureviewwidget.h"
 #include "app/layout.h"
+#include "app/shell.h"
 #include "toolkit/units.h"
 
 #include <QAction>
@@ -119,7 +120,13 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The close button ends the program at once, as "Esci" does.
+    // The close button asks as "Esci" does before work is lost.
+    bool mayClose = false;
+    dispatch([this, &mayClose] { mayClose = Form_QueryUnload(m_form); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

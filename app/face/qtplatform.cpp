@@ -53,12 +53,21 @@ MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons but
                                      const std::string& title) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     title.empty() ? QStringLiteral("Quendrel") : qs(title), qs(text), QMessageBox::NoButton, m_owner);
-    if (buttons == MessageButtons::YesNo) {
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
         QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        QPushButton* cancel = nullptr;
+        if (buttons == MessageButtons::YesNoCancel) {
+            // Escape and the title bar's close answer "Annulla": nothing changes.
+            cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+        }
         box.setDefaultButton(yes);
         box.exec();
-        return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+        if (box.clickedButton() == yes) {
+            return MessageAnswer::Yes;
+        }
+        return box.clickedButton() == no || cancel == nullptr ? MessageAnswer::No : MessageAnswer::Cancel;
     }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();

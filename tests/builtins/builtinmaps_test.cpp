@@ -1,5 +1,6 @@
 #include "editor/mapgeometry.h"
 #include "mapfile/builtinmaps.h"
+#include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
 
@@ -99,8 +100,10 @@ TEST_F(BuiltInMaps, OfTwoNamesInDifferentCaseTheOneThatEnablesIsTheOneLoaded) {
         put(c.other, c.otherEmpty ? std::vector<std::uint8_t>{} : filledMap(7));
         form.mnuStrum.open();
         ASSERT_TRUE(form.mnuImportaTileMapIntroRyby.enabled);
-        form.mnuImportaTileMapIntroRyby.click();
-        EXPECT_TRUE(platform.messages.empty()) << "no load question";
+        form.mnuImportaTileMapIntroRyby.click(); // the second time, the map of the first is not saved: No
+        for (const auto& m : platform.messages) {
+            EXPECT_EQ(m.text, kUnsavedWorkQuestion) << "no load question";
+        }
         EXPECT_EQ(form.MapTiles.at(4, 4), "5");
         platform.messages.clear();
         fs::remove(folder / c.found);
