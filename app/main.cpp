@@ -82,6 +82,7 @@ int Main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrel"));
+    QApplication::setOrganizationName(QStringLiteral("Quendrel")); // where the dialogs' folders are kept
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel-64.png")));
     QTranslator qtItalian;

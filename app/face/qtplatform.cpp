@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 
 namespace quendrel::face {
@@ -74,27 +75,42 @@ MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons but
     return MessageAnswer::Ok;
 }
 
-bool QtPlatform::showOpenDialog(FileDialog& dialog) {
-    const QString path =
-        QFileDialog::getOpenFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName), qtFilter(dialog.filter));
-    if (path.isEmpty()) {
+namespace {
+
+// Where each dialog was last used, kept across runs.
+QString folderKey(const FileDialog& dialog) { return QStringLiteral("cartelle/") + qs(dialog.name); }
+
+// A dialog opens on the file it last chose in this run, or in the folder it was
+// last used in before.
+QString startPath(const FileDialog& dialog) {
+    if (!dialog.fileName.empty()) {
+        return qs(dialog.fileName);
+    }
+    return QSettings().value(folderKey(dialog)).toString();
+}
+
+bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode mode) {
+    QFileDialog box(owner, qs(dialog.dialogTitle), startPath(dialog), qtFilter(dialog.filter));
+    box.setAcceptMode(mode);
+    box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!dialog.defaultExtension.empty()) {
+        box.setDefaultSuffix(qs(dialog.defaultExtension));
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return false;
     }
-    dialog.fileName = QFileInfo(path).absoluteFilePath().toStdString();
-    dialog.fileTitle = QFileInfo(path).fileName().toStdString();
+    const QFileInfo chosen(box.selectedFiles().constFirst());
+    dialog.fileName = chosen.absoluteFilePath().toStdString();
+    dialog.fileTitle = chosen.fileName().toStdString();
+    QSettings().setValue(folderKey(dialog), chosen.absolutePath());
     return true;
 }
 
-bool QtPlatform::showSaveDialog(FileDialog& dialog) {
-    const QString path =
-        QFileDialog::getSaveFileName(m_owner, qs(dialog.dialogTitle), qs(dialog.fileName), qtFilter(dialog.filter));
-    if (path.isEmpty()) {
-        return false;
-    }
-    dialog.fileName = QFileInfo(path).absoluteFilePath().toStdString();
-    dialog.fileTitle = QFileInfo(path).fileName().toStdString();
-    return true;
-}
+} // namespace
+
+bool QtPlatform::showOpenDialog(FileDialog& dialog) { return runFileDialog(m_owner, dialog, QFileDialog::AcceptOpen); }
+
+bool QtPlatform::showSaveDialog(FileDialog& dialog) { return runFileDialog(m_owner, dialog, QFileDialog::AcceptSave); }
 
 std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 

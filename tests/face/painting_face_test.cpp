@@ -4,12 +4,19 @@
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
+#include "mapfile/document.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPaintEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <map>
 
@@ -17,11 +24,24 @@ using namespace quendrel;
 
 namespace {
 
-// The real platform with its file dialog answered by the test.
+// The real platform with its file dialogs answered by the test, and its message
+// boxes recorded and answered No instead of shown.
 class ScriptedPlatform : public face::QtPlatform {
 public:
     std::deque<std::string> answers;
-    bool showOpenDialog(FileDialog& dialog) override {
+    std::vector<std::string> dialogsShown; // the dialogs' names, in order
+    std::vector<std::string> messages;
+    bool showOpenDialog(FileDialog& dialog) override { return answer(dialog); }
+    bool showSaveDialog(FileDialog& dialog) override { return answer(dialog); }
+    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
+                             const std::string&) override {
+        messages.push_back(text);
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+
+private:
+    bool answer(FileDialog& dialog) {
+        dialogsShown.push_back(dialog.name);
         if (answers.empty()) {
             return false;
         }
@@ -149,6 +169,111 @@ private slots:
         QCOMPARE(painted.join(QStringLiteral(", ")), QStringLiteral("Picture2 x1"));
         // Of the map view, only what the container shows.
         QVERIFY(counter.areas["Picture2"].boundingRect().width() <= map->parentWidget()->width());
+    }
+
+    // The keys users reach for first work in the real window, wherever the focus is.
+    void shortcutsReachTheirCommands() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
+        const auto tileAt = [&form] { return std::string(form.MapTiles.at(3, 1)); };
+        QCOMPARE(tileAt(), std::string("2"));
+        QCOMPARE(shown.window.windowTitle(), QStringLiteral("Quendrel - Senza titolo*"));
+
+        QTest::keyClick(map, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tileAt(), std::string("0"));
+        QTest::keyClick(map, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(tileAt(), std::string("2"));
+        QTest::keyClick(&shown.window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&shown.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tileAt(), std::string("2"));
+
+        const std::vector<std::pair<QKeyCombination, std::string>> dialogs = {
+            {Qt::ControlModifier | Qt::Key_O, "CommonDialog1"},
+            {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_O, "CommonDialog3"},
+            {Qt::ControlModifier | Qt::Key_E, "CommonDialog2"},
+            {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, "CommonDialog4"},
+            {Qt::ControlModifier | Qt::Key_S, "CommonDialog4"}, // no file yet: the dialog
+        };
+        for (const auto& [keys, dialog] : dialogs) {
+            shown.platform.dialogsShown.clear();
+            QTest::keyClick(map, keys.key(), keys.keyboardModifiers());
+            QCOMPARE(shown.platform.dialogsShown, std::vector<std::string>{dialog});
+        }
+        // Once the map has a file, Ctrl+S saves to it without a dialog.
+        const std::string saved = dir.filePath(QStringLiteral("mappa.raw")).toStdString();
+        shown.platform.answers.push_back(saved);
+        QTest::keyClick(map, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(shown.window.windowTitle(), QStringLiteral("Quendrel - mappa.raw"));
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 * 5 + 2, 1 + 2));
+        shown.platform.dialogsShown.clear();
+        QTest::keyClick(map, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(shown.platform.dialogsShown.empty());
+        QCOMPARE(shown.window.windowTitle(), QStringLiteral("Quendrel - mappa.raw"));
+
+        // Ctrl+Q with unsaved work asks first; answered No, the window closes.
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 * 6 + 2, 1 + 2));
+        shown.platform.messages.clear();
+        QTest::keyClick(map, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(shown.platform.messages, std::vector<std::string>{kUnsavedWorkQuestion});
+        QVERIFY(!shown.window.isVisible());
+    }
+
+    // Each dialog opens where it was last used, in this run and the next, and the
+    // save dialog gives a name without an extension ".raw".
+    void dialogsRememberTheirFolders() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        QCoreApplication::setOrganizationName(QStringLiteral("Quendrel"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        face::QtPlatform platform;
+        QString shownIn;
+        const auto answerWith = [&shownIn](const QString& name) {
+            QTimer::singleShot(0, [&shownIn, name] {
+                auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(box != nullptr);
+                shownIn = box->directory().absolutePath();
+                box->selectFile(name);
+                static_cast<QDialog*>(box)->accept(); // as the Save button does
+            });
+        };
+        FileDialog save("CommonDialog4");
+        save.filter = "*.raw|*.raw";
+        save.defaultExtension = "raw";
+        answerWith(dir.filePath(QStringLiteral("mappa")));
+        QVERIFY(platform.showSaveDialog(save));
+        QCOMPARE(QString::fromStdString(save.fileName), dir.filePath(QStringLiteral("mappa.raw")));
+
+        // The next run: a dialog of the same name with nothing chosen yet starts in that folder.
+        FileDialog again("CommonDialog4");
+        again.filter = "*.raw|*.raw";
+        answerWith(dir.filePath(QStringLiteral("altra.raw")));
+        QVERIFY(platform.showSaveDialog(again));
+        QCOMPARE(shownIn, QDir(dir.path()).absolutePath());
+        QSettings().clear();
+    }
+
+    // The close button asks before unsaved work is lost; without any, it just closes.
+    void closeButtonAsksFirst() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        QVERIFY(shown.window.close());
+        QVERIFY(shown.platform.messages.empty());
+        ShownWindow edited;
+        QVERIFY(edited.showWithTileset(writeSheet(dir)));
+        QTest::mouseClick(edited.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3));
+        QTest::mouseClick(edited.window.widget("Picture2"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(edited.window.close()); // answered No: the work is let go
+        QCOMPARE(edited.platform.messages, std::vector<std::string>{kUnsavedWorkQuestion});
     }
 };
 
