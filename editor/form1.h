@@ -109,10 +109,10 @@ public:
     MenuItem mnuApriTilemap{"mnuApriTilemap"}; // "Apri TileMap": loads a raw tile map as "Metodo" says
     MenuItem mnuSaveTilemap{"mnuSaveTilemap"}; // "Salva TileMap": saves the map to its file (the dialog the first time)
     MenuItem mnuSaveTilemapAs{"mnuSaveTilemapAs"}; // "Salva TileMap con nome...": saves the map where the dialog says
-    MenuItem sepp{"sepp"};                     // "": separator in "File"
-    MenuItem mnuSaveImage{"mnuSaveImage"};     // "Salva Immagine": exports the map picture as a picture file
-    MenuItem seep{"seep"};                     // "": separator in "File"
-    MenuItem mnuEsci{"mnuEsci"};               // "Esci": ends the program, asking first for unsaved work
+    MenuItem sepp{"sepp"};                         // "": separator in "File"
+    MenuItem mnuSaveImage{"mnuSaveImage"};         // "Salva Immagine": exports the map picture as a picture file
+    MenuItem seep{"seep"};                         // "": separator in "File"
+    MenuItem mnuEsci{"mnuEsci"};                   // "Esci": ends the program, asking first for unsaved work
 
     MenuItem mnuModifica{"mnuModifica"}; // "Modifica"
     MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it

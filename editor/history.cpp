@@ -5,11 +5,10 @@
 namespace quendrel {
 
 std::size_t EditStep::bytes() const {
-    std::size_t total =
-        sizeof(EditStep) + change.edits.capacity() * sizeof(CellEdit) + change.pixelsBefore.capacity() * sizeof(Rgb);
-    if (change.before) {
-        total +=
-            change.before->map.cells().size() * sizeof(MapCell) + change.before->picture.pixels().size() * sizeof(Rgb);
+    std::size_t total = sizeof(EditStep) + edits.capacity() * sizeof(CellEdit) + pixels.capacity() * sizeof(Rgb);
+    if (whole) {
+        total += sizeof(MapSnapshot) + whole->map.cells().size() * sizeof(MapCell) +
+                 whole->picture.pixels().size() * sizeof(Rgb);
     }
     return total;
 }

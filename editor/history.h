@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,26 @@ namespace quendrel {
 // called in the "Modifica" menu ("pittura", "riempimento" ...), its cells before
 // and after, and the pixels of the side not shown (before while the step is
 // done, after once it is undone), or the whole map of that side when the
-// command changed the map's size.
+// command changed the map's size. A single click keeps a few hundred bytes.
 struct EditStep {
     const char* name = "";
-    MapChange change;
+    std::vector<CellEdit> edits;
+    PixelPatches pixels;
+    std::unique_ptr<MapSnapshot> whole;
     MapMode modeBefore = MapMode::FourBpp;
     MapMode modeAfter = MapMode::FourBpp;
     std::uint64_t state = 0; // the state of the map this step leads to
 
     // What the step keeps in memory.
     std::size_t bytes() const;
+};
+
+// Where the last step closed changed the map: its cells and its picture, each as
+// one rectangle, and whether its size changed.
+struct ChangedArea {
+    Rect cells;
+    Rect pixels;
+    bool resized = false;
 };
 
 // The steps that can be undone, newest last, and those undone that can be
@@ -57,6 +68,8 @@ public:
     // The number of the state the map is in.
     std::uint64_t state() const { return m_undo.empty() ? m_baseState : m_undo.back().state; }
     std::size_t bytes() const { return m_bytes; }
+
+    ChangedArea lastChanged;
 
     // A command in progress: its name and the mode before it; nested commands
     // belong to the outer one.

@@ -18,14 +18,13 @@ void restoreWholeMap(Form1& form, const MapSnapshot& snapshot) {
 
 // Shows the side of `step` that is not shown: before it when `backwards`.
 void applyStep(Form1& form, EditStep& step, bool backwards) {
-    MapChange& change = step.change;
-    if (change.before) {
+    if (step.whole) {
         MapSnapshot shown = form.mapWriter.snapshot();
-        restoreWholeMap(form, *change.before);
-        change.before = std::move(shown);
+        restoreWholeMap(form, *step.whole);
+        *step.whole = std::move(shown);
     } else {
-        form.mapWriter.swapPixels(change.pixelsBefore);
-        for (const CellEdit& e : change.edits) {
+        form.mapWriter.swapPixels(step.pixels);
+        for (const CellEdit& e : step.edits) {
             form.mapWriter.setCell(e.col, e.row, backwards ? e.before : e.after);
         }
     }
@@ -69,8 +68,18 @@ void endStep(Form1& form) {
     }
     form.history.open = {};
     MapChange change = form.mapWriter.takeChange();
+    form.history.lastChanged = {change.cells, change.pixels, change.resized};
     if (change.changedAnything() || open.modeBefore != form.mapMode) {
-        form.history.push({open.name, std::move(change), open.modeBefore, form.mapMode});
+        EditStep step;
+        step.name = open.name;
+        step.edits = std::move(change.edits);
+        step.pixels = std::move(change.pixelsBefore);
+        if (change.before) {
+            step.whole = std::make_unique<MapSnapshot>(std::move(*change.before));
+        }
+        step.modeBefore = open.modeBefore;
+        step.modeAfter = form.mapMode;
+        form.history.push(std::move(step));
         if (open.keepsCanvas) {
             form.document.savedState = form.history.state();
         }

@@ -25,8 +25,7 @@ void beginGesture(Form1& form);
 void endStep(Form1& form);
 
 // Runs `command` as one step.
-template <class Command>
-void recordStep(Form1& form, const char* name, StepKind kind, Command&& command) {
+template <class Command> void recordStep(Form1& form, const char* name, StepKind kind, Command&& command) {
     const bool opened = beginStep(form, name, kind);
     std::forward<Command>(command)();
     if (opened) {

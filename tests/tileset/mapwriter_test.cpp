@@ -74,11 +74,8 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
          {1, 1, 5, 2},
          {8, 8, 40, 16},
          false},
-        {"Ctrl and right click",
-         [&] {
-             form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
-         },
-         wholeMap, wholePicture, false},
+        {"Ctrl and right click", [&] { form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }, wholeMap,
+         wholePicture, false},
         {"Ridisegna Immagine", [&] { form.mnuRidisegna.click(); }, wholeMap, wholePicture, false},
         {"Cancella Immagine", [&] { form.mnuCancellaImmy.click(); }, wholeMap, wholePicture, false},
         {"Palette 3", [&] { form.mnPalette[2].click(); }, wholeMap, {}, false},
@@ -93,7 +90,7 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
         const std::size_t steps = form.history.undoCount();
         recordStep(form, c.what, StepKind::Work, c.run);
         ASSERT_EQ(form.history.undoCount(), steps + 1);
-        const MapChange& change = form.history.newest()->change;
+        const ChangedArea& change = form.history.lastChanged;
         EXPECT_EQ(change.cells, c.cells);
         EXPECT_EQ(change.pixels, c.pixels);
         EXPECT_EQ(change.resized, c.resized);
@@ -135,7 +132,7 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     release(4, 3);
     ASSERT_NE(form.history.newest(), nullptr);
     EXPECT_STREQ(form.history.newest()->name, "pittura");
-    const MapChange& g = form.history.newest()->change;
+    const EditStep& g = *form.history.newest();
     std::vector<std::pair<int, int>> places;
     for (const CellEdit& e : g.edits) {
         places.emplace_back(e.col, e.row);
@@ -145,7 +142,7 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 3}}));
     ASSERT_FALSE(g.edits.empty());
     EXPECT_EQ(g.edits[0].before.tile(), 2); // what the first gesture left there
-    EXPECT_EQ(g.cells, (Rect{1, 1, 4, 3}));
+    EXPECT_EQ(form.history.lastChanged.cells, (Rect{1, 1, 4, 3}));
     EXPECT_FALSE(form.mapWriter.recording());
     // A release without a press of its own makes no step.
     const std::size_t steps = form.history.undoCount();
