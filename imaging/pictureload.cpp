@@ -1,5 +1,6 @@
 #include "imaging/bmprle.h"
 #include "imaging/formatcheck.h"
+#include "imaging/gifreader.h"
 #include "imaging/picturefiles.h"
 
 #include <QBuffer>
@@ -181,7 +182,15 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     }
 
     QImage image;
-    {
+    if (format == PictureFormat::Gif) {
+        bool tooLarge = false;
+        const quint64 limit = limitBytes();
+        image = decodeGif(reinterpret_cast<const std::uint8_t*>(source.constData()),
+                          static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge);
+        if (image.isNull()) {
+            return failed(tooLarge ? PictureFailure::TooLarge : PictureFailure::Corrupt);
+        }
+    } else {
         QBuffer buffer(&source);
         if (!buffer.open(QIODevice::ReadOnly)) {
             return failed(PictureFailure::Unreadable);
