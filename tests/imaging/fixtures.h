@@ -69,6 +69,9 @@ inline std::string str(const QString& s) { return s.toStdString(); }
 
 } // namespace quendrel::imaging::testing
 
+// Qt's strings print as text in a failed expectation (QStringList as a list of them).
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace quendrel {
 // A small picture prints as rows of hex colours in a failed expectation.
 void PrintTo(const Picture& picture, std::ostream* os);
