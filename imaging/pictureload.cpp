@@ -2,15 +2,15 @@
 #include "imaging/formatcheck.h"
 #include "imaging/gifreader.h"
 #include "imaging/picturefiles.h"
+#include "toolkit/fileerror.h"
+#include "toolkit/files.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -225,27 +225,25 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
 }
 
 Decoded decodeFile(const std::string& path, Rgb back, const Request& req) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!info.exists()) {
-        return failed(PictureFailure::Missing);
-    }
-    if (!info.isFile()) {
-        return failed(PictureFailure::Unreadable); // a folder, a device, a pipe
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed(PictureFailure::Unreadable);
-    }
     // A file longer than the largest picture allowed is not read into memory.
     const quint64 limit = limitBytes();
-    if (limit != 0 && static_cast<quint64>(file.size()) > limit) {
+    std::vector<std::uint8_t> data;
+    const int error =
+        readRegularFile(path, data, limit != 0 ? static_cast<std::size_t>(limit) : SIZE_MAX, LongerFile::Refuse);
+    switch (error) {
+    case 0:
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        return failed(PictureFailure::Missing);
+    case EFBIG:
         return failed(PictureFailure::TooLarge);
+    default: // a folder, a pipe, a device, a file we may not read
+        return failed(PictureFailure::Unreadable, "il file non può essere letto: " + fileErrorReason(error));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return failed(PictureFailure::Unreadable);
-    }
+    // Read in place: `data` outlives the decoding.
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     return decodeBytes(bytes, back, req);
 }
 

@@ -1,14 +1,18 @@
 // Decoding: own size, requested sizes, compositing, and what is refused.
 #include "imaging/formatcheck.h"
 #include "tests/imaging/fixtures.h"
+#include "toolkit/bytefilesystem.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace quendrel::imaging {
 namespace {
@@ -356,15 +360,42 @@ void expectGeneralFailure(const PictureLoad& load, const FailureCase& c) {
     EXPECT_TRUE(load.picture.isNull()) << c.label;
 }
 
+// A file the system will not open for us, whoever runs the test (root reads anything).
+class DenyingOpen : public ByteFileSystem {
+public:
+    explicit DenyingOpen(std::string path) : m_path(std::move(path)) {}
+    int open(const char* path, int flags, unsigned mode) override {
+        if (m_path == path) {
+            errno = EACCES;
+            return -1;
+        }
+        return ByteFileSystem::open(path, flags, mode);
+    }
+
+private:
+    std::string m_path;
+};
+
 TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
     QDir().mkpath(path("folder.png"));
+    ASSERT_EQ(::mkfifo(str(path("pipe.png")).c_str(), 0600), 0);
+    const std::string secret = write("secret.png", encodeWithQt(rampImage(4, 4), "png"));
     write("notes.png", "Questo file contiene solo testo.\n");
     write("empty.png", {});
     write("bmtext.png", "BMP e GIF sono i formati dei TileSet: questo file è solo testo.\n");
     const std::pair<std::string, FailureCase> cases[] = {
         {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
-        {str(path("folder.png")), {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
-        {"/dev/null", {"device", PictureFailure::Unreadable, "il file non può essere letto"}},
+        {str(path("folder.png")),
+         {"folder", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto è quello di una cartella"}},
+        {"/dev/null",
+         {"device", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto non è quello di un file normale"}},
+        // Opened without waiting for a writer, and refused.
+        {str(path("pipe.png")),
+         {"pipe", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto non è quello di un file normale"}},
+        {secret, {"no permission", PictureFailure::Unreadable, "il file non può essere letto: accesso negato"}},
         {str(path("notes.png")),
          {"text", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
@@ -376,10 +407,27 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
          {"text starting with BM", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
     };
+    DenyingOpen denying(secret);
+    setByteFileSystem(&denying);
     for (const auto& [file, c] : cases) {
         expectPngRouteFailure(file, c);
         expectGeneralFailure(loadPicture(file), c);
     }
+    setByteFileSystem(nullptr);
+}
+
+// A file longer than the largest picture allowed is refused before it is read.
+TEST_F(ImagingLoad, AFileOverTheAllocationLimitIsTooLarge) {
+    const int saved = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // 1 MiB
+    QByteArray png = encodeWithQt(rampImage(4, 4), "png");
+    const std::string small = write("small.png", png);
+    const std::string padded = write("padded.png", png + QByteArray(1024 * 1024, '\0'));
+    const PictureLoad fits = loadPicture(small);
+    const PictureLoad over = loadPicture(padded);
+    QImageReader::setAllocationLimit(saved);
+    EXPECT_TRUE(fits.ok()) << fits.detail;
+    expectGeneralFailure(over, {"over the limit", PictureFailure::TooLarge, "l'immagine è troppo grande"});
 }
 
 // An 8 × 8 icon (type 1) or cursor (type 2) holding a 32-bit DIB, as Windows writes them.
