@@ -45,14 +45,15 @@ quint64 limitBytes() {
     return mb > 0 ? static_cast<quint64>(mb) * 1024 * 1024 : 0;
 }
 
-bool exceedsLimit(qint64 width, qint64 height) {
+bool exceedsLimit(qint64 width, qint64 height, int bytesPerPixel = 4) {
     const quint64 limit = limitBytes();
     if (limit == 0) {
         return false;
     }
     const quint64 w = static_cast<quint64>(width < 0 ? -width : width);
     const quint64 h = static_cast<quint64>(height < 0 ? -height : height);
-    return w != 0 && h != 0 && w * h > limit / 4; // w, h < 2^32: no overflow
+    // w, h < 2^32: no overflow
+    return w != 0 && h != 0 && w * h > limit / static_cast<quint64>(bytesPerPixel);
 }
 
 const char* qtFormatName(PictureFormat format) {
@@ -144,7 +145,8 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         return failed(PictureFailure::NotAPicture);
     }
     const DeclaredSize declared = declaredSize(format, data, size);
-    if (exceedsLimit(declared.width, declared.height)) {
+    // Past Qt's own limit its decoder fails as if the file were damaged.
+    if (exceedsLimit(declared.width, declared.height, declared.bytesPerPixel)) {
         return failed(PictureFailure::TooLarge);
     }
     QByteArray source = bytes; // shared, not copied

@@ -416,6 +416,28 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
     setByteFileSystem(nullptr);
 }
 
+// Qt decodes a PNG of 16-bit colour to 8 bytes a pixel and refuses one past its
+// allocation limit as it does a damaged file: such a picture is told too large.
+TEST_F(ImagingLoad, DeepPngsAreMeasuredAtTheSizeQtDecodesThemTo) {
+    const int saved = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4); // MiB: 1,048,576 pixels at 4 bytes, 524,288 at 8
+    const auto deep = [](int width, int height, QImage::Format format) {
+        QImage image(width, height, format);
+        image.fill(QColor(10, 200, 30));
+        return encodeWithQt(image, "png");
+    };
+    const PictureLoad tooDeep = loadBytes(deep(800, 800, QImage::Format_RGBA64));
+    const PictureLoad deepFits = loadBytes(deep(700, 700, QImage::Format_RGBA64));
+    const PictureLoad deepGrey = loadBytes(deep(1000, 1000, QImage::Format_Grayscale16));
+    QImageReader::setAllocationLimit(saved);
+
+    expectGeneralFailure(tooDeep, {"16-bit RGBA 800 x 800", PictureFailure::TooLarge, "l'immagine è troppo grande"});
+    ASSERT_TRUE(deepFits.ok()) << deepFits.detail;
+    EXPECT_EQ(deepFits.picture.pixel(699, 699), rgb(10, 200, 30));
+    ASSERT_TRUE(deepGrey.ok()) << "16-bit grey takes 2 bytes a pixel: " << deepGrey.detail;
+    EXPECT_EQ(deepGrey.picture.width(), 1000);
+}
+
 // A file longer than the largest picture allowed is refused before it is read.
 TEST_F(ImagingLoad, AFileOverTheAllocationLimitIsTooLarge) {
     const int saved = QImageReader::allocationLimit();
