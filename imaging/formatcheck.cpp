@@ -300,9 +300,11 @@ bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vect
 
 DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::size_t size) {
     switch (format) {
-    case PictureFormat::Png: // signature, then the IHDR chunk: length, type, width, height
+    case PictureFormat::Png: // signature, then the IHDR chunk: length, type, width, height, depth, colour type
         if (size >= 24 && std::memcmp(data + 12, "IHDR", 4) == 0) {
-            return {be32(data + 16), be32(data + 20)};
+            // 16-bit grey decodes to 2 bytes a pixel; 16-bit colour, with or without alpha, to 8.
+            const bool wide = size >= 26 && data[24] == 16 && data[25] != 0;
+            return {be32(data + 16), be32(data + 20), wide ? 8 : 4};
         }
         break;
     case PictureFormat::Gif: // the logical screen every frame is drawn on

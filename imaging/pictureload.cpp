@@ -1,15 +1,16 @@
 #include "imaging/bmprle.h"
 #include "imaging/formatcheck.h"
+#include "imaging/gifreader.h"
 #include "imaging/picturefiles.h"
+#include "toolkit/fileerror.h"
+#include "toolkit/files.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -44,14 +45,15 @@ quint64 limitBytes() {
     return mb > 0 ? static_cast<quint64>(mb) * 1024 * 1024 : 0;
 }
 
-bool exceedsLimit(qint64 width, qint64 height) {
+bool exceedsLimit(qint64 width, qint64 height, int bytesPerPixel = 4) {
     const quint64 limit = limitBytes();
     if (limit == 0) {
         return false;
     }
     const quint64 w = static_cast<quint64>(width < 0 ? -width : width);
     const quint64 h = static_cast<quint64>(height < 0 ? -height : height);
-    return w != 0 && h != 0 && w * h > limit / 4; // w, h < 2^32: no overflow
+    // w, h < 2^32: no overflow
+    return w != 0 && h != 0 && w * h > limit / static_cast<quint64>(bytesPerPixel);
 }
 
 const char* qtFormatName(PictureFormat format) {
@@ -143,7 +145,8 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         return failed(PictureFailure::NotAPicture);
     }
     const DeclaredSize declared = declaredSize(format, data, size);
-    if (exceedsLimit(declared.width, declared.height)) {
+    // Past Qt's own limit its decoder fails as if the file were damaged.
+    if (exceedsLimit(declared.width, declared.height, declared.bytesPerPixel)) {
         return failed(PictureFailure::TooLarge);
     }
     QByteArray source = bytes; // shared, not copied
@@ -181,7 +184,15 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     }
 
     QImage image;
-    {
+    if (format == PictureFormat::Gif) {
+        bool tooLarge = false;
+        const quint64 limit = limitBytes();
+        image = decodeGif(reinterpret_cast<const std::uint8_t*>(source.constData()),
+                          static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge);
+        if (image.isNull()) {
+            return failed(tooLarge ? PictureFailure::TooLarge : PictureFailure::Corrupt);
+        }
+    } else {
         QBuffer buffer(&source);
         if (!buffer.open(QIODevice::ReadOnly)) {
             return failed(PictureFailure::Unreadable);
@@ -216,27 +227,25 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
 }
 
 Decoded decodeFile(const std::string& path, Rgb back, const Request& req) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!info.exists()) {
-        return failed(PictureFailure::Missing);
-    }
-    if (!info.isFile()) {
-        return failed(PictureFailure::Unreadable); // a folder, a device, a pipe
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed(PictureFailure::Unreadable);
-    }
     // A file longer than the largest picture allowed is not read into memory.
     const quint64 limit = limitBytes();
-    if (limit != 0 && static_cast<quint64>(file.size()) > limit) {
+    std::vector<std::uint8_t> data;
+    const int error =
+        readRegularFile(path, data, limit != 0 ? static_cast<std::size_t>(limit) : SIZE_MAX, LongerFile::Refuse);
+    switch (error) {
+    case 0:
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        return failed(PictureFailure::Missing);
+    case EFBIG:
         return failed(PictureFailure::TooLarge);
+    default: // a folder, a pipe, a device, a file we may not read
+        return failed(PictureFailure::Unreadable, "il file non può essere letto: " + fileErrorReason(error));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return failed(PictureFailure::Unreadable);
-    }
+    // Read in place: `data` outlives the decoding.
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     return decodeBytes(bytes, back, req);
 }
 

@@ -2,22 +2,16 @@
 
 #include "editor/celltext.h"
 #include "toolkit/atomicfile.h"
-#include "toolkit/fileerror.h"
+#include "toolkit/files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 
 namespace quendrel {
 
 namespace {
-
-// The errno of a failed call, never 0 (a call that fails without saying why
-// still has to read as a failure).
-int lastError() { return errno != 0 ? errno : EIO; }
 
 // The one open file. Contiguous writes gather in `pending` so that writing a
 // map two bytes at a time costs one system call per buffer, not per cell.
@@ -122,52 +116,7 @@ std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text) {
 }
 
 int ReadByteFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
-    bytes.clear();
-    if (path.empty()) {
-        return ENOENT;
-    }
-    ByteFileSystem& fs = byteFileSystem();
-    errno = 0;
-    // Without O_NONBLOCK, opening a pipe waits for a writer, and the window with it.
-    const int fd = fs.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) {
-        return lastError();
-    }
-    int error = 0;
-    struct stat st {};
-    errno = 0;
-    if (fs.fstat(fd, &st) != 0) {
-        error = lastError();
-    } else if (S_ISDIR(st.st_mode)) {
-        error = EISDIR;
-    } else if (!S_ISREG(st.st_mode)) {
-        error = kErrorNotAFile; // /dev/zero would read as a map of tile 0, /dev/urandom as noise
-    }
-    constexpr std::size_t kChunk = 64 * 1024;
-    while (error == 0 && bytes.size() < maxBytes) {
-        const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
-        const std::size_t had = bytes.size();
-        bytes.resize(had + want);
-        errno = 0;
-        const long n = fs.read(fd, bytes.data() + had, want);
-        if (n < 0) {
-            bytes.resize(had);
-            if (errno == EINTR) {
-                continue;
-            }
-            error = lastError();
-            break;
-        }
-        bytes.resize(had + static_cast<std::size_t>(n));
-        if (n == 0) {
-            break;
-        }
-    }
-    fs.close(fd);
-    if (error != 0) {
-        bytes.clear();
-    }
-    return error;
+    return readRegularFile(path, bytes, maxBytes);
 }
 
 } // namespace quendrel

@@ -39,9 +39,9 @@ std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text);
 
 // Reads a file into `bytes`, at most `maxBytes` of it: the readers never need
 // more than the map holds, so a huge file costs no more than the map. Only a
-// regular file is read: it is opened without blocking, so that a pipe cannot
-// freeze the window waiting for a writer, and a pipe, a device (/dev/zero) or a
-// folder, also behind a link, is refused (EINVAL, EISDIR) rather than read as a map.
+// regular file is read (toolkit's readRegularFile): a pipe, a device (/dev/zero)
+// or a folder, also behind a link, is refused rather than read as a map, and a
+// pipe cannot freeze the window waiting for a writer.
 int ReadByteFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
 
 } // namespace quendrel

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -138,27 +139,50 @@ int openNamed(const std::string& folder, int& fd, std::string& name) {
     return EEXIST;
 }
 
-// Gives the unnamed file `fd` a fresh short name in `folder`.
-int linkNamed(int fd, const std::string& folder, std::string& name) {
+// Gives the unnamed file `fd` the name `name`, which must be free.
+int linkAs(int fd, const std::string& name) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        name = joinPath(folder, temporaryName(attempt));
+    errno = 0;
+    if (byteFileSystem().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    if (errno == ENOENT) {
+        // No /proc: the descriptor itself (allowed to privileged programs only).
         errno = 0;
-        if (byteFileSystem().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (byteFileSystem().linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
             return 0;
         }
-        if (errno == ENOENT) {
-            // No /proc: the descriptor itself (allowed to privileged programs only).
-            errno = 0;
-            if (byteFileSystem().linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
-                return 0;
-            }
-        }
-        if (errno != EEXIST) {
-            return lastError();
+    }
+    return lastError();
+}
+
+// Gives the unnamed file `fd` a fresh short name in `folder`.
+int linkNamed(int fd, const std::string& folder, std::string& name) {
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        name = joinPath(folder, temporaryName(attempt));
+        const int error = linkAs(fd, name);
+        if (error != EEXIST) {
+            return error;
         }
     }
     return EEXIST;
+}
+
+// The inode flags of what `path` names; 0 where they cannot be read (not every file
+// system keeps them, and a file we may not read is judged by the calls that follow).
+unsigned inodeFlags(const std::string& path, int openFlags) {
+    ByteFileSystem& fs = byteFileSystem();
+    errno = 0;
+    const int fd = fs.open(path.c_str(), openFlags | O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return 0;
+    }
+    unsigned flags = 0;
+    if (fs.getInodeFlags(fd, &flags) != 0) {
+        flags = 0;
+    }
+    fs.close(fd);
+    return flags;
 }
 
 // The rename is on the disk only once the folder is.
@@ -207,12 +231,23 @@ int AtomicFile::open(const std::string& target) {
         if (fs.access(m_target.c_str(), W_OK) != 0) {
             return lastError();
         }
+        // Nor can an append-only or immutable file be replaced: found now, the rename
+        // would fail only once everything was written.
+        if ((inodeFlags(m_target, O_NOFOLLOW) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0) {
+            return EPERM;
+        }
     }
     m_replacesOld = exists;
     m_oldMode = static_cast<unsigned>(st.st_mode & 07777);
     m_oldOwner = static_cast<unsigned>(st.st_uid);
     m_oldGroup = static_cast<unsigned>(st.st_gid);
     m_folder = folderOf(m_target);
+    // An append-only folder lets a name in but none out: the old file there cannot be
+    // replaced, and a temporary name, once given, could never be taken away again.
+    m_appendOnlyFolder = (inodeFlags(m_folder, O_DIRECTORY) & FS_APPEND_FL) != 0;
+    if (m_appendOnlyFolder && exists) {
+        return EPERM;
+    }
     removeStaleTemporaries(m_folder);
 
     errno = 0;
@@ -226,6 +261,9 @@ int AtomicFile::open(const std::string& target) {
     // A file system or kernel without unnamed files says so with one of these.
     if (error != EOPNOTSUPP && error != EISDIR && error != EINVAL) {
         return error;
+    }
+    if (m_appendOnlyFolder) {
+        return EPERM; // only an unnamed file can get its name there without a temporary one
     }
     m_unnamed = false;
     return openNamed(m_folder, m_fd, m_temporary);
@@ -277,7 +315,15 @@ int AtomicFile::commit() {
             error = lastError();
         }
     }
-    if (error == 0 && m_unnamed) {
+    bool inPlace = false; // a new file linked under its own name: nothing to rename
+    if (error == 0 && m_unnamed && !m_replacesOld) {
+        error = linkAs(m_fd, m_target);
+        inPlace = error == 0;
+        if (error == EEXIST && !m_appendOnlyFolder) {
+            error = 0; // the name was taken since open(): replaced as an old file is
+        }
+    }
+    if (error == 0 && m_unnamed && !inPlace) {
         // rename() is the only call that replaces a name in one step, and it needs a
         // name to move; linkat() cannot replace one.
         error = linkNamed(m_fd, m_folder, m_temporary);
@@ -291,7 +337,7 @@ int AtomicFile::commit() {
         error = lastError();
     }
     m_fd = -1;
-    if (error == 0) {
+    if (error == 0 && !inPlace) {
         errno = 0;
         if (fs.rename(m_temporary.c_str(), m_target.c_str()) != 0) {
             error = lastError();

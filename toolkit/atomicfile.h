@@ -9,11 +9,14 @@ namespace quendrel {
 // every save of the editor (maps and pictures) goes through it, so that a save that
 // fails or is killed half-way leaves the old file as it was and nothing beside it.
 //
-// - The file is written unnamed (O_TMPFILE) in the target's folder and given a
-//   short name only at the end, to be renamed over the target; where the folder
-//   cannot hold an unnamed file, it gets that short name from the start. The name
-//   does not grow with the target's, so any name the system allows can be saved,
-//   and one left by a killed save is removed by the next save in that folder.
+// - The file is written unnamed (O_TMPFILE) in the target's folder. A new file is
+//   then linked under its own name; one that replaces an old file is given a short
+//   name only at the end, to be renamed over the target. Where the folder cannot
+//   hold an unnamed file, it gets that short name from the start. The name does not
+//   grow with the target's, so any name the system allows can be saved, and one
+//   left by a killed save is removed by the next save in that folder.
+// - An append-only or immutable file, and an old file in an append-only folder,
+//   are refused (EPERM) before anything is written.
 // - A symbolic link is written through: the file it names (at the end of a chain
 //   of links) is replaced and the link stays. A link to nothing is refused.
 // - The replaced file keeps its permission bits and, where the system lets us, its
@@ -47,6 +50,7 @@ private:
     int m_fd = -1;
     bool m_unnamed = false;
     bool m_replacesOld = false;
+    bool m_appendOnlyFolder = false;
     unsigned m_oldMode = 0;
     unsigned m_oldOwner = 0;
     unsigned m_oldGroup = 0;

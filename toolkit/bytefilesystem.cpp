@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace quendrel {
@@ -29,6 +31,15 @@ int ByteFileSystem::linkat(int fromFolder, const char* from, int toFolder, const
 int ByteFileSystem::fchmod(int fd, unsigned mode) { return ::fchmod(fd, static_cast<mode_t>(mode)); }
 int ByteFileSystem::fchown(int fd, unsigned owner, unsigned group) {
     return ::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group));
+}
+int ByteFileSystem::getInodeFlags(int fd, unsigned* flags) {
+    // The kernel reads and writes an int here, whatever the ioctl's name says.
+    int value = 0;
+    const int result = ::ioctl(fd, FS_IOC_GETFLAGS, &value);
+    if (result == 0) {
+        *flags = static_cast<unsigned>(value);
+    }
+    return result;
 }
 
 namespace {

@@ -27,6 +27,8 @@ public:
     virtual int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     virtual int fchmod(int fd, unsigned mode);
     virtual int fchown(int fd, unsigned owner, unsigned group);
+    // The file's inode flags (FS_IOC_GETFLAGS: append-only, immutable, ...).
+    virtual int getInodeFlags(int fd, unsigned* flags);
 };
 
 // The file system the routines use now.

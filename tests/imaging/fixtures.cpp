@@ -57,35 +57,45 @@ void pngChunk(QByteArray& out, const char* type, const QByteArray& payload) {
 
 } // namespace
 
-QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, const std::vector<std::uint8_t>& indices,
-                     int transparentIndex) {
+QByteArray encodeGif(const GifFrame& frame) {
     int tableBits = 1;
-    while ((1u << tableBits) < palette.size()) {
+    while ((1u << tableBits) < frame.palette.size()) {
         ++tableBits;
     }
     QByteArray out("GIF89a");
-    put16(out, width);
-    put16(out, height);
+    put16(out, frame.screenWidth >= 0 ? frame.screenWidth : frame.width);
+    put16(out, frame.screenHeight >= 0 ? frame.screenHeight : frame.height);
     out.append(static_cast<char>(0x80 | 0x70 | (tableBits - 1)));
-    out.append('\0'); // background index
+    out.append(static_cast<char>(frame.backgroundIndex));
     out.append('\0'); // aspect
     for (int i = 0; i < (1 << tableBits); ++i) {
-        const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)] : 0;
+        const QRgb c = i < static_cast<int>(frame.palette.size()) ? frame.palette[static_cast<std::size_t>(i)] : 0;
         out.append(static_cast<char>(qRed(c)));
         out.append(static_cast<char>(qGreen(c)));
         out.append(static_cast<char>(qBlue(c)));
     }
-    if (transparentIndex >= 0) {
+    if (frame.transparentIndex >= 0) {
         out.append(QByteArray("\x21\xF9\x04\x01\x00\x00", 6));
-        out.append(static_cast<char>(transparentIndex));
+        out.append(static_cast<char>(frame.transparentIndex));
         out.append('\0');
     }
     out.append('\x2C');
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, width);
-    put16(out, height);
-    out.append('\0');
+    put16(out, frame.left);
+    put16(out, frame.top);
+    put16(out, frame.width);
+    put16(out, frame.height);
+    out.append(frame.interlaced ? '\x40' : '\0');
+
+    // Interlaced rows go in four passes: the rows that are multiples of 8, then those
+    // 4 past a multiple of 8, then those 2 past a multiple of 4, then the odd ones.
+    std::vector<int> rows(static_cast<std::size_t>(frame.height));
+    for (int y = 0; y < frame.height; ++y) {
+        rows[static_cast<std::size_t>(y)] = y;
+    }
+    if (frame.interlaced) {
+        const auto pass = [](int y) { return y % 8 == 0 ? 0 : y % 8 == 4 ? 1 : y % 4 == 2 ? 2 : 3; };
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return pass(a) < pass(b); });
+    }
 
     const int minCodeSize = std::max(2, tableBits);
     const int clear = 1 << minCodeSize;
@@ -102,11 +112,19 @@ QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, co
             bitCount -= 8;
         }
     };
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        if (i % 2 == 0) {
-            putCode(clear);
+    std::size_t sent = 0;
+    for (const int y : rows) {
+        for (int x = 0; x < frame.width; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(x);
+            if (i >= frame.indices.size()) {
+                break; // a stream left short on purpose
+            }
+            if (sent++ % 2 == 0) {
+                putCode(clear);
+            }
+            putCode(frame.indices[i]);
         }
-        putCode(indices[i]);
     }
     putCode(clear + 1); // end of information
     if (bitCount > 0) {
@@ -121,6 +139,25 @@ QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, co
     out.append('\0');
     out.append('\x3B');
     return out;
+}
+
+QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, const std::vector<std::uint8_t>& indices,
+                     int transparentIndex) {
+    GifFrame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.palette = palette;
+    frame.indices = indices;
+    frame.transparentIndex = transparentIndex;
+    return encodeGif(frame);
+}
+
+QByteArray gifImageBlock(const QByteArray& gif) {
+    qsizetype pos = 13 + 3 * (2 << (static_cast<std::uint8_t>(gif[10]) & 7));
+    while (gif[pos] == '\x21') {
+        pos += 8; // the graphic control extension encodeGif writes
+    }
+    return gif.mid(pos, gif.size() - 1 - pos);
 }
 
 QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
@@ -212,3 +249,22 @@ int maxChannelDifference(const Picture& a, const Picture& b) {
 }
 
 } // namespace quendrel::imaging::testing
+
+namespace quendrel {
+
+void PrintTo(const Picture& picture, std::ostream* os) {
+    *os << picture.width() << " x " << picture.height();
+    if (picture.width() > 16 || picture.height() > 16) {
+        return;
+    }
+    const auto flags = os->flags();
+    for (int y = 0; y < picture.height(); ++y) {
+        *os << "\n ";
+        for (int x = 0; x < picture.width(); ++x) {
+            *os << ' ' << std::hex << (picture.pixel(x, y) & 0xFFFFFFu);
+        }
+    }
+    os->flags(flags);
+}
+
+} // namespace quendrel

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +16,30 @@ namespace quendrel::imaging::testing {
 // Encodes with Qt's own writers (PNG, BMP, JPEG, PPM, XPM, ICO, ...).
 QByteArray encodeWithQt(const QImage& image, const char* format, int quality = -1);
 
-// A GIF written without giflib, so that the reader is not checked against the writer
-// it ships with. The LZW stream sends every pixel as a literal code and clears the
+// One GIF frame and the screen it is drawn on.
+struct GifFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<QRgb> palette;
+    std::vector<std::uint8_t> indices; // row by row, top to bottom, as the picture shows them
+    int transparentIndex = -1;
+    int backgroundIndex = 0; // the screen's colour where no frame lies
+    bool interlaced = false; // rows stored in GIF's four-pass order
+    int left = 0;
+    int top = 0;
+    int screenWidth = -1; // -1: the frame's own size
+    int screenHeight = -1;
+};
+
+// A GIF written without giflib, so that the reader is not checked against the library
+// it is built on. The LZW stream sends every pixel as a literal code and clears the
 // table every two codes, which keeps the code width fixed.
+QByteArray encodeGif(const GifFrame& frame);
 QByteArray encodeGif(int width, int height, const std::vector<QRgb>& palette, const std::vector<std::uint8_t>& indices,
                      int transparentIndex = -1);
+
+// The image block (descriptor and data) of a GIF from encodeGif, to append as a later frame.
+QByteArray gifImageBlock(const QByteArray& gif);
 
 // A PNG with only a signature, an IHDR (valid CRC) and an IEND: enough for a header read.
 QByteArray pngHeaderOnly(std::uint32_t width, std::uint32_t height);
@@ -48,3 +68,11 @@ int maxChannelDifference(const Picture& a, const Picture& b);
 inline std::string str(const QString& s) { return s.toStdString(); }
 
 } // namespace quendrel::imaging::testing
+
+// Qt's strings print as text in a failed expectation (QStringList as a list of them).
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace quendrel {
+// A small picture prints as rows of hex colours in a failed expectation.
+void PrintTo(const Picture& picture, std::ostream* os);
+} // namespace quendrel

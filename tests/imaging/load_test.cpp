@@ -1,14 +1,18 @@
 // Decoding: own size, requested sizes, compositing, and what is refused.
 #include "imaging/formatcheck.h"
 #include "tests/imaging/fixtures.h"
+#include "toolkit/bytefilesystem.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace quendrel::imaging {
 namespace {
@@ -212,6 +216,120 @@ TEST_F(ImagingLoad, TransparencyIsCompositedOverTheBackColour) {
     }
 }
 
+// Each pixel its own colour, so that a row put in the wrong place shows.
+GifFrame distinctColours(int width, int height) {
+    GifFrame frame;
+    frame.width = width;
+    frame.height = height;
+    for (int i = 0; i < width * height; ++i) {
+        frame.palette.push_back(qRgb(i * 4, 255 - i * 4, (i * 37) % 256));
+        frame.indices.push_back(static_cast<std::uint8_t>(i));
+    }
+    return frame;
+}
+
+// The picture a frame should give on its screen: palette colours where the frame
+// lies, the screen's background colour where it does not reach, and the back colour
+// wherever the transparent index is.
+Picture expectedPicture(const GifFrame& frame, Rgb back) {
+    const auto colour = [&](int index) {
+        const QRgb c = frame.palette[static_cast<std::size_t>(index)];
+        return index == frame.transparentIndex ? back : rgb(qRed(c), qGreen(c), qBlue(c));
+    };
+    const int screenWidth = frame.screenWidth >= 0 ? frame.screenWidth : frame.width;
+    const int screenHeight = frame.screenHeight >= 0 ? frame.screenHeight : frame.height;
+    Picture picture(screenWidth, screenHeight, colour(frame.backgroundIndex));
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (frame.left + x < screenWidth && frame.top + y < screenHeight) {
+                picture.setPixel(frame.left + x, frame.top + y,
+                                 colour(frame.indices[static_cast<std::size_t>(y * frame.width + x)]));
+            }
+        }
+    }
+    return picture;
+}
+
+// Qt's reader put the rows of interlaced GIFs of three or four rows in the wrong places
+// (one of them never drawn), and taller ones are worth checking pass by pass.
+TEST_F(ImagingLoad, InterlacedGifsComeOutRowForRow) {
+    const Rgb back = fromBgr(0x00123456);
+    for (const int height : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 17}) {
+        for (const int transparent : {-1, 1}) {
+            GifFrame frame = distinctColours(3, height);
+            frame.interlaced = true;
+            frame.transparentIndex = transparent;
+            const PictureLoad load = loadBytes(encodeGif(frame), 0x00123456);
+            ASSERT_TRUE(load.ok()) << height << " rows: " << load.detail;
+            EXPECT_EQ(load.picture, expectedPicture(frame, back)) << height << " rows, transparent " << transparent;
+        }
+    }
+    int w = -1;
+    int h = -1;
+    GifFrame four = distinctColours(5, 4);
+    four.interlaced = true;
+    const PictureLoad viaPng = LoadPngPicture(write("four.gif", encodeGif(four)), w, h, 0, false);
+    ASSERT_TRUE(viaPng.ok()) << viaPng.detail;
+    EXPECT_EQ(viaPng.picture, expectedPicture(four, rgb(0, 0, 0)));
+}
+
+// The corpus's 4 × 4 interlaced GIF holds the row red, green, blue, transparent four times.
+TEST_F(ImagingLoad, TheCorpusInterlacedGifHasFourEqualRows) {
+    const PictureLoad load = loadPicture(QUENDREL_TEST_DATA "/imaging/corpus/interlaced.gif", 0x00FFFFFF);
+    ASSERT_TRUE(load.ok()) << load.detail;
+    ASSERT_EQ(load.picture.width(), 4);
+    ASSERT_EQ(load.picture.height(), 4);
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(load.picture.pixel(0, y), rgb(255, 0, 0)) << "row " << y;
+        EXPECT_EQ(load.picture.pixel(1, y), rgb(0, 255, 0)) << "row " << y;
+        EXPECT_EQ(load.picture.pixel(2, y), rgb(0, 0, 255)) << "row " << y;
+        EXPECT_EQ(load.picture.pixel(3, y), rgb(255, 255, 255)) << "row " << y;
+    }
+}
+
+// The picture is the first frame drawn on the GIF's logical screen.
+TEST_F(ImagingLoad, AGifIsItsFirstFrameOnItsScreen) {
+    const auto placed = [](int width, int height, int left, int top, int screenWidth, int screenHeight, bool interlaced,
+                           int background = 0, int transparent = -1) {
+        GifFrame frame = distinctColours(width, height);
+        frame.left = left;
+        frame.top = top;
+        frame.screenWidth = screenWidth;
+        frame.screenHeight = screenHeight;
+        frame.interlaced = interlaced;
+        frame.backgroundIndex = background;
+        frame.transparentIndex = transparent;
+        return frame;
+    };
+    const std::pair<const char*, GifFrame> cases[] = {
+        {"frame inside the screen", placed(3, 2, 2, 1, 6, 4, false, 4)},
+        {"interlaced frame inside the screen", placed(2, 3, 1, 1, 4, 5, true)},
+        {"transparent background", placed(2, 2, 1, 1, 4, 4, false, 3, 3)},
+        {"frame sticking out of the screen", placed(4, 4, 2, 1, 5, 3, true)},
+        {"screen of no size", placed(3, 3, 1, 2, 0, 0, false)},
+    };
+    const Rgb back = fromBgr(0x00405060);
+    for (const auto& [label, frame] : cases) {
+        GifFrame onScreen = frame;
+        if (frame.screenWidth == 0) { // it takes the frame's extent
+            onScreen.screenWidth = frame.left + frame.width;
+            onScreen.screenHeight = frame.top + frame.height;
+        }
+        const PictureLoad load = loadBytes(encodeGif(frame), 0x00405060);
+        ASSERT_TRUE(load.ok()) << label << ": " << load.detail;
+        EXPECT_EQ(load.picture, expectedPicture(onScreen, back)) << label;
+    }
+
+    const GifFrame first = distinctColours(4, 3);
+    GifFrame second = first;
+    std::reverse(second.indices.begin(), second.indices.end());
+    const QByteArray firstGif = encodeGif(first);
+    const QByteArray animation = firstGif.left(firstGif.size() - 1) + gifImageBlock(encodeGif(second)) + ";";
+    const PictureLoad load = loadBytes(animation, 0x00405060);
+    ASSERT_TRUE(load.ok()) << load.detail;
+    EXPECT_EQ(load.picture, expectedPicture(first, back));
+}
+
 struct FailureCase {
     const char* label;
     PictureFailure failure;
@@ -242,15 +360,42 @@ void expectGeneralFailure(const PictureLoad& load, const FailureCase& c) {
     EXPECT_TRUE(load.picture.isNull()) << c.label;
 }
 
+// A file the system will not open for us, whoever runs the test (root reads anything).
+class DenyingOpen : public ByteFileSystem {
+public:
+    explicit DenyingOpen(std::string path) : m_path(std::move(path)) {}
+    int open(const char* path, int flags, unsigned mode) override {
+        if (m_path == path) {
+            errno = EACCES;
+            return -1;
+        }
+        return ByteFileSystem::open(path, flags, mode);
+    }
+
+private:
+    std::string m_path;
+};
+
 TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
     QDir().mkpath(path("folder.png"));
+    ASSERT_EQ(::mkfifo(str(path("pipe.png")).c_str(), 0600), 0);
+    const std::string secret = write("secret.png", encodeWithQt(rampImage(4, 4), "png"));
     write("notes.png", "Questo file contiene solo testo.\n");
     write("empty.png", {});
     write("bmtext.png", "BMP e GIF sono i formati dei TileSet: questo file è solo testo.\n");
     const std::pair<std::string, FailureCase> cases[] = {
         {str(path("absent.png")), {"missing", PictureFailure::Missing, "il file non esiste"}},
-        {str(path("folder.png")), {"folder", PictureFailure::Unreadable, "il file non può essere letto"}},
-        {"/dev/null", {"device", PictureFailure::Unreadable, "il file non può essere letto"}},
+        {str(path("folder.png")),
+         {"folder", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto è quello di una cartella"}},
+        {"/dev/null",
+         {"device", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto non è quello di un file normale"}},
+        // Opened without waiting for a writer, and refused.
+        {str(path("pipe.png")),
+         {"pipe", PictureFailure::Unreadable,
+          "il file non può essere letto: il nome scelto non è quello di un file normale"}},
+        {secret, {"no permission", PictureFailure::Unreadable, "il file non può essere letto: accesso negato"}},
         {str(path("notes.png")),
          {"text", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
@@ -262,10 +407,49 @@ TEST_F(ImagingLoad, FailuresCarryTheErrorTriple) {
          {"text starting with BM", PictureFailure::NotAPicture,
           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"}},
     };
+    DenyingOpen denying(secret);
+    setByteFileSystem(&denying);
     for (const auto& [file, c] : cases) {
         expectPngRouteFailure(file, c);
         expectGeneralFailure(loadPicture(file), c);
     }
+    setByteFileSystem(nullptr);
+}
+
+// Qt decodes a PNG of 16-bit colour to 8 bytes a pixel and refuses one past its
+// allocation limit as it does a damaged file: such a picture is told too large.
+TEST_F(ImagingLoad, DeepPngsAreMeasuredAtTheSizeQtDecodesThemTo) {
+    const int saved = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4); // MiB: 1,048,576 pixels at 4 bytes, 524,288 at 8
+    const auto deep = [](int width, int height, QImage::Format format) {
+        QImage image(width, height, format);
+        image.fill(QColor(10, 200, 30));
+        return encodeWithQt(image, "png");
+    };
+    const PictureLoad tooDeep = loadBytes(deep(800, 800, QImage::Format_RGBA64));
+    const PictureLoad deepFits = loadBytes(deep(700, 700, QImage::Format_RGBA64));
+    const PictureLoad deepGrey = loadBytes(deep(1000, 1000, QImage::Format_Grayscale16));
+    QImageReader::setAllocationLimit(saved);
+
+    expectGeneralFailure(tooDeep, {"16-bit RGBA 800 x 800", PictureFailure::TooLarge, "l'immagine è troppo grande"});
+    ASSERT_TRUE(deepFits.ok()) << deepFits.detail;
+    EXPECT_EQ(deepFits.picture.pixel(699, 699), rgb(10, 200, 30));
+    ASSERT_TRUE(deepGrey.ok()) << "16-bit grey takes 2 bytes a pixel: " << deepGrey.detail;
+    EXPECT_EQ(deepGrey.picture.width(), 1000);
+}
+
+// A file longer than the largest picture allowed is refused before it is read.
+TEST_F(ImagingLoad, AFileOverTheAllocationLimitIsTooLarge) {
+    const int saved = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // 1 MiB
+    QByteArray png = encodeWithQt(rampImage(4, 4), "png");
+    const std::string small = write("small.png", png);
+    const std::string padded = write("padded.png", png + QByteArray(1024 * 1024, '\0'));
+    const PictureLoad fits = loadPicture(small);
+    const PictureLoad over = loadPicture(padded);
+    QImageReader::setAllocationLimit(saved);
+    EXPECT_TRUE(fits.ok()) << fits.detail;
+    expectGeneralFailure(over, {"over the limit", PictureFailure::TooLarge, "l'immagine è troppo grande"});
 }
 
 // An 8 × 8 icon (type 1) or cursor (type 2) holding a 32-bit DIB, as Windows writes them.
@@ -429,6 +613,9 @@ TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
     const qsizetype scan = jpeg.indexOf("\xFF\xDA");
     ASSERT_GT(scan, 0);
     const QByteArray gif = rampGif(16, 16);
+    GifFrame shortFrame = distinctColours(4, 4);
+    shortFrame.indices.resize(10);
+    const QByteArray shortGif = encodeGif(shortFrame);
     const QByteArray rle = rleBmp(8, 4, 4, QByteArray("\x04\x01\x00\x00\x04\x02\x00\x00\x04\x03\x00\x01", 12));
     ASSERT_TRUE(loadBytes(rle).ok()) << "the RLE fixture itself must be readable";
 
@@ -443,6 +630,7 @@ TEST_F(ImagingLoad, TruncatedFilesAreCorrupt) {
         {"PNG without its last chunk", png.left(png.size() - 12)},
         {"GIF cut in the pixels", gif.left(gif.size() - 40)},
         {"GIF cut in its colour table", gif.left(100)},
+        {"GIF whose pixel codes end early", shortGif},
         // Qt's reader fills the missing rows grey and reports success on its own.
         {"JPEG cut in the pixels", jpeg.left(scan + (jpeg.size() - scan) / 2)},
         {"JPEG cut in its tables", jpeg.left(100)},
@@ -485,6 +673,13 @@ TEST_F(ImagingLoad, HugeDimensionsAreRefusedBeforeDecoding) {
     // A 16-bit GIF screen with a one-pixel frame: small file, 16 GB canvas.
     QByteArray gif = encodeGif(1, 1, {qRgb(1, 2, 3), qRgb(4, 5, 6)}, {0});
     gif[6] = gif[7] = gif[8] = gif[9] = '\xFF';
+    // A screen of no size takes the frame's extent: here 65535 x 65535.
+    GifFrame far;
+    far.width = far.height = 1;
+    far.left = far.top = 65534;
+    far.screenWidth = far.screenHeight = 0;
+    far.palette = {qRgb(1, 2, 3), qRgb(4, 5, 6)};
+    far.indices = {1};
     // Left to Qt's reader: the frame size sits in a JPEG's SOF segment.
     QByteArray jpeg = encodeWithQt(rampImage(8, 8), "jpeg");
     const qsizetype sof = jpeg.indexOf("\xFF\xC0");
@@ -495,6 +690,7 @@ TEST_F(ImagingLoad, HugeDimensionsAreRefusedBeforeDecoding) {
         {"JPEG 65500 x 65500", jpeg},
         {"PNG 2^31-1 x 2^31-1", pngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF)},
         {"GIF screen 65535 x 65535", gif},
+        {"GIF frame at 65534, 65534 on a screen of no size", encodeGif(far)},
     };
     for (const auto& [label, bytes] : cases) {
         FailureCase c{label, PictureFailure::TooLarge, "l'immagine è troppo grande"};

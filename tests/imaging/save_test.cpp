@@ -1,6 +1,7 @@
 // Writing: the format each name gets, the exact GIF palette, and failures that must
 // leave an existing file as it was.
 #include "tests/imaging/fixtures.h"
+#include "tests/support/inodeflag.h"
 #include "toolkit/bytefilesystem.h"
 
 #include <QDir>
@@ -271,6 +272,52 @@ TEST_F(ImagingSave, TheReplacedFileKeepsItsModeAndALinkIsWrittenThrough) {
     const PictureSave saved = savePicture(picture, str(longName));
     EXPECT_TRUE(saved.ok()) << saved.detail;
     EXPECT_EQ(entries(), (QStringList{QFileInfo(longName).fileName(), "real.png", "sub"}));
+}
+
+// Qt's own text for this was "Operation not permitted"; the reason now comes from the
+// errno, and nothing is written where it could not be taken away again.
+TEST_F(ImagingSave, AnAppendOnlyOrImmutableFileIsRefusedInItalian) {
+    const std::string refused =
+        "impossibile scrivere il file: il sistema non permette di modificare il file (può essere protetto o di sola "
+        "aggiunta)";
+    const Picture picture = toPicture(rampImage(5, 5));
+    const QString folder = path("kept");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString name = folder + "/tiles.png";
+    const auto folderEntries = [&] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
+    writeBytes(name, "old tiles");
+
+    struct Case {
+        const char* label;
+        QString flagged;
+        int flag;
+    };
+    const Case cases[] = {
+        {"append-only file", name, FS_APPEND_FL},
+        {"immutable file", name, FS_IMMUTABLE_FL},
+        {"append-only folder", folder, FS_APPEND_FL},
+    };
+    for (const Case& c : cases) {
+        quendrel::testing::InodeFlag flag(str(c.flagged), c.flag);
+        if (!flag.isSet()) {
+            GTEST_SKIP() << "this user or file system cannot set inode flags";
+        }
+        const PictureSave saved = savePicture(picture, str(name));
+        EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << c.label;
+        EXPECT_EQ(saved.detail, refused) << c.label;
+        EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << c.label;
+        EXPECT_EQ(folderEntries(), QStringList{"tiles.png"}) << c.label;
+    }
+
+    // A new name in an append-only folder is linked in once, with no name before it.
+    quendrel::testing::InodeFlag appendOnly(str(folder), FS_APPEND_FL);
+    ASSERT_TRUE(appendOnly.isSet());
+    const PictureSave fresh = savePicture(picture, str(folder + "/new.png"));
+    EXPECT_TRUE(fresh.ok()) << fresh.detail;
+    EXPECT_EQ(loadPicture(str(folder + "/new.png")).picture, picture);
+    EXPECT_EQ(folderEntries(), (QStringList{"new.png", "tiles.png"}));
 }
 
 // A rename the system refuses, as over an append-only or immutable file: the reason

@@ -183,6 +183,9 @@ public:
     int fchown(int fd, unsigned owner, unsigned group) override {
         return tick("fchown"), ByteFileSystem::fchown(fd, owner, group);
     }
+    int getInodeFlags(int fd, unsigned* flags) override {
+        return tick("getInodeFlags"), ByteFileSystem::getInodeFlags(fd, flags);
+    }
 
     std::vector<std::string> calls;
 
@@ -203,48 +206,62 @@ TEST_F(AtomicMapSave, ASaveKilledAtAnyPointLeavesOneWholeMapAndNothingTheNextSav
     const Bytes newBytes = savedBytes();
     ASSERT_EQ(newBytes.size(), 2u * 256 * 200);
 
-    for (const bool unnamed : {true, false}) {
-        KillingFileSystem counting(0, unnamed);
-        {
-            testing::FileSystemSwap swap(counting);
+    // An old map replaced, or a new name saved (the unnamed file is then linked under
+    // that name in one step, so nothing else ever has a name).
+    const auto prepare = [&](bool fresh) {
+        if (fresh) {
+            ::unlink(oldPath.c_str());
+        } else {
             writeAll(oldPath, oldBytes);
-            SalvaFileRaw(form, oldPath);
-            expectSaved();
         }
-        const std::vector<std::string> calls = counting.calls;
-        ASSERT_GT(calls.size(), 10u);
-        for (std::size_t n = 1; n <= calls.size(); ++n) {
-            SCOPED_TRACE(::testing::Message() << (unnamed ? "unnamed" : "named") << " route, killed at call " << n
-                                              << " (" << calls[n - 1] << ")");
-            writeAll(oldPath, oldBytes);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                KillingFileSystem killing(static_cast<int>(n), unnamed);
-                setByteFileSystem(&killing);
+    };
+    for (const bool fresh : {false, true}) {
+        for (const bool unnamed : {true, false}) {
+            KillingFileSystem counting(0, unnamed);
+            {
+                testing::FileSystemSwap swap(counting);
+                prepare(fresh);
                 SalvaFileRaw(form, oldPath);
-                ::_exit(3); // not reached: the kill comes first
+                expectSaved();
             }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-            const Bytes now = readAll(oldPath);
-            EXPECT_TRUE(now == oldBytes || now == newBytes) << "a map of " << now.size() << " bytes";
-            // The unnamed file has no name until it is linked for the rename; before
-            // that a kill leaves nothing at all.
-            const bool linked = std::find(calls.begin(), calls.begin() + static_cast<long>(n) - 1, "linkat") !=
-                                calls.begin() + static_cast<long>(n) - 1;
-            for (const std::string& name : folder.entries()) {
-                if (name != "old.raw") {
-                    EXPECT_TRUE(isAtomicFileTemporaryName(name)) << name;
-                    EXPECT_TRUE(!unnamed || linked) << name << " left before the file had a name";
+            const std::vector<std::string> calls = counting.calls;
+            ASSERT_GT(calls.size(), 10u);
+            for (std::size_t n = 1; n <= calls.size(); ++n) {
+                SCOPED_TRACE(::testing::Message()
+                             << (fresh ? "new name, " : "old map, ") << (unnamed ? "unnamed" : "named")
+                             << " route, killed at call " << n << " (" << calls[n - 1] << ")");
+                prepare(fresh);
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    KillingFileSystem killing(static_cast<int>(n), unnamed);
+                    setByteFileSystem(&killing);
+                    SalvaFileRaw(form, oldPath);
+                    ::_exit(3); // not reached: the kill comes first
                 }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+                const bool present = ::access(oldPath.c_str(), F_OK) == 0;
+                const Bytes now = present ? readAll(oldPath) : Bytes{};
+                EXPECT_TRUE(fresh ? !present || now == newBytes : now == oldBytes || now == newBytes)
+                    << "a map of " << now.size() << " bytes";
+                // The unnamed file has no name until it is linked; before that a kill
+                // leaves nothing at all, and a new name is its only one.
+                const bool linked = std::find(calls.begin(), calls.begin() + static_cast<long>(n) - 1, "linkat") !=
+                                    calls.begin() + static_cast<long>(n) - 1;
+                for (const std::string& name : folder.entries()) {
+                    if (name != "old.raw") {
+                        EXPECT_TRUE(isAtomicFileTemporaryName(name)) << name;
+                        EXPECT_TRUE(!unnamed || (linked && !fresh)) << name << " left by the unnamed route";
+                    }
+                }
+                SalvaFileRaw(form, oldPath);
+                expectSaved();
+                EXPECT_EQ(readAll(oldPath), newBytes);
+                EXPECT_EQ(folder.entries(), std::set<std::string>{"old.raw"}) << "the next save clears what was left";
             }
-            SalvaFileRaw(form, oldPath);
-            expectSaved();
-            EXPECT_EQ(readAll(oldPath), newBytes);
-            EXPECT_EQ(folder.entries(), std::set<std::string>{"old.raw"}) << "the next save clears what was left";
         }
     }
 }

@@ -2,6 +2,7 @@
 // do nothing.
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/inodeflag.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -170,6 +171,27 @@ TEST_F(RawFileSave, AReadOnlyFileOrFolderIsAccessDenied) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     expectAccessDenied();
     expectOldFileKept();
+}
+
+// Append-only and immutable hold for root too: the system refuses the replacement,
+// which is found before anything is written, so nothing is left beside the old map.
+TEST_F(RawFileSave, AnAppendOnlyOrImmutableFileOrFolderIsAccessDenied) {
+    const std::pair<std::string, int> cases[] = {
+        {oldPath, FS_APPEND_FL},
+        {oldPath, FS_IMMUTABLE_FL},
+        {folder.path(), FS_APPEND_FL},
+    };
+    for (const auto& [flagged, flag] : cases) {
+        SCOPED_TRACE(flagged + (flag == FS_APPEND_FL ? " append-only" : " immutable"));
+        testing::InodeFlag set(flagged, flag);
+        if (!set.isSet()) {
+            GTEST_SKIP() << "this user or file system cannot set inode flags";
+        }
+        w.platform.messages.clear();
+        SalvaFileRaw(form, oldPath);
+        expectAccessDenied();
+        expectOldFileKept();
+    }
 }
 
 TEST_F(RawFileSave, CancelledDialogsDoNothingThoughTheyKeepTheLastName) {

@@ -1,0 +1,152 @@
+#include "imaging/gifreader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gif_lib.h>
+#include <memory>
+#include <vector>
+
+namespace quendrel::imaging {
+
+namespace {
+
+struct Source {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos = 0;
+};
+
+int readFromSource(GifFileType* gif, GifByteType* bytes, int length) {
+    auto* source = static_cast<Source*>(gif->UserData);
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(length, 0)), source->size - source->pos);
+    std::memcpy(bytes, source->data + source->pos, n);
+    source->pos += n;
+    return static_cast<int>(n);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+
+// The rows of an interlaced frame in the order the stream holds them: every 8th
+// from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
+std::vector<int> rowOrder(int height, bool interlaced) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y) {
+            rows.push_back(y);
+        }
+        return rows;
+    }
+    constexpr int kStart[] = {0, 4, 2, 1};
+    constexpr int kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int y = kStart[pass]; y < height; y += kStep[pass]) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
+// An index past the table has no colour: like the transparent one, it shows the back colour.
+QRgb tableColour(const ColorMapObject* map, int index, int transparent) {
+    if (map == nullptr || index < 0 || index >= map->ColorCount || index == transparent) {
+        return qRgba(0, 0, 0, 0);
+    }
+    const GifColorType& c = map->Colors[index];
+    return qRgb(c.Red, c.Green, c.Blue);
+}
+
+} // namespace
+
+QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge) {
+    tooLarge = false;
+    Source source{data, size};
+    int error = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, readFromSource, &error));
+    if (!gif) {
+        return {};
+    }
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &record) != GIF_OK) {
+            return {};
+        }
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK) {
+                return {};
+            }
+            if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
+                GraphicsControlBlock control{};
+                if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+                    transparent = control.TransparentColor;
+                }
+            }
+            while (block != nullptr) {
+                if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK) {
+                    return {};
+                }
+            }
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            break;
+        } else {
+            return {}; // the trailer before any frame
+        }
+    }
+    if (DGifGetImageDesc(gif.get()) != GIF_OK) {
+        return {};
+    }
+    const GifImageDesc& frame = gif->Image;
+    if (frame.Width < 0 || frame.Height < 0) {
+        return {};
+    }
+    // A screen of no size takes the frame's extent, which a far offset makes huge.
+    const int width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;
+    const int height = gif->SHeight > 0 ? gif->SHeight : frame.Top + frame.Height;
+    const auto pixels = [](int w, int h) { return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h); };
+    if (pixels(frame.Width, frame.Height) > maxPixels || pixels(width, height) > maxPixels) {
+        tooLarge = true;
+        return {};
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) {
+        tooLarge = true;
+        return {};
+    }
+    // What the frame does not cover shows the screen's background colour.
+    image.fill(tableColour(gif->SColorMap, gif->SBackGroundColor, transparent));
+    if (frame.Width == 0 || frame.Height == 0) {
+        return image;
+    }
+
+    const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
+    QRgb palette[256];
+    for (int i = 0; i < 256; ++i) {
+        palette[i] = tableColour(map, i, transparent);
+    }
+
+    std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
+    for (const int y : rowOrder(frame.Height, frame.Interlace)) {
+        if (DGifGetLine(gif.get(), line.data(), frame.Width) != GIF_OK) {
+            return {}; // the frame's data ends early
+        }
+        const int row = frame.Top + y;
+        if (row >= height) {
+            continue; // off the screen
+        }
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < frame.Width && frame.Left + x < width; ++x) {
+            dst[frame.Left + x] = palette[line[static_cast<std::size_t>(x)]];
+        }
+    }
+    return image;
+}
+
+} // namespace quendrel::imaging

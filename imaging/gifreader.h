@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+
+namespace quendrel::imaging {
+
+// The first frame of a GIF through giflib, on its logical screen as ARGB32: what the
+// frame does not cover shows the screen's background colour, the part of the frame
+// off the screen is left out, and its transparent index is transparent. Interlaced
+// rows are put back in their order here (Qt's reader misplaced them in pictures of a
+// few rows). A frame or screen larger than `maxPixels` is not decoded and sets
+// `tooLarge`. Null on any failure, a frame whose codes end early included.
+QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge);
+
+} // namespace quendrel::imaging
