@@ -48,15 +48,15 @@ struct MenuSpec {
     std::string_view caption; // empty for a separator
     bool enabled = true;
     bool checked = false;
-    char mnemonic = 0;            // the caption's letter Alt reaches it by
-    std::string_view shortcut {}; // "Ctrl+S"; several separated by "; "
+    char mnemonic = 0;           // the caption's letter Alt reaches it by
+    std::string_view shortcut{}; // "Ctrl+S"; several separated by "; "
 };
 
 struct DialogSpec {
     std::string_view name;
     std::string_view title;
     std::string_view filter;
-    std::string_view defaultExtension {}; // given to a name saved without one
+    std::string_view defaultExtension{}; // given to a name saved without one
 };
 
 std::span<const ControlSpec> controlTable();

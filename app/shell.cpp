@@ -60,13 +60,13 @@ void wireHandlers(Form1& form) {
 }
 
 void guardUnsavedWork(Form1& form) {
-    for (MenuItem* m : {&form.mnuApriTileset, &form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
-                        &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
-                        &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS, &form.mnuApriTilemap,
-                        &form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire,
-                        &form.mnuImportaTileMapIntroFireRed, &form.mnuImportaTileMapIntroLeafGreen,
-                        &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS, &form.mnuIntro,
-                        &form.mnuMappaRS}) {
+    for (MenuItem* m :
+         {&form.mnuApriTileset, &form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
+          &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
+          &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS, &form.mnuApriTilemap,
+          &form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire, &form.mnuImportaTileMapIntroFireRed,
+          &form.mnuImportaTileMapIntroLeafGreen, &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS,
+          &form.mnuIntro, &form.mnuMappaRS}) {
         std::function<void()> click = std::move(m->onClick);
         m->onClick = [&form, click = std::move(click)] {
             if (click && settleUnsavedWork(form)) {

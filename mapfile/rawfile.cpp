@@ -151,12 +151,16 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
 
 bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
 
-bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, MapMode::EightBpp); }
+bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) {
+    return saveInMode(form, Filename, MapMode::EightBpp);
+}
 
 bool CaricaRawFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
 
 bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) { return loadFile(form, Filename, MapMode::EightBpp); }
 
-bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) { return loadBytes(form, bytes, form.mapMode, 0); }
+bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
+    return loadBytes(form, bytes, form.mapMode, 0);
+}
 
 } // namespace quendrel

@@ -24,9 +24,9 @@ void wireMapFileHandlers(Form1& form) {
 
     // A map read from a file is one step of the history.
     recordClicksAsSteps(form, form.mnuApriTilemap, "apertura del TileMap", StepKind::Work);
-    for (MenuItem* m : {&form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire,
-                        &form.mnuImportaTileMapIntroFireRed, &form.mnuImportaTileMapIntroLeafGreen,
-                        &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS}) {
+    for (MenuItem* m :
+         {&form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire, &form.mnuImportaTileMapIntroFireRed,
+          &form.mnuImportaTileMapIntroLeafGreen, &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS}) {
         recordClicksAsSteps(form, *m, "importazione del TileMap", StepKind::Work);
     }
 }

@@ -34,9 +34,9 @@ void wireTilesetHandlers(Form1& form) {
 
     // A tileset repaints the whole map with its first tile: one step of the history.
     recordClicksAsSteps(form, form.mnuApriTileset, "apertura del TileSet", StepKind::Canvas);
-    for (MenuItem* m : {&form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
-                        &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
-                        &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS}) {
+    for (MenuItem* m :
+         {&form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire, &form.mnuImportaTilesetIntroFireRed,
+          &form.mnuImportaTilesetIntroLeafGreen, &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS}) {
         recordClicksAsSteps(form, *m, "importazione del TileSet", StepKind::Canvas);
     }
 }

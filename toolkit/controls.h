@@ -230,7 +230,7 @@ public:
     bool checked = false;
     bool visible = true;
     bool separator = false;
-    int index = -1; // position in a menu array, -1 for a plain item
+    int index = -1;       // position in a menu array, -1 for a plain item
     char mnemonic = 0;    // the caption's letter that Alt reaches it by, 0 for none
     std::string shortcut; // its keys, "Ctrl+Shift+O"; several are separated by "; "
     std::vector<MenuItem*> children;
@@ -257,8 +257,8 @@ struct FileDialog {
     std::string dialogTitle;
     std::string filter;
     std::string defaultExtension; // given to a name saved without one ("raw"), empty for none
-    std::string fileName;  // full path
-    std::string fileTitle; // name without its folder
+    std::string fileName;         // full path
+    std::string fileTitle;        // name without its folder
 };
 
 // A top-level window model (the about box); the face knows how to show each kind.
