@@ -14,25 +14,23 @@ void TilesetIndex::rebuild(int widthPx, int heightPx) {
     m_cols = std::max(0, roundHalfEven(static_cast<double>(widthPx) / kTileSize));
     m_rows = std::max(0, roundHalfEven(static_cast<double>(heightPx) / kTileSize));
     m_first.fill(std::nullopt);
-    // Below 255 every number is unique, at tile c + cols * r; from 255 on all tiles
-    // read "FF", and the first of them in column order is the topmost such tile of
-    // the leftmost column that holds one.
+    // Below the last number every number is unique, at tile c + cols * r; from
+    // there on all tiles share it, and the first of them in column order is the
+    // topmost such tile of the leftmost column that holds one.
     const long long tiles = static_cast<long long>(m_cols) * m_rows;
-    for (long long n = 0; n < std::min<long long>(tiles, 255); ++n) {
+    for (long long n = 0; n < std::min<long long>(tiles, kMaxTileNumber); ++n) {
         m_first[static_cast<std::size_t>(n)] = TilePos{static_cast<int>(n % m_cols), static_cast<int>(n / m_cols)};
     }
-    if (tiles > 255) {
-        std::optional<TilePos> best;
+    if (tiles > kMaxTileNumber) {
         for (int c = 0; c < m_cols; ++c) {
-            // Smallest row r with c + cols * r >= 255.
-            const long long need = 255 - c;
+            // Smallest row r with c + cols * r >= the last number.
+            const long long need = kMaxTileNumber - c;
             const long long r = need <= 0 ? 0 : (need + m_cols - 1) / m_cols;
             if (r < m_rows) {
-                best = TilePos{c, static_cast<int>(r)};
+                m_first[kMaxTileNumber] = TilePos{c, static_cast<int>(r)};
                 break;
             }
         }
-        m_first[255] = best;
     }
 }
 
@@ -41,26 +39,12 @@ std::optional<int> TilesetIndex::numberAt(int col, int row) const {
         return std::nullopt;
     }
     const long long n = static_cast<long long>(col) + static_cast<long long>(m_cols) * row;
-    return static_cast<int>(std::min<long long>(n, 255));
+    return static_cast<int>(std::min<long long>(n, kMaxTileNumber));
 }
 
 std::string_view TilesetIndex::at(int col, int row) const {
     const auto n = numberAt(col, row);
-    return n ? std::string_view(hexText(static_cast<std::uint8_t>(*n))) : std::string_view();
-}
-
-std::optional<TilePos> TilesetIndex::find(std::uint8_t value) const {
-    if (!m_exists) {
-        return std::nullopt;
-    }
-    return m_first[value];
-}
-
-std::optional<TilePos> TilesetIndex::findNumber(int number) const {
-    if (number < 0 || number > 255) {
-        return std::nullopt;
-    }
-    return find(static_cast<std::uint8_t>(number));
+    return n ? tileNumberText(*n) : std::string_view();
 }
 
 } // namespace quendrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/mapcell.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,12 +15,14 @@ struct TilePos {
     friend bool operator==(const TilePos&, const TilePos&) = default;
 };
 
-// The tileset index: the number text of every 8 x 8 tile of the tileset picture.
-// Its extent is columns 0 ... W and rows 0 ... H for a W x H picture; cells of
-// the tiles read their number text, every other cell of the extent reads "".
-// Numbers are worked out, not stored, and the first tile of each byte in
-// column-by-column order is kept in a table, so memory does not grow with the
-// picture and a lookup takes constant time.
+// The tileset index: the number of every 8 x 8 tile of the tileset picture, c +
+// cols x r for the tile in column c and row r, up to 1023 (the ten bits a GBA
+// screen entry has; every tile from 1023 on reads "3FF"). Its extent is columns
+// 0 ... W and rows 0 ... H for a W x H picture; cells of the tiles read their
+// number text, every other cell of the extent reads "". Numbers are worked out,
+// not stored, and the first tile of each number in column-by-column order is
+// kept in a table, so memory does not grow with the picture and a lookup takes
+// constant time.
 class TilesetIndex {
 public:
     bool exists() const { return m_exists; }
@@ -40,10 +44,13 @@ public:
     std::optional<int> numberAt(int col, int row) const;
 
     // The first tile, scanning columns left to right and each column top to
-    // bottom, whose number text is that of `value`.
-    std::optional<TilePos> find(std::uint8_t value) const;
-    // The same for any tile number; a number no tile reads finds nothing.
-    std::optional<TilePos> findNumber(int number) const;
+    // bottom, whose number is `number`; a number no tile has finds nothing.
+    std::optional<TilePos> findNumber(int number) const {
+        return m_exists && number >= 0 && number <= kMaxTileNumber ? m_first[static_cast<std::size_t>(number)]
+                                                                   : std::nullopt;
+    }
+    // The same for a byte of a map file.
+    std::optional<TilePos> find(std::uint8_t value) const { return findNumber(value); }
 
 private:
     bool m_exists = false;
@@ -51,7 +58,7 @@ private:
     int m_rows = 0;
     int m_maxCol = -1;
     int m_maxRow = -1;
-    std::array<std::optional<TilePos>, 256> m_first{};
+    std::array<std::optional<TilePos>, kMaxTileNumber + 1> m_first{};
 };
 
 } // namespace quendrel

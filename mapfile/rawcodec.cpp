@@ -46,9 +46,6 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
         // A last cell with its tile byte but no attribute keeps the tile.
         const std::uint8_t attribute = b + 1 < bytes.size() ? bytes[b + 1] : 0;
         out.cells[i] = decodeFourBppCell(bytes[b], attribute);
-        if (out.cells[i].tile() > 255) {
-            ++out.tilesAbove255;
-        }
     }
     if (!bytes.empty() && bytes.size() < out.neededBytes) {
         out.problems.push_back({RawProblem::Kind::Short, bytes.size() / perCell});

@@ -34,8 +34,7 @@ struct RawProblem {
     std::size_t cell; // the first cell it concerns, in file order
 };
 
-// A map file read at a given size: every cell, the file's problems in file order,
-// and how many cells name a tile above 255.
+// A map file read at a given size: every cell and the file's problems in file order.
 struct DecodedMap {
     int columns = 0;
     int rows = 0;
@@ -43,7 +42,6 @@ struct DecodedMap {
     std::vector<RawProblem> problems;
     std::size_t fileBytes = 0;
     std::size_t neededBytes = 0;
-    std::size_t tilesAbove255 = 0;
 };
 
 // Reads `bytes` as a map of columns x rows cells. Bytes beyond the map are not

@@ -58,7 +58,33 @@ template <class WriteCells> bool saveMap(Form1& form, const std::string& Filenam
 int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1) + 1; }
 int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
 
+// A one-byte cell holds tile numbers up to FF: a map that uses higher ones is
+// saved so only when the user says so.
+bool confirmTilesTheModeCannotHold(Form1& form, MapMode mode, int columns, int rows) {
+    if (mode != MapMode::EightBpp) {
+        return true;
+    }
+    std::size_t above = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const MapCell cell = form.tileMap.cellOrUnset(c, r);
+            above += cell.tileState() == TileState::Set && cell.tile() > 255 ? 1 : 0;
+        }
+    }
+    if (above == 0) {
+        return true;
+    }
+    const std::string question = std::to_string(above) + (above == 1 ? " cella usa" : " celle usano") +
+                                 " un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne "
+                                 "verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?";
+    return form.platform.messageBox(question, MessageButtons::YesNo, MessageIcon::Information, kSaveTitle) ==
+           MessageAnswer::Yes;
+}
+
 bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
+    if (!confirmTilesTheModeCannotHold(form, mode, savedColumns(form), savedRows(form))) {
+        return false;
+    }
     const std::vector<std::uint8_t> bytes = encodeRawMap(form.tileMap, savedColumns(form), savedRows(form), mode);
     return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
@@ -78,12 +104,22 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     if (!form.TilesetTable.exists()) {
         return std::string("Nessun TileSet è stato aperto.");
     }
+    // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
     const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
+    std::optional<int> firstMissing;
+    std::size_t missing = 0;
     for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
         const int tile = map.cells[i].tile();
-        if (!form.TilesetTable.find(static_cast<std::uint8_t>(tile & 0xFF))) {
-            return "Il tile " + tileNumberText(tile) + " non è nel TileSet.";
+        if (!form.TilesetTable.findNumber(tile)) {
+            firstMissing = firstMissing.value_or(tile);
+            ++missing;
         }
+    }
+    if (firstMissing) {
+        const std::string first = "Il tile " + tileNumberText(*firstMissing) + " non è nel TileSet";
+        return missing == 1 ? first + "."
+                            : first + " (" + std::to_string(missing) +
+                                  " celle nominano tile che il TileSet non ha: saranno disegnate vuote).";
     }
     if (!map.problems.empty()) {
         return rawProblemText(map.problems.front(), map);
@@ -91,8 +127,7 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     return std::nullopt;
 }
 
-// Puts the decoded cells in the map and draws each from the tileset. Until tile
-// numbers above 255 are shown, such a cell is drawn from its low eight bits.
+// Puts the decoded cells in the map and draws each from the tileset.
 void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
     form.mapWriter.clearPicture();
     for (int v = 0; v < map.rows; ++v) {
@@ -104,7 +139,7 @@ void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
                 continue;
             }
             // A tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
-            if (const auto source = form.TilesetTable.find(static_cast<std::uint8_t>(cell.tile() & 0xFF))) {
+            if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
                 const bool flips = mode == MapMode::FourBpp;
                 form.mapWriter.drawTile(form.picPart, kTileSize * source->col, kTileSize * source->row, u, v,
                                         flips && cell.flipH(), flips && cell.flipV());
@@ -123,10 +158,6 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
         }
     }
     applyMap(form, map, mode);
-    if (map.tilesAbove255 > 0) {
-        form.platform.messageBox(std::to_string(map.tilesAbove255) + kTilesAbove255Text, MessageButtons::Ok,
-                                 MessageIcon::Information);
-    }
     return true;
 }
 

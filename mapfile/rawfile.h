@@ -35,10 +35,6 @@ inline constexpr const char* kFileInUse =
 inline constexpr const char* kFileInUseTitle = "Impossibile continuare";
 inline constexpr const char* kLoadQuestion =
     "Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?";
-// Told after a load, after the number of cells that name a tile above 255.
-inline constexpr const char* kTilesAbove255Text =
-    " celle del TileMap usano un tile oltre FF: sono disegnate con il tile degli 8 bit bassi e salvate con il loro "
-    "numero intero.";
 // The message of a save that failed for any reason but access: the reason said
 // from the errno, and the file.
 std::string tileMapSaveFailureText(int error, const std::string& Filename);

@@ -54,16 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(decoded.cells.size() == static_cast<std::size_t>(cols * rows));
     const bool whole = file.size() >= decoded.neededBytes;
     check(whole == decoded.problems.empty());
-    std::size_t above255 = 0;
     for (const MapCell cell : decoded.cells) {
         const std::string_view tile = tileText(cell);
         check(tile == "000" || (cell.tileState() == TileState::Set &&
                                 withTileText(MapCell(), tile) == cell.withoutPalette().withoutFlip()));
         check(!paletteText(cell).empty() && !flipText(cell).empty());
         check(mode == MapMode::FourBpp || (cell.palette() == 0 && !cell.flipH() && !cell.flipV() && cell.tile() < 256));
-        above255 += cell.tile() > 255 ? 1 : 0;
     }
-    check(above255 == decoded.tilesAbove255);
     if (whole) {
         const std::vector<std::uint8_t> again = encodeRawMap(mapOf(decoded), cols, rows, mode);
         check(std::equal(again.begin(), again.end(), file.begin(),

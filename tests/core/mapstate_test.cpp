@@ -167,13 +167,26 @@ TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
         EXPECT_EQ(index.rows(), c.rows) << c.h;
     }
     TilesetIndex world;
-    world.rebuild(256, 128); // 32 x 16 tiles
+    world.rebuild(256, 128); // 32 x 16 tiles, every one its own number
     EXPECT_EQ(world.at(31, 7), "FF");
-    EXPECT_EQ(world.at(0, 8), "FF");
-    EXPECT_EQ(world.find(255), (TilePos{0, 8}));
-    EXPECT_EQ(world.findNumber(255), (TilePos{0, 8}));
-    EXPECT_FALSE(world.findNumber(256)); // until the index numbers tiles beyond FF
+    EXPECT_EQ(world.at(0, 8), "100");
+    EXPECT_EQ(world.at(31, 15), "1FF");
+    EXPECT_EQ(world.find(255), (TilePos{31, 7}));
+    EXPECT_EQ(world.findNumber(256), (TilePos{0, 8}));
+    EXPECT_EQ(world.findNumber(511), (TilePos{31, 15}));
+    EXPECT_FALSE(world.findNumber(512));
     EXPECT_EQ(world.find(254), (TilePos{30, 7}));
+
+    // From 1023 on every tile reads 3FF, found first in column order.
+    TilesetIndex huge;
+    huge.rebuild(8 * 40, 8 * 40); // 1600 tiles
+    EXPECT_EQ(huge.at(22, 25), "3FE");
+    EXPECT_EQ(huge.at(23, 25), "3FF");
+    EXPECT_EQ(huge.at(0, 26), "3FF");
+    EXPECT_EQ(huge.at(39, 39), "3FF");
+    EXPECT_EQ(huge.findNumber(1022), (TilePos{22, 25}));
+    EXPECT_EQ(huge.findNumber(1023), (TilePos{0, 26}));
+    EXPECT_FALSE(huge.findNumber(1024));
 
     TilesetIndex square;
     square.rebuild(128, 128);
@@ -204,7 +217,7 @@ TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
 TEST(TilesetNumbering, RebuildAfterALargerTilesetLeavesNoOldNumbers) {
     TilesetIndex index;
     index.rebuild(256, 256);
-    EXPECT_EQ(index.at(20, 20), "FF");
+    EXPECT_EQ(index.at(20, 20), "294");
     index.rebuild(64, 64);
     EXPECT_EQ(index.at(20, 20), "");
     EXPECT_EQ(index.find(63), (TilePos{7, 7}));

@@ -61,45 +61,48 @@ TEST(RawCodec, DecodesCompleteShortEmptyAndLongFiles) {
         std::vector<MapCell> cells; // 3 x 1
         std::vector<RawProblem::Kind> problems;
         const char* problemText;
-        std::size_t above255;
     };
     const Case cases[] = {
-        {"complete",
-         {0x10, 0x2D, 0x11, 0x00, 0xFF, 0xF3},
-         MapMode::FourBpp,
-         {MapCell().withTile(0x110).withPalette(2).withFlip(true, true),
-          MapCell().withTile(0x11).withPalette(0).withFlip(false, false),
-          MapCell().withTile(0x3FF).withPalette(15).withFlip(false, false)},
-         {},
-         "",
-         2},
-        {"longer than the map",
-         {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00},
-         MapMode::FourBpp,
-         {MapCell().withTile(1).withPalette(0).withFlip(false, false),
-          MapCell().withTile(2).withPalette(0).withFlip(false, false),
-          MapCell().withTile(3).withPalette(0).withFlip(false, false)},
-         {},
-         "",
-         0},
+        {
+            "complete",
+            {0x10, 0x2D, 0x11, 0x00, 0xFF, 0xF3},
+            MapMode::FourBpp,
+            {MapCell().withTile(0x110).withPalette(2).withFlip(true, true),
+             MapCell().withTile(0x11).withPalette(0).withFlip(false, false),
+             MapCell().withTile(0x3FF).withPalette(15).withFlip(false, false)},
+            {},
+            "",
+        },
+        {
+            "longer than the map",
+            {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00},
+            MapMode::FourBpp,
+            {MapCell().withTile(1).withPalette(0).withFlip(false, false),
+             MapCell().withTile(2).withPalette(0).withFlip(false, false),
+             MapCell().withTile(3).withPalette(0).withFlip(false, false)},
+            {},
+            "",
+        },
         // The last tile byte without its attribute keeps its tile.
-        {"short by a byte",
-         {0x01, 0x40, 0x02},
-         MapMode::FourBpp,
-         {MapCell().withTile(1).withPalette(4).withFlip(false, false),
-          MapCell().withTile(2).withPalette(0).withFlip(false, false), missing},
-         {RawProblem::Kind::Short},
-         "Il file ha 3 byte, la mappa ne richiede 6.",
-         0},
-        {"empty", {}, MapMode::FourBpp, {missing, missing, missing}, {RawProblem::Kind::Empty}, "Il file è vuoto.", 0},
-        {"one byte a cell",
-         {0xFE, 0x07},
-         MapMode::EightBpp,
-         {MapCell().withTile(0xFE).withPalette(0).withFlip(false, false),
-          MapCell().withTile(0x07).withPalette(0).withFlip(false, false), missing},
-         {RawProblem::Kind::Short},
-         "Il file ha 2 byte, la mappa ne richiede 3.",
-         0},
+        {
+            "short by a byte",
+            {0x01, 0x40, 0x02},
+            MapMode::FourBpp,
+            {MapCell().withTile(1).withPalette(4).withFlip(false, false),
+             MapCell().withTile(2).withPalette(0).withFlip(false, false), missing},
+            {RawProblem::Kind::Short},
+            "Il file ha 3 byte, la mappa ne richiede 6.",
+        },
+        {"empty", {}, MapMode::FourBpp, {missing, missing, missing}, {RawProblem::Kind::Empty}, "Il file è vuoto."},
+        {
+            "one byte a cell",
+            {0xFE, 0x07},
+            MapMode::EightBpp,
+            {MapCell().withTile(0xFE).withPalette(0).withFlip(false, false),
+             MapCell().withTile(0x07).withPalette(0).withFlip(false, false), missing},
+            {RawProblem::Kind::Short},
+            "Il file ha 2 byte, la mappa ne richiede 3.",
+        },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +114,6 @@ TEST(RawCodec, DecodesCompleteShortEmptyAndLongFiles) {
         }
         EXPECT_EQ(kinds, c.problems);
         EXPECT_EQ(map.problems.empty() ? "" : rawProblemText(map.problems.front(), map), c.problemText);
-        EXPECT_EQ(map.tilesAbove255, c.above255);
     }
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, 0, 5, MapMode::FourBpp).cells.empty());
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, -1, 5, MapMode::FourBpp).cells.empty());

@@ -147,6 +147,7 @@ TEST(RawFileHex, DigitPairsBecomeBytesAndAnythingElseConvertsToNothing) {
 }
 
 TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
+    w.openTileset(32, 32); // 1024 tiles: every number a cell can hold
     struct Case {
         std::uint8_t tile, attribute;
         CellTexts texts;
@@ -158,8 +159,7 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
         {0x22, 0x48, {"22", "4", "8"}, false, true},
         {0x40, 0xFC, {"40", "15", "C"}, true, true},
         {0x00, 0x00, {"0", "0", "0"}, false, false},
-        // Bits 1-0 are the tile number's bits 9-8: palette and flips still count, and the
-        // cell is drawn from the low eight bits until numbers above FF are shown.
+        // Bits 1-0 are the tile number's bits 9-8; palette and flips still count.
         {0x7E, 0x35, {"17E", "3", "4"}, true, false},
         {0x7F, 0x01, {"17F", "0", "0"}, false, false},
         {0x10, 0xEE, {"210", "14", "C"}, true, true},
@@ -175,15 +175,13 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
     writeAll(path, bytes);
     openThroughTheMenu(path);
 
-    // Said once, with how many cells name a tile above FF.
-    ASSERT_EQ(w.platform.messages.size(), 1u);
-    EXPECT_EQ(w.platform.messages[0].text, "4" + std::string(kTilesAbove255Text));
-    EXPECT_EQ(w.platform.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(w.platform.messages.empty());
     EXPECT_EQ(w.platform.dialogs.at(0).title, "Apri RAW");
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const int c = static_cast<int>(k);
+        const int tile = cases[k].tile + 256 * (cases[k].attribute & 3);
         EXPECT_EQ(w.cell(c, 0), cases[k].texts) << "attribute " << int(cases[k].attribute);
-        EXPECT_TRUE(w.cellShows(c, 0, cases[k].tile, cases[k].h, cases[k].v));
+        EXPECT_TRUE(w.cellShows(c, 0, tile, cases[k].h, cases[k].v));
     }
     EXPECT_EQ(w.cell(31, 19), (CellTexts{"0", "0", "0"}));
 
@@ -245,31 +243,92 @@ TEST_F(RawFileRoundTrip, EightBppKeepsEveryTileOfEveryRow) {
     EXPECT_EQ(form.Picture2.image(), picture);
 }
 
-TEST_F(RawFileFormat, TilesFrom255OnAllSaveAsFFAndComeBackAsTheFirstOfThem) {
-    w.openTileset(32, 16); // 512 tiles; numbers stop at FF
+// Tile numbers go up to 1023: a 4BPP file keeps bits 8-9 in bits 1-0 of the
+// attribute, and a reload draws each true tile. Every tile from 1023 on reads 3FF.
+TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
+    w.openTileset(32, 40); // 1280 tiles
     struct Case {
         int tile;
-        std::uint8_t byte;
+        std::uint8_t low, attribute;
+        const char* text;
         int shown; // the tile drawn after the load
     };
-    const Case cases[] = {{254, 0xFE, 254}, {255, 0xFF, 256}, {300, 0xFF, 256}, {511, 0xFF, 256}, {256, 0xFF, 256}};
+    const Case cases[] = {{254, 0xFE, 0x00, "FE", 254},    {255, 0xFF, 0x00, "FF", 255},
+                          {256, 0x00, 0x01, "100", 256},   {325, 0x45, 0x01, "145", 325},
+                          {1023, 0xFF, 0x03, "3FF", 1024}, {1200, 0xFF, 0x03, "3FF", 1024}};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         w.paint(static_cast<int>(k), 0, cases[k].tile, 32, 0, false, false);
+        EXPECT_EQ(form.Label4.caption, std::string("N° ") + cases[k].text);
     }
-    const std::string path = folder.file("clamp.raw");
+    const std::string path = folder.file("wide.raw");
     SalvaFileRaw(form, path);
     const Bytes bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 1280u);
     mnuCancellaImmy_Click(form);
+    w.platform.messages.clear();
     CaricaRawFile(form, path);
+    EXPECT_TRUE(w.platform.messages.empty()) << "every tile is in the tileset";
     for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].tile);
         const int c = static_cast<int>(k);
-        EXPECT_EQ(bytes[2 * k], cases[k].byte) << "tile " << cases[k].tile;
-        EXPECT_EQ(form.MapTiles.at(c, 0), hexText(cases[k].byte));
-        EXPECT_TRUE(w.cellShows(c, 0, cases[k].shown, false, false)) << "tile " << cases[k].tile;
+        EXPECT_EQ(bytes[2 * k], cases[k].low);
+        EXPECT_EQ(bytes[2 * k + 1], cases[k].attribute);
+        EXPECT_EQ(form.MapTiles.at(c, 0), cases[k].text);
+        EXPECT_TRUE(w.cellShows(c, 0, cases[k].shown, false, false));
     }
-    // Tile 256 is the one at (0, 8) of this tileset.
-    EXPECT_EQ(w.form.picPart.image().pixel(0, 64), testing::testPixel(256, 0, 0));
+    // Tiles 1023 on all read 3FF, which finds the first of them in column order:
+    // column 0 of row 32 (tile 1024), before tile 1023 at column 31 of row 31.
+    EXPECT_EQ(form.TilesetTable.findNumber(1023), (TilePos{0, 32}));
+    EXPECT_EQ(form.TilesetTable.at(16, 37), "3FF");
+}
+
+// One byte a cell cannot hold a tile above FF: the save says how many cells use
+// one and writes nothing unless the user goes on.
+TEST_F(RawFileFormat, EightBppAsksBeforeDroppingTheHighBitsOfTileNumbers) {
+    w.openTileset(32, 16);
+    w.setMode(true);
+    w.paint(0, 0, 300, 32, 0, false, false);
+    w.paint(1, 0, 511, 32, 0, false, false);
+    w.paint(2, 0, 255, 32, 0, false, false);
+    const std::string path = folder.file("eight.raw");
+    w.platform.messages.clear();
+    EXPECT_FALSE(SalvaFileRaw(form, path)); // answered No
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "2 celle usano un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe "
+              "salvato solo il byte basso. Vuoi salvare ugualmente?");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    w.platform.messageAnswers.push_back(MessageAnswer::Yes);
+    EXPECT_TRUE(SalvaFileRaw(form, path));
+    const Bytes bytes = readAll(path);
+    ASSERT_EQ(bytes.size(), 640u);
+    EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2]}), (Bytes{0x2C, 0xFF, 0xFF}));
+}
+
+// A file that names tiles the tileset lacks: the question counts them, and a Yes
+// keeps their numbers, drawn as the empty tile.
+TEST_F(RawFileFormat, TilesBeyondTheTilesetKeepTheirNumbersAndAreCounted) {
+    Bytes bytes(1280, 0x00);
+    bytes[0] = 0x2C, bytes[1] = 0x01; // 12C
+    bytes[2] = 0x05;                  // 5
+    bytes[4] = 0xFF, bytes[5] = 0x03; // 3FF
+    const std::string path = folder.file("beyond.raw");
+    writeAll(path, bytes);
+    w.platform.messageAnswers.push_back(MessageAnswer::Yes);
+    CaricaRawFile(form, path);
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              std::string(kLoadQuestion) +
+                  "\nIl tile 12C non è nel TileSet (2 celle nominano tile che il TileSet non ha: saranno disegnate "
+                  "vuote).");
+    EXPECT_EQ(form.MapTiles.at(0, 0), "12C");
+    EXPECT_EQ(form.MapTiles.at(2, 0), "3FF");
+    EXPECT_TRUE(w.cellShows(1, 0, 5, false, false));
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(form.Picture2.image().pixel(x, 3), form.Picture2.backColor);
+    }
+    SalvaFileRaw(form, folder.file("again.raw"));
+    EXPECT_EQ(readAll(folder.file("again.raw")), bytes);
 }
 
 } // namespace

@@ -239,7 +239,9 @@ TEST(RawFileLoadFailure, CellsWithoutATileInTheTilesetAreDrawnEmpty) {
         w.platform.messageAnswers = {MessageAnswer::Yes};
         CaricaRawBytes(w.form, c.bytes);
         ASSERT_EQ(w.platform.messages.size(), 1u);
-        EXPECT_NE(w.platform.messages[0].text.find("Il tile 90 non è nel TileSet."), std::string::npos);
+        EXPECT_NE(w.platform.messages[0].text.find("Il tile 90 non è nel TileSet (2 celle nominano tile che il "
+                                                   "TileSet non ha: saranno disegnate vuote)."),
+                  std::string::npos);
         EXPECT_EQ(w.cell(0, 0).tile, "90");
         EXPECT_EQ(w.cell(2, 0).tile, "95");
         EXPECT_TRUE(w.cellShows(1, 0, 0x21, false, !c.eightBpp));

@@ -65,8 +65,8 @@ TEST_F(BuiltIns, EachCommandNumbersItsPictureAndNamesItInTheStatusBar) {
         EXPECT_EQ(form.TilesetCols, c.cols) << c.status;
         EXPECT_EQ(form.TilesetRows, c.rows) << c.status;
     }
-    // The last one was "Mappa R/S": byte 255 is found in column 0 of row 8.
-    EXPECT_EQ(CercaTiles(form, 255), "0;8");
+    // The last one was "Mappa R/S": tile 255 is in column 31 of row 7.
+    EXPECT_EQ(CercaTiles(form, 255), "31;7");
     form.mnuImportaTilesetIntroFireRed.click();
     EXPECT_EQ(form.TilesetTable.at(8, 14), "86");
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 #include <unistd.h>
 
 namespace quendrel {
@@ -184,12 +185,16 @@ TEST_F(MapEditing, PickUpPreviewComesFromTheTilesTopLeftSevenPixels) {
     expectCellShows(9, 9, 85, true, false);
 }
 
-TEST_F(MapEditing, PickUpOfFfFindsTheFirstInColumnOrder) {
+// Every tile has a number of its own up to 3FF: a pick-up finds each where it is.
+TEST_F(MapEditing, PickUpFindsTilesAboveFfWhereTheyAre) {
     open("/tiles/world.bmp", testing::makeTestTileset(32, 16));
-    testing::setTileText(form, 1, 1, "FF");
-    rightClick(1, 1);
-    EXPECT_EQ(form.shpSelectedTile.left, 0);
-    EXPECT_EQ(form.shpSelectedTile.top, 64);
+    for (const auto& [text, col, row] : {std::tuple{"FF", 31, 7}, {"100", 0, 8}, {"1A3", 3, 13}}) {
+        testing::setTileText(form, 1, 1, text);
+        rightClick(1, 1);
+        EXPECT_EQ(form.shpSelectedTile.left, 8 * col) << text;
+        EXPECT_EQ(form.shpSelectedTile.top, 8 * row) << text;
+        EXPECT_EQ(form.Label4.caption, std::string("N° ") + text);
+    }
 }
 
 // A press that finds no cell (on the border, or past the last whole cell of a
