@@ -91,6 +91,7 @@ constexpr std::array kMenus = {
     MenuSpec{"mnMetodo", "mnuStrum", "Metodo", false},
     MenuSpec{"mn4bpp", "mnMetodo", "4BPP", true, true},
     MenuSpec{"mn8bpp", "mnMetodo", "8BPP"},
+    MenuSpec{"mn8bppText", "mnMetodo", "8BPP testo"},
     MenuSpec{"mnuRaw", "mnuStrum", "Dimensioni RAW", false},
     MenuSpec{"altezza", "mnuRaw", "Incrementa Altezza"},
     MenuSpec{"DecrementaA", "mnuRaw", "Decrementa Altezza"},

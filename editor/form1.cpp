@@ -18,11 +18,12 @@ Form1::Form1(Platform& p)
                   &Command7, &Label7,       &Command10, &Command12,       &Label6,   &Command11, &Command13,
                   &Command8, &Shape4,       &Command9,  &Combo1,          &Label5,   &Frame4,    &Label2,
                   &Command4, &Command2,     &Label3,    &Command6,        &Command5, &StatusBar1};
-    m_menus = {&mnuFile,   &mnuApriTileset, &Sep,      &mnuApriTilemap, &mnuSaveTilemap,  &mnuSaveTilemapAs,
-               &sepp,      &mnuSaveImage,   &seep,     &mnuEsci,        &mnuModifica,     &mnuAnnulla,
-               &mnuRipeti, &mnuStrum,       &mnMetodo, &mn4bpp,         &mn8bpp,          &mnuRaw,
-               &altezza,   &DecrementaA,    &seep2,    &incrementalarg, &DecrementaLa,    &mnuDimensioni,
-               &mnuIntro,  &mnuMappaRS,     &seep4,    &mnuRidisegna,   &mnuCancellaImmy, &mnPaletteMain};
+    m_menus = {&mnuFile,       &mnuApriTileset, &Sep,         &mnuApriTilemap, &mnuSaveTilemap, &mnuSaveTilemapAs,
+               &sepp,          &mnuSaveImage,   &seep,        &mnuEsci,        &mnuModifica,    &mnuAnnulla,
+               &mnuRipeti,     &mnuStrum,       &mnMetodo,    &mn4bpp,         &mn8bpp,         &mn8bppText,
+               &mnuRaw,        &altezza,        &DecrementaA, &seep2,          &incrementalarg, &DecrementaLa,
+               &mnuDimensioni, &mnuIntro,       &mnuMappaRS,  &seep4,          &mnuRidisegna,   &mnuCancellaImmy,
+               &mnPaletteMain};
     for (int i = 0; i < 16; ++i) {
         mnPalette[static_cast<std::size_t>(i)].index = i;
         m_menus.push_back(&mnPalette[static_cast<std::size_t>(i)]);

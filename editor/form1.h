@@ -122,6 +122,7 @@ public:
     MenuItem mnMetodo{"mnMetodo"};               // "Metodo": how raw tile maps are read and written
     MenuItem mn4bpp{"mn4bpp"};                   // "4BPP": two bytes a cell, with palette and flips
     MenuItem mn8bpp{"mn8bpp"};                   // "8BPP": one byte a cell, the tile number alone
+    MenuItem mn8bppText{"mn8bppText"};           // "8BPP testo": two bytes a cell, tile and flips, for 256-colour text
     MenuItem mnuRaw{"mnuRaw"};                   // "Dimensioni RAW": the map size buttons as menu items
     MenuItem altezza{"altezza"};                 // "Incrementa Altezza": as Command2, the map one row taller
     MenuItem DecrementaA{"DecrementaA"};         // "Decrementa Altezza": as Command4, the map one row shorter

@@ -10,7 +10,14 @@ inline constexpr int kMaxTileNumber = 1023;
 
 // How a map file stores a cell: two bytes in 4BPP mode (tile and attribute), one
 // in 8BPP mode (the tile alone).
-enum class MapMode : std::uint8_t { FourBpp, EightBpp };
+// How a map file holds a cell: 4BPP, two bytes with palette and flips; 8BPP, the
+// tile number's low byte alone; 8BPP text, two bytes with flips and no palette
+// (256-colour tiles on a text background).
+enum class MapMode : std::uint8_t { FourBpp, EightBpp, EightBppText };
+
+// Whether cells in `mode` keep their flips, and their palette.
+constexpr bool modeHoldsFlips(MapMode mode) { return mode != MapMode::EightBpp; }
+constexpr bool modeHoldsPalettes(MapMode mode) { return mode == MapMode::FourBpp; }
 
 // What a cell's tile says: never written since the map was sized, cleared by
 // "Cancella Immagine" (or a load), or a tile number.

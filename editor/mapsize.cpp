@@ -53,11 +53,10 @@ void switchMode(Form1& form, MapMode mode) {
 
 void applyMapMode(Form1& form, MapMode mode) {
     setMapMode(form, mode);
-    const bool eight = mode == MapMode::EightBpp;
     if (form.Picture2.enabled) {
-        form.Combo1.enabled = !eight;
-        form.Check1.enabled = !eight;
-        form.Check2.enabled = !eight;
+        form.Combo1.enabled = modeHoldsPalettes(mode);
+        form.Check1.enabled = modeHoldsFlips(mode);
+        form.Check2.enabled = modeHoldsFlips(mode);
     }
 }
 
@@ -92,10 +91,12 @@ void setMapMode(Form1& form, MapMode mode) {
     form.mapMode = mode;
     form.mn4bpp.checked = mode == MapMode::FourBpp;
     form.mn8bpp.checked = mode == MapMode::EightBpp;
+    form.mn8bppText.checked = mode == MapMode::EightBppText;
 }
 
 void mn4bpp_Click(Form1& form) { switchMode(form, MapMode::FourBpp); }
 void mn8bpp_Click(Form1& form) { switchMode(form, MapMode::EightBpp); }
+void mn8bppText_Click(Form1& form) { switchMode(form, MapMode::EightBppText); }
 
 void mnPalette_Click(Form1& form, int index) {
     form.mapWriter.changeEveryCell([index](MapCell cell) { return cell.withPalette(index); });

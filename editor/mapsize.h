@@ -22,6 +22,7 @@ void applyMapMode(Form1& form, MapMode mode);
 // The map mode. Leaving the other mode asks first and repaints the map.
 void mn4bpp_Click(Form1& form);
 void mn8bpp_Click(Form1& form);
+void mn8bppText_Click(Form1& form);
 
 // "Palette 1" ... "Palette 16": every cell gets palette `index` (0 ... 15).
 void mnPalette_Click(Form1& form, int index);

@@ -9,8 +9,8 @@ namespace quendrel {
 
 bool flipHorizontal(const Form1& form) { return form.Check1.value() != 0; }
 bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
-bool paintFlipHorizontal(const Form1& form) { return form.mapMode == MapMode::FourBpp && flipHorizontal(form); }
-bool paintFlipVertical(const Form1& form) { return form.mapMode == MapMode::FourBpp && flipVertical(form); }
+bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipHorizontal(form); }
+bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipVertical(form); }
 
 std::string mapFrameCaption(const Form1& form) {
     return "Raw [X = " + decimalText(form.CellX) + " || Y = " + decimalText(form.CellY) + "]";

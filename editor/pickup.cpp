@@ -36,7 +36,7 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
 }
 
 void pickUp(Form1& form, double x, double y) {
-    if (form.mapMode != MapMode::FourBpp) {
+    if (form.mapMode == MapMode::EightBpp) {
         return;
     }
     form.Command3.click();

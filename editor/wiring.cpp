@@ -29,6 +29,7 @@ void wireEditorHandlers(Form1& form) {
     form.mnuMappaRS.onClick = [&form] { mnuMappaRS_Click(form); };
     form.mn4bpp.onClick = [&form] { mn4bpp_Click(form); };
     form.mn8bpp.onClick = [&form] { mn8bpp_Click(form); };
+    form.mn8bppText.onClick = [&form] { mn8bppText_Click(form); };
     for (MenuItem& item : form.mnPalette) {
         const int index = item.index;
         item.onClick = [&form, index] { mnPalette_Click(form, index); };
@@ -46,7 +47,7 @@ void wireEditorHandlers(Form1& form) {
     for (MenuItem* m : {&form.mnuIntro, &form.mnuMappaRS}) {
         recordClicksAsSteps(form, *m, "dimensioni predefinite", StepKind::Canvas);
     }
-    for (MenuItem* m : {&form.mn4bpp, &form.mn8bpp}) {
+    for (MenuItem* m : {&form.mn4bpp, &form.mn8bpp, &form.mn8bppText}) {
         recordClicksAsSteps(form, *m, "cambio di metodo", StepKind::Canvas);
     }
     for (MenuItem& item : form.mnPalette) {

@@ -4,10 +4,10 @@ namespace quendrel {
 
 std::size_t bytesPerCell(MapMode mode) { return mode == MapMode::EightBpp ? 1 : 2; }
 
-MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute) {
+MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute, bool withPalette) {
     return MapCell()
         .withTile(tile | ((attribute & 3) << 8))
-        .withPalette(attribute >> 4)
+        .withPalette(withPalette ? attribute >> 4 : 0)
         .withFlip((attribute & 4) != 0, (attribute & 8) != 0);
 }
 
@@ -45,7 +45,7 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
         }
         // A last cell with its tile byte but no attribute keeps the tile.
         const std::uint8_t attribute = b + 1 < bytes.size() ? bytes[b + 1] : 0;
-        out.cells[i] = decodeFourBppCell(bytes[b], attribute);
+        out.cells[i] = decodeFourBppCell(bytes[b], attribute, modeHoldsPalettes(mode));
     }
     if (!bytes.empty() && bytes.size() < out.neededBytes) {
         out.problems.push_back({RawProblem::Kind::Short, bytes.size() / perCell});
@@ -61,10 +61,14 @@ std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows
     bytes.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * bytesPerCell(mode));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const std::array<std::uint8_t, 2> cell = encodeFourBppCell(map.cellOrUnset(c, r));
-            bytes.push_back(cell[0]);
-            if (mode == MapMode::FourBpp) {
-                bytes.push_back(cell[1]);
+            MapCell cell = map.cellOrUnset(c, r);
+            if (mode == MapMode::EightBppText && cell.hasPalette()) {
+                cell = cell.withPalette(0); // the palette bits are written 0
+            }
+            const std::array<std::uint8_t, 2> encoded = encodeFourBppCell(cell);
+            bytes.push_back(encoded[0]);
+            if (mode != MapMode::EightBpp) {
+                bytes.push_back(encoded[1]);
             }
         }
     }

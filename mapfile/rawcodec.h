@@ -17,12 +17,13 @@ namespace quendrel {
 // is two bytes, the low eight bits of the tile number, then the attribute: palette
 // in bits 7-4, vertical flip bit 3, horizontal flip bit 2, and the tile number's
 // bits 9-8 in bits 1-0 (the GBA screen entry). In 8BPP mode a cell is the tile
-// number's low byte alone.
+// number's low byte alone. In 8BPP text mode a cell is two bytes as in 4BPP with
+// the palette bits written 0 and ignored on load.
 
 std::size_t bytesPerCell(MapMode mode);
 
-// The cell two bytes of a 4BPP file describe.
-MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute);
+// The cell two bytes of a 4BPP file describe (of an 8BPP text file: `withPalette` false).
+MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute, bool withPalette = true);
 // The two bytes of a cell in a 4BPP file. A cell never given a palette has no
 // attribute but the tile number's high bits; a cleared or unset tile is tile 0.
 std::array<std::uint8_t, 2> encodeFourBppCell(MapCell cell);

@@ -140,7 +140,7 @@ void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
             }
             // A tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
             if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
-                const bool flips = mode == MapMode::FourBpp;
+                const bool flips = modeHoldsFlips(mode);
                 form.mapWriter.drawTile(form.picPart, kTileSize * source->col, kTileSize * source->row, u, v,
                                         flips && cell.flipH(), flips && cell.flipV());
             }

@@ -305,6 +305,37 @@ TEST_F(RawFileFormat, EightBppAsksBeforeDroppingTheHighBitsOfTileNumbers) {
     EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2]}), (Bytes{0x2C, 0xFF, 0xFF}));
 }
 
+// 8BPP text: two bytes a cell like 4BPP, with flips, without a palette.
+TEST_F(RawFileFormat, EightBppTextKeepsTilesAndFlipsAndNoPalette) {
+    w.openTileset(32, 32);
+    w.platform.messageAnswers.push_back(MessageAnswer::Yes); // the mode switch's question
+    form.mn8bppText.click();
+    ASSERT_TRUE(form.mn8bppText.checked);
+    EXPECT_FALSE(form.mn4bpp.checked || form.mn8bpp.checked);
+    EXPECT_FALSE(form.Combo1.enabled);
+    EXPECT_TRUE(form.Check1.enabled && form.Check2.enabled);
+    w.paint(0, 0, 0x1A3, 32, 5, true, false);
+    w.paint(1, 0, 0x44, 32, 0, false, true);
+    EXPECT_TRUE(w.cellShows(0, 0, 0x1A3, true, false));
+    const std::string path = folder.file("text.raw");
+    ASSERT_TRUE(SalvaFileRaw(form, path));
+    Bytes bytes = readAll(path);
+    ASSERT_EQ(bytes.size(), 1280u);
+    EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2], bytes[3]}), (Bytes{0xA3, 0x05, 0x44, 0x08}));
+    // Palette bits in the file are ignored.
+    bytes[1] |= 0xF0;
+    writeAll(path, bytes);
+    mnuCancellaImmy_Click(form);
+    CaricaRawFile(form, path);
+    EXPECT_EQ(w.cell(0, 0), (CellTexts{"1A3", "0", "4"}));
+    EXPECT_EQ(w.cell(1, 0), (CellTexts{"44", "0", "8"}));
+    EXPECT_TRUE(w.cellShows(0, 0, 0x1A3, true, false));
+    EXPECT_TRUE(w.cellShows(1, 0, 0x44, false, true));
+    bytes[1] &= 0x0F;
+    ASSERT_TRUE(SalvaFileRaw(form, path));
+    EXPECT_EQ(readAll(path), bytes);
+}
+
 // A file that names tiles the tileset lacks: the question counts them, and a Yes
 // keeps their numbers, drawn as the empty tile.
 TEST_F(RawFileFormat, TilesBeyondTheTilesetKeepTheirNumbersAndAreCounted) {
