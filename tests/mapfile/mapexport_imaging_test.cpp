@@ -59,9 +59,9 @@ TEST_F(MapExportFiles, PngAndBmpHoldTheMapPixelForPixel) {
         }
         const PictureLoad load = imaging::loadPicture(path);
         ASSERT_TRUE(load.ok()) << load.detail;
-        EXPECT_EQ(load.picture.width(), 255);
+        EXPECT_EQ(load.picture.width(), 256);
         EXPECT_EQ(load.picture.height(), 160);
-        EXPECT_EQ(load.picture, form.Picture2.image());
+        EXPECT_EQ(load.picture, exportedMapPicture(form));
     }
 }
 

@@ -25,11 +25,21 @@ TEST_F(MapExport, TheWholeStartSizeMapIsWritten) {
     EXPECT_TRUE(w.platform.dialogs[0].save);
     ASSERT_EQ(w.platform.saved.count("/out/map.png"), 1u);
     const Picture& saved = w.platform.saved["/out/map.png"];
-    EXPECT_EQ(saved.width(), 255);
+    // Every pixel of every cell: the map picture, and the last column the view's 255 pixels leave out.
+    EXPECT_EQ(saved.width(), 256);
     EXPECT_EQ(saved.height(), 160);
-    EXPECT_EQ(saved, form.Picture2.image());
+    const Picture& shown = form.Picture2.image();
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 255; ++x) {
+            ASSERT_EQ(saved.pixel(x, y), shown.pixel(x, y)) << x << "," << y;
+        }
+    }
     EXPECT_TRUE(w.cellShows(3, 2, 0x1F, true, false));
     EXPECT_EQ(saved.pixel(8 * 3, 8 * 2), testing::testPixel(0x1F, 7, 0));
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(saved.pixel(255, 8 * 19 + y), testing::testPixel(0x22, 7, 7 - y)); // mirrored top to bottom
+        EXPECT_EQ(saved.pixel(255, 8 * 5 + y), testing::testPixel(0, 7, y));         // the tile the open painted
+    }
     EXPECT_TRUE(w.platform.messages.empty());
 }
 
