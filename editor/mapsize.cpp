@@ -2,6 +2,7 @@
 
 #include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
+#include "toolkit/units.h"
 
 namespace quendrel {
 
@@ -83,7 +84,10 @@ void Command6_Click(Form1& form) {
 void mnuIntro_Click(Form1& form) { preset(form, 2430, 3850, 4080); }
 
 void mnuMappaRS_Click(Form1& form) {
-    preset(form, 7560, 7560, 7920);
+    // The world map is 64 x 64 cells in either mode: a drawing area of exactly
+    // 512 x 512 pixels, inside a one-pixel border each side.
+    constexpr int kWorldMapTwips = (64 * kTileSize + 2) * kTwipsPerPixel;
+    preset(form, kWorldMapTwips, kWorldMapTwips, kWorldMapTwips);
     showTallMapScrollBar(form);
 }
 

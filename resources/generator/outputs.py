@@ -138,11 +138,13 @@ def check_all():
         need(not bad, f"{path.name}: tiles {bad} not in the {counts[name]}-tile set")
         need(all(a & 3 == 0 for a in attrs), f"{path.name}: attribute low bits set")
         need(len(set(tiles)) > 20, f"{path.name}: hardly anything drawn")
+        need(data == intro_screen(name), f"{path.name}: differs from what the generator draws")
     path = RES / "maps" / "WorldRS.raw"
     data = path.read_bytes()
     need(len(data) == MAP_W * MAP_H, f"{path.name}: {len(data)} bytes")
     need(max(data) < 255, f"{path.name}: uses tile {max(data)}")
     need(len(set(data)) > 60, f"{path.name}: only {len(set(data))} different tiles")
+    need(data == world_map_bytes(), f"{path.name}: differs from what the generator draws")
 
     for fname, side in (("quendrel.png", 256), ("quendrel-64.png", 64)):
         with Image.open(RES / "icon" / fname) as img:

@@ -3,6 +3,7 @@ the layout tables so it cannot drift from the pictures."""
 
 from intro_palette import INTRO_SETS
 from intro_tileset import GIF_SPECS, INTRO_LAYOUT, INTRO_TILES, TALL_CHARS
+from world_map import MAP_H, MAP_W
 from world_tileset import (
     ROAD_E, ROAD_N, ROAD_S, ROAD_W, WANG_BLOCKS, WORLD_FREE, WORLD_LAYOUT, WORLD_TILES)
 
@@ -165,8 +166,11 @@ def readme_text():
         "## World.bmp (256 x 128, 24 bit, 512 tiles)",
         "",
         "Tiles 0-254 are the summer set; tile 256 + n is the winter look of tile n.",
-        "Tile 255 is plain deep sea and left unused: in an 8bpp map of a 512-tile",
-        "set 255 is ambiguous, so the maps never use it.",
+        "Tile 255 is plain deep sea and no map uses it.  The byte 255 in an 8bpp",
+        "map names this tile (column 31, row 7), but a reader that gives every tile",
+        "from 255 on the number FF shows the first of those in column order, the",
+        "winter deep sea at column 0, row 8; without the byte 255 the maps look the",
+        "same to both.",
         "",
         "Terrains meet through transition tiles laid out in blocks of 5 x 3 tiles:",
         "",
@@ -200,7 +204,7 @@ def readme_text():
               "Ruby.raw, Sapphire.raw, Emerald.raw, FireRed.raw, LeafGreen.raw: intro",
               "screens of 32 x 20 cells, two bytes per cell (tile, 16 x palette + flip;",
               "flip 4 mirrors left-right, 8 top-bottom).  WorldRS.raw: the world map for",
-              "World.bmp, 66 x 63 cells, one byte per cell.", ""]
+              f"World.bmp, {MAP_W} x {MAP_H} cells, one byte per cell.", ""]
     return "\n".join(lines)
 
 

@@ -10,10 +10,10 @@ from world_tileset import (
 
 
 # ---------------------------------------------------------------------------
-# World map (66 x 63 cells, one byte per cell)
+# World map (64 x 64 cells, one byte per cell)
 # ---------------------------------------------------------------------------
 
-MAP_W, MAP_H = 66, 63
+MAP_W, MAP_H = 64, 64
 ALLOWED = {frozenset(p[:2]) for p in WANG_BLOCKS}
 
 
@@ -27,7 +27,13 @@ def value_noise(x, y, scale, seed):
     return (v00 * (1 - sx) + v10 * sx) * (1 - sy) + (v01 * (1 - sx) + v11 * sx) * sy
 
 
+# The noise field is read from this corner on: with it the coasts, the ridge
+# and the woods take the outline that the places below were set against.
+NOISE_ORIGIN = (1, -1)
+
+
 def fbm(x, y, seed):
+    x, y = x + NOISE_ORIGIN[0], y + NOISE_ORIGIN[1]
     return (value_noise(x, y, 9.0, seed) * 0.55 + value_noise(x, y, 4.5, seed + 1) * 0.3
             + value_noise(x, y, 2.2, seed + 2) * 0.15)
 
@@ -47,41 +53,41 @@ def poly_dist(px, py, pts):
     return min(seg_dist(px, py, *pts[i], *pts[i + 1]) for i in range(len(pts) - 1))
 
 
-LAND_BLOBS = [(31, 29, 20, 16, 1.0), (45, 42, 12, 10, 0.75), (16, 44, 10, 8, 0.7),
-              (38, 15, 13, 7, 0.6), (19, 18, 8, 7, 0.5), (52, 22, 6, 5, 0.5)]
-BAYS = [(61, 33, 7, 4, 0.9), (5, 24, 6, 5, 0.6), (36, 62, 9, 5, 0.8), (24, 4, 7, 4, 0.5)]
-ISLETS = [(57, 12, 3.6, 3.2, 1.0), (9, 54, 2.8, 2.4, 1.0)]
-RIDGE = [(18, 14), (27, 11), (37, 12), (42, 16)]
-FOREST_BLOBS = [(13, 26, 6, 8, 1.0), (52, 36, 5, 7, 1.0), (24, 48, 7, 4, 1.0),
-                (42, 27, 5, 3, 0.9), (21, 22, 4, 3, 0.8), (38, 36, 3, 3, 0.7)]
-DESERT = (46, 46, 7, 5, 1.0)
-LAKE = (19, 35, 2.6, 2.2)
+LAND_BLOBS = [(30, 30, 20, 16, 1.0), (44, 43, 12, 10, 0.75), (15, 45, 10, 8, 0.7),
+              (37, 16, 13, 7, 0.6), (18, 19, 8, 7, 0.5), (51, 23, 6, 5, 0.5)]
+BAYS = [(60, 34, 7, 4, 0.9), (4, 25, 6, 5, 0.6), (35, 63, 9, 5, 0.8), (23, 5, 7, 4, 0.5)]
+ISLETS = [(56, 13, 3.6, 3.2, 1.0), (8, 55, 2.8, 2.4, 1.0)]
+RIDGE = [(17, 15), (26, 12), (36, 13), (41, 17)]
+FOREST_BLOBS = [(12, 27, 6, 8, 1.0), (51, 37, 5, 7, 1.0), (23, 49, 7, 4, 1.0),
+                (41, 28, 5, 3, 0.9), (20, 23, 4, 3, 0.8), (37, 37, 3, 3, 0.7)]
+DESERT = (45, 47, 7, 5, 1.0)
+LAKE = (18, 36, 2.6, 2.2)
 RIVERS = [  # vertex paths, four-connected, carved as narrow water
-    [(35, 16), (35, 27), (31, 27), (31, 44), (31, 58)],
-    [(19, 35), (10, 35), (3, 35)],
+    [(34, 17), (34, 28), (30, 28), (30, 45), (30, 59)],
+    [(18, 36), (9, 36), (2, 36)],
 ]
 # Vertex rectangles (x0, y0, x1, y1 inclusive) set by hand: a straight strait
 # so a bridge can reach the north-east island.
-FORCED = [(47, 12, 51, 13, "grass"), (52, 12, 55, 13, "shallow"), (56, 12, 58, 13, "grass")]
+FORCED = [(46, 13, 50, 14, "grass"), (51, 13, 54, 14, "shallow"), (55, 13, 57, 14, "grass")]
 # Towns, by cell; the big castle takes its cell and the three to its right
 # and below.
 TOWNS = {
-    "castle": ("bigcastle", (36, 31)),
-    "west": ("village", (12, 40)),
-    "lake": ("village", (24, 31)),
-    "east": ("town", (47, 30)),
-    "port": ("port", (39, 47)),
-    "temple": ("temple", (51, 41)),
-    "cave": ("cave", (24, 17)),
-    "north": ("city", (48, 19)),
-    "isle": ("tower", (58, 11)),
+    "castle": ("bigcastle", (35, 32)),
+    "west": ("village", (11, 41)),
+    "lake": ("village", (23, 32)),
+    "east": ("town", (46, 31)),
+    "port": ("port", (38, 48)),
+    "temple": ("temple", (50, 42)),
+    "cave": ("cave", (23, 18)),
+    "north": ("city", (47, 20)),
+    "isle": ("tower", (57, 12)),
 }
 ROUTES = [("castle", "east"), ("castle", "lake"), ("lake", "west"),
           ("castle", "port"), ("lake", "cave"),
           ("east", "north"), ("north", "isle")]
 # Single landmarks off the roads.
-LANDMARKS = [("ruins", (20, 26)), ("lighthouse", (9, 38)), ("camp", (42, 38)),
-             ("tower", (16, 46))]
+LANDMARKS = [("ruins", (19, 27)), ("lighthouse", (8, 39)), ("camp", (41, 39)),
+             ("tower", (15, 47))]
 
 
 def world_vertices():
@@ -351,13 +357,13 @@ def world_map():
                     names[y][x] = "deep.waves"
             elif n == "shallow" and r < 0.04:
                 names[y][x] = "shallow.glint"
-    for name, (x, y) in (("ship", (10, 8)), ("whirlpool", (60, 50)), ("searock", (4, 22)),
-                         ("searock", (62, 30)), ("ship", (50, 59))):
+    for name, (x, y) in (("ship", (9, 9)), ("whirlpool", (59, 51)), ("searock", (3, 23)),
+                         ("searock", (61, 31)), ("ship", (49, 60))):
         assert names[y][x] in ("deep", "deep.waves"), (name, x, y, names[y][x])
         names[y][x] = name
     for qy in range(2):
         for qx in range(2):
-            x, y = 3 + qx, 58 + qy
+            x, y = 2 + qx, 59 + qy
             assert names[y][x] in ("deep", "deep.waves"), (x, y, names[y][x])
             names[y][x] = "compass." + ["tl", "tr", "bl", "br"][qy * 2 + qx]
     return names

@@ -654,8 +654,8 @@ def build_world_layout():
 
     used = {n for n, _, _ in entries}
     free = [n for n in range(255) if n not in used]
-    # Tile 255 is left plain: an 8bpp map cannot tell it from "no tile" in a
-    # 512-tile set, so the maps never use it.
+    # Tile 255 is left plain and out of the maps: a reader that numbers every
+    # tile from 255 on FF would show the winter tile 256 for the byte 255.
     names = [e[1] for e in entries]
     assert len(names) == len(set(names)), [n for n in names if names.count(n) > 1]
     return sorted(entries), free

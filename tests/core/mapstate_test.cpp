@@ -32,8 +32,9 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
     const Case cases[] = {
         {3850, 2430, 31, 19}, // at start and the intro preset in 4bpp mode
         {4080, 2430, 33, 19}, // intro preset in 8bpp mode
-        {7560, 7560, 62, 62}, // world map preset in 4bpp mode
-        {7920, 7560, 65, 62}, // world map preset in 8bpp mode
+        {7710, 7710, 63, 63}, // world map preset: a 512 x 512 drawing area
+        {7560, 7560, 62, 62}, // a 502-pixel drawing area rounds to 63 cells
+        {7920, 7560, 65, 62}, // and a 526-pixel one to 66
         {33 * 120, 7 * 120, 32, 6}, {1 * 120, 1 * 120, 0, 0},
     };
     for (const Case& c : cases) {

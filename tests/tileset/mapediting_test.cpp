@@ -420,12 +420,15 @@ TEST_F(MapEditing, PresetsDependOnTheMode) {
         int widthTwips, heightTwips;
         int cols, rows;
         bool scrollBars;
+        int vScrollMax;
     };
+    // The world map's drawing area is 512 pixels high, not taller, so its
+    // vertical bar keeps the map's own range: the 41 rows below the container.
     const Case cases[] = {
-        {false, false, 3850, 2430, 32, 20, false},
-        {true, false, 4080, 2430, 34, 20, false},
-        {false, true, 7560, 7560, 63, 63, true},
-        {true, true, 7920, 7560, 66, 63, true},
+        {false, false, 3850, 2430, 32, 20, false, 0},
+        {true, false, 4080, 2430, 34, 20, false, 0},
+        {false, true, 7710, 7710, 64, 64, true, 41},
+        {true, true, 7710, 7710, 64, 64, true, 41},
     };
     for (const Case& c : cases) {
         if (form.mn8bpp.checked != c.eightBpp) {
@@ -441,6 +444,7 @@ TEST_F(MapEditing, PresetsDependOnTheMode) {
         EXPECT_EQ(cellsHolding("0", "0", "0"), c.cols * c.rows);
         EXPECT_EQ(form.HScroll2.visible, c.scrollBars);
         EXPECT_EQ(form.VScroll1.visible, c.scrollBars);
+        EXPECT_EQ(form.VScroll1.max(), c.vScrollMax);
         EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza " + std::to_string(c.heightTwips) +
                                                  " Larghezza: " + std::to_string(c.widthTwips) + "  ");
     }
