@@ -98,6 +98,8 @@ constexpr std::array kMenus = {
     MenuSpec{"seep2", "mnuRaw", ""},
     MenuSpec{"incrementalarg", "mnuRaw", "Incrementa Larghezza"},
     MenuSpec{"DecrementaLa", "mnuRaw", "Decrementa Larghezza"},
+    MenuSpec{"seep5", "mnuRaw", ""},
+    MenuSpec{"mnuImpostaDimensioni", "mnuRaw", "Imposta dimensioni...", true, false, 'I'},
     MenuSpec{"mnuDimensioni", "mnuStrum", "Dimensioni Predefinite", false},
     MenuSpec{"mnuIntro", "mnuDimensioni", "Intro R/S & FR/LF (4 BPP)"},
     MenuSpec{"mnuMappaRS", "mnuDimensioni", "Mappa R/S (8BPP)"},

@@ -118,18 +118,20 @@ public:
     MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it
     MenuItem mnuRipeti{"mnuRipeti"};     // "Ripeti": redoes the last change undone, and names it
 
-    MenuItem mnuStrum{"mnuStrum"};               // "Strumenti": opening it offers the tile maps and tutorial found
-    MenuItem mnMetodo{"mnMetodo"};               // "Metodo": how raw tile maps are read and written
-    MenuItem mn4bpp{"mn4bpp"};                   // "4BPP": two bytes a cell, with palette and flips
-    MenuItem mn8bpp{"mn8bpp"};                   // "8BPP": one byte a cell, the tile number alone
-    MenuItem mn8bppText{"mn8bppText"};           // "8BPP testo": two bytes a cell, tile and flips, for 256-colour text
-    MenuItem mnuRaw{"mnuRaw"};                   // "Dimensioni RAW": the map size buttons as menu items
-    MenuItem altezza{"altezza"};                 // "Incrementa Altezza": as Command2, the map one row taller
-    MenuItem DecrementaA{"DecrementaA"};         // "Decrementa Altezza": as Command4, the map one row shorter
-    MenuItem seep2{"seep2"};                     // "": separator in "Dimensioni RAW"
-    MenuItem incrementalarg{"incrementalarg"};   // "Incrementa Larghezza": as Command5, the map one column wider
-    MenuItem DecrementaLa{"DecrementaLa"};       // "Decrementa Larghezza": as Command6, the map one column narrower
-    MenuItem mnuDimensioni{"mnuDimensioni"};     // "Dimensioni Predefinite": ready-made map sizes
+    MenuItem mnuStrum{"mnuStrum"};             // "Strumenti": opening it offers the tile maps and tutorial found
+    MenuItem mnMetodo{"mnMetodo"};             // "Metodo": how raw tile maps are read and written
+    MenuItem mn4bpp{"mn4bpp"};                 // "4BPP": two bytes a cell, with palette and flips
+    MenuItem mn8bpp{"mn8bpp"};                 // "8BPP": one byte a cell, the tile number alone
+    MenuItem mn8bppText{"mn8bppText"};         // "8BPP testo": two bytes a cell, tile and flips, for 256-colour text
+    MenuItem mnuRaw{"mnuRaw"};                 // "Dimensioni RAW": the map size buttons as menu items
+    MenuItem altezza{"altezza"};               // "Incrementa Altezza": as Command2, the map one row taller
+    MenuItem DecrementaA{"DecrementaA"};       // "Decrementa Altezza": as Command4, the map one row shorter
+    MenuItem seep2{"seep2"};                   // "": separator in "Dimensioni RAW"
+    MenuItem incrementalarg{"incrementalarg"}; // "Incrementa Larghezza": as Command5, the map one column wider
+    MenuItem DecrementaLa{"DecrementaLa"};     // "Decrementa Larghezza": as Command6, the map one column narrower
+    MenuItem seep5{"seep5"};                   // "": separator in "Dimensioni RAW"
+    MenuItem mnuImpostaDimensioni{"mnuImpostaDimensioni"}; // "Imposta dimensioni...": columns and rows at once
+    MenuItem mnuDimensioni{"mnuDimensioni"};               // "Dimensioni Predefinite": ready-made map sizes
     MenuItem mnuIntro{"mnuIntro"};               // "Intro R/S & FR/LF (4 BPP)": the map size of those intro screens
     MenuItem mnuMappaRS{"mnuMappaRS"};           // "Mappa R/S (8BPP)": the map size of the Ruby/Sapphire world map
     MenuItem seep4{"seep4"};                     // "": separator in "Strumenti"

@@ -4,6 +4,8 @@
 #include "editor/mapgeometry.h"
 #include "toolkit/units.h"
 
+#include <algorithm>
+
 namespace quendrel {
 
 namespace {
@@ -79,6 +81,24 @@ void Command5_Click(Form1& form) {
 void Command6_Click(Form1& form) {
     setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol));
     resized(form);
+}
+
+void setMapSize(Form1& form, int columns, int rows) {
+    const auto twips = [](int cells) { return (kTileSize * std::clamp(cells, 1, kMaxMapSide) + 2) * kTwipsPerPixel; };
+    form.mapWriter.setViewSize(twips(columns), twips(rows));
+    resized(form);
+}
+
+void mnuImpostaDimensioni_Click(Form1& form) {
+    MapSizeQuestion question;
+    question.title = "Imposta dimensioni";
+    question.text = "Colonne e righe della mappa, da 1 a 256.";
+    question.columns = std::max(form.MapMaxCol + 1, 1);
+    question.rows = std::max(form.MapMaxRow + 1, 1);
+    const MapSizeAnswer answer = form.platform.askMapSize(question);
+    if (answer.choice == MapSizeAnswer::Choice::Size) {
+        setMapSize(form, answer.columns, answer.rows);
+    }
 }
 
 void mnuIntro_Click(Form1& form) { preset(form, 2430, 3850, 4080); }

@@ -11,6 +11,12 @@ void Command4_Click(Form1& form);
 void Command5_Click(Form1& form);
 void Command6_Click(Form1& form);
 
+// The map at exactly columns x rows cells (1 ... 256 each), every pixel of every
+// cell in the view's drawing area; cells that still fit keep their value.
+void setMapSize(Form1& form, int columns, int rows);
+// "Imposta dimensioni...": asks for columns and rows in one dialog.
+void mnuImpostaDimensioni_Click(Form1& form);
+
 // The preset sizes: the intro screen and the world map, wider in 8BPP mode; both repaint the map.
 void mnuIntro_Click(Form1& form);
 void mnuMappaRS_Click(Form1& form);

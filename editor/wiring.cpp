@@ -25,6 +25,7 @@ void wireEditorHandlers(Form1& form) {
     form.DecrementaA.onClick = [&form] { form.Command4.click(); };
     form.incrementalarg.onClick = [&form] { form.Command5.click(); };
     form.DecrementaLa.onClick = [&form] { form.Command6.click(); };
+    form.mnuImpostaDimensioni.onClick = [&form] { mnuImpostaDimensioni_Click(form); };
     form.mnuIntro.onClick = [&form] { mnuIntro_Click(form); };
     form.mnuMappaRS.onClick = [&form] { mnuMappaRS_Click(form); };
     form.mn4bpp.onClick = [&form] { mn4bpp_Click(form); };
@@ -44,6 +45,7 @@ void wireEditorHandlers(Form1& form) {
     for (Button* b : {&form.Command2, &form.Command4, &form.Command5, &form.Command6}) {
         recordClicksAsSteps(form, *b, "ridimensionamento", StepKind::Work);
     }
+    recordClicksAsSteps(form, form.mnuImpostaDimensioni, "ridimensionamento", StepKind::Work);
     for (MenuItem* m : {&form.mnuIntro, &form.mnuMappaRS}) {
         recordClicksAsSteps(form, *m, "dimensioni predefinite", StepKind::Canvas);
     }

@@ -1,7 +1,11 @@
 #include "mapfile/document.h"
 
+#include "editor/mapsize.h"
 #include "editor/undo.h"
+#include "mapfile/rawcodec.h"
 #include "mapfile/rawfile.h"
+
+#include <filesystem>
 
 namespace quendrel {
 
@@ -44,8 +48,48 @@ void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
 
 void mnuSaveTilemapAs_Click(Form1& form) { saveDocumentAs(form); }
 
+namespace {
+
+// A file whose length does not fit the map: the sizes that fit are offered (the
+// likeliest prefilled), or the size the map has. False when the user cancels.
+bool offerTheFilesSize(Form1& form, const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    const std::size_t perCell = bytesPerCell(form.mapMode);
+    const std::size_t cells =
+        form.tileMap.allocated() ? static_cast<std::size_t>(form.tileMap.columns()) * form.tileMap.rows() : 0;
+    if (error || length < perCell || length == cells * perCell) {
+        return true; // nothing to offer: the load says what is wrong, if anything
+    }
+    const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
+    MapSizeQuestion question;
+    question.title = "Apri TileMap";
+    question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " +
+                    std::to_string(form.tileMap.columns()) + " × " + std::to_string(form.tileMap.rows()) +
+                    " celle ne richiede " + std::to_string(cells * perCell) + ". Con quali dimensioni vuoi aprirlo?";
+    question.columns = guess.columns;
+    question.rows = guess.rows;
+    question.offerCurrentSize = true;
+    const MapSizeAnswer answer = form.platform.askMapSize(question);
+    switch (answer.choice) {
+    case MapSizeAnswer::Choice::Size:
+        setMapSize(form, answer.columns, answer.rows);
+        return true;
+    case MapSizeAnswer::Choice::CurrentSize:
+        return true;
+    case MapSizeAnswer::Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
 void mnuApriTilemap_Click(Form1& form) {
     if (!form.platform.showOpenDialog(form.CommonDialog3)) {
+        return;
+    }
+    if (!offerTheFilesSize(form, form.CommonDialog3.fileName)) {
         return;
     }
     if (CaricaRawFile(form, form.CommonDialog3.fileName)) {

@@ -1,5 +1,8 @@
 #include "mapfile/rawcodec.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quendrel {
 
 std::size_t bytesPerCell(MapMode mode) { return mode == MapMode::EightBpp ? 1 : 2; }
@@ -73,6 +76,21 @@ std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows
         }
     }
     return bytes;
+}
+
+GuessedSize likeliestMapSize(std::size_t cells) {
+    constexpr std::size_t kMax = 256;
+    const auto side = static_cast<std::size_t>(std::llround(std::sqrt(static_cast<double>(cells))));
+    if (side * side == cells && side >= 1 && side <= kMax) {
+        return {static_cast<int>(side), static_cast<int>(side)};
+    }
+    for (const std::size_t width : {32, 64, 30}) {
+        if (cells % width == 0 && cells / width >= 1 && cells / width <= kMax) {
+            return {static_cast<int>(width), static_cast<int>(cells / width)};
+        }
+    }
+    const std::size_t width = std::clamp<std::size_t>(side, 1, kMax);
+    return {static_cast<int>(width), static_cast<int>(std::clamp<std::size_t>((cells + width - 1) / width, 1, kMax))};
 }
 
 std::string rawProblemText(const RawProblem& problem, const DecodedMap& map) {

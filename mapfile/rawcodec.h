@@ -52,6 +52,15 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
 // The file of columns x rows cells of `map` (cells outside the map save as zero).
 std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode);
 
+// The likeliest columns x rows of a file of `cells` cells: a square, else 32, 64
+// or 30 columns that divide it, else about its square root; each side 1 ... 256.
+struct GuessedSize {
+    int columns;
+    int rows;
+    friend bool operator==(const GuessedSize&, const GuessedSize&) = default;
+};
+GuessedSize likeliestMapSize(std::size_t cells);
+
 // What the user is told of a problem, one sentence.
 std::string rawProblemText(const RawProblem& problem, const DecodedMap& map);
 

@@ -12,6 +12,23 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { Information, Error };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+// The question of a map size: columns and rows, 1 ... 256 each, prefilled; with
+// a file to open, also the choice of the size the map has now.
+struct MapSizeQuestion {
+    std::string title;
+    std::string text;
+    int columns = 32;
+    int rows = 32;
+    bool offerCurrentSize = false;
+};
+struct MapSizeAnswer {
+    enum class Choice { Cancel, Size, CurrentSize };
+    Choice choice = Choice::Cancel;
+    int columns = 0;
+    int rows = 0;
+};
+inline constexpr int kMaxMapSide = 256;
+
 // Everything the editor needs from the world outside its own state: message
 // boxes, file dialogs, the program's folder, picture files and other programs.
 // The Qt face implements it; tests implement it with a scripted fake.
@@ -28,6 +45,9 @@ public:
     // a cancel they return false and leave the dialog as it was.
     virtual bool showOpenDialog(FileDialog& dialog) = 0;
     virtual bool showSaveDialog(FileDialog& dialog) = 0;
+
+    // A small modal dialog asking for a map size; the answer's size lies in 1 ... 256.
+    virtual MapSizeAnswer askMapSize(const MapSizeQuestion& question) = 0;
 
     // The folder that holds the program (its maps and tutorial lie there).
     virtual std::string programFolder() = 0;

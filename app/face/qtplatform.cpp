@@ -6,14 +6,19 @@
 #include "toolkit/files.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace quendrel::face {
 
@@ -111,6 +116,52 @@ bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode m
 bool QtPlatform::showOpenDialog(FileDialog& dialog) { return runFileDialog(m_owner, dialog, QFileDialog::AcceptOpen); }
 
 bool QtPlatform::showSaveDialog(FileDialog& dialog) { return runFileDialog(m_owner, dialog, QFileDialog::AcceptSave); }
+
+MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
+    QDialog box(m_owner);
+    box.setWindowTitle(qs(question.title));
+    auto* layout = new QVBoxLayout(&box);
+    if (!question.text.empty()) {
+        auto* text = new QLabel(qs(question.text), &box);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+    }
+    auto* form = new QFormLayout;
+    auto spin = [&box](int value) {
+        auto* s = new QSpinBox(&box);
+        s->setRange(1, kMaxMapSide); // a size outside 1 ... 256 cannot be entered
+        s->setValue(value);
+        return s;
+    };
+    QSpinBox* columns = spin(question.columns);
+    QSpinBox* rows = spin(question.rows);
+    form->addRow(QStringLiteral("&Colonne:"), columns);
+    form->addRow(QStringLiteral("&Righe:"), rows);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(&box);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* current = nullptr;
+    if (question.offerCurrentSize) {
+        current = buttons->addButton(QStringLiteral("Dimensioni attuali"), QDialogButtonBox::ActionRole);
+    }
+    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    MapSizeAnswer answer;
+    QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* b) {
+        if (b == ok) {
+            answer = {MapSizeAnswer::Choice::Size, columns->value(), rows->value()};
+            box.accept();
+        } else if (b == current) {
+            answer.choice = MapSizeAnswer::Choice::CurrentSize;
+            box.accept();
+        } else {
+            box.reject();
+        }
+    });
+    layout->addWidget(buttons);
+    box.exec();
+    return answer;
+}
 
 std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 

@@ -19,6 +19,7 @@ public:
                              const std::string& title) override;
     bool showOpenDialog(FileDialog& dialog) override;
     bool showSaveDialog(FileDialog& dialog) override;
+    MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
     std::string programFolder() override;
     PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
                                bool bKeepAspect) override;

@@ -31,6 +31,8 @@ public:
     // Queued answers; a dialog with nothing queued is cancelled, a Yes/No box answers No.
     std::deque<std::optional<std::string>> dialogAnswers; // full path, or nullopt for cancel
     std::deque<MessageAnswer> messageAnswers;
+    std::deque<MapSizeAnswer> mapSizeAnswers; // none queued: cancelled
+    std::vector<MapSizeQuestion> mapSizeQuestions;
 
     std::vector<Message> messages;
     std::vector<DialogCall> dialogs;
@@ -49,6 +51,15 @@ public:
                              const std::string& title) override;
     bool showOpenDialog(FileDialog& dialog) override { return answerDialog(dialog, false); }
     bool showSaveDialog(FileDialog& dialog) override { return answerDialog(dialog, true); }
+    MapSizeAnswer askMapSize(const MapSizeQuestion& question) override {
+        mapSizeQuestions.push_back(question);
+        if (mapSizeAnswers.empty()) {
+            return {};
+        }
+        const MapSizeAnswer a = mapSizeAnswers.front();
+        mapSizeAnswers.pop_front();
+        return a;
+    }
     std::string programFolder() override { return folder; }
     PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
                                bool bKeepAspect) override;
