@@ -4,6 +4,7 @@
 #include <cstring>
 #include <gif_lib.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quendrel::imaging {
@@ -61,10 +62,37 @@ QRgb tableColour(const ColorMapObject* map, int index, int transparent) {
     return qRgb(c.Red, c.Green, c.Blue);
 }
 
+// The index that the screen outside the frame shows in the frame's table: the screen's
+// own background index when the frame uses the screen's table, else the first entry of
+// the frame's table with the same colour; -1 when it has none.
+int backgroundIndex(const GifFileType& gif, const ColorMapObject* map) {
+    if (map == gif.SColorMap) {
+        return gif.SBackGroundColor;
+    }
+    const ColorMapObject* screen = gif.SColorMap;
+    if (screen == nullptr || map == nullptr || gif.SBackGroundColor >= screen->ColorCount) {
+        return -1;
+    }
+    const GifColorType& wanted = screen->Colors[gif.SBackGroundColor];
+    for (int i = 0; i < map->ColorCount; ++i) {
+        const GifColorType& c = map->Colors[i];
+        if (c.Red == wanted.Red && c.Green == wanted.Green && c.Blue == wanted.Blue) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool coversScreen(const GifImageDesc& frame, int width, int height) {
+    return frame.Left == 0 && frame.Top == 0 && frame.Width >= width && frame.Height >= height;
+}
+
 } // namespace
 
-QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge) {
+QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge,
+                 ColourIndexes& indexes) {
     tooLarge = false;
+    indexes = {};
     Source source{data, size};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, readFromSource, &error));
@@ -122,14 +150,27 @@ QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPi
     }
     // What the frame does not cover shows the screen's background colour.
     image.fill(tableColour(gif->SColorMap, gif->SBackGroundColor, transparent));
-    if (frame.Width == 0 || frame.Height == 0) {
-        return image;
-    }
 
     const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
     QRgb palette[256];
     for (int i = 0; i < 256; ++i) {
         palette[i] = tableColour(map, i, transparent);
+    }
+    ColourIndexes found;
+    const int background = coversScreen(frame, width, height) ? 0 : backgroundIndex(*gif, map);
+    if (map != nullptr && background >= 0 && width > 0 && height > 0) {
+        found.width = width;
+        found.height = height;
+        found.indexes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                             static_cast<std::uint8_t>(background));
+        for (int i = 0; i < map->ColorCount; ++i) {
+            const GifColorType& c = map->Colors[i];
+            found.table.push_back(rgb(c.Red, c.Green, c.Blue));
+        }
+    }
+    if (frame.Width == 0 || frame.Height == 0) {
+        indexes = std::move(found);
+        return image;
     }
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
@@ -142,10 +183,18 @@ QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPi
             continue; // off the screen
         }
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::uint8_t* rowIndexes =
+            found.empty() ? nullptr
+                          : found.indexes.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
         for (int x = 0; x < frame.Width && frame.Left + x < width; ++x) {
-            dst[frame.Left + x] = palette[line[static_cast<std::size_t>(x)]];
+            const GifPixelType index = line[static_cast<std::size_t>(x)];
+            dst[frame.Left + x] = palette[index];
+            if (rowIndexes != nullptr) {
+                rowIndexes[frame.Left + x] = index;
+            }
         }
     }
+    indexes = std::move(found);
     return image;
 }
 

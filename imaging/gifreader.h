@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/picturefile.h"
+
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,11 @@ namespace quendrel::imaging {
 // rows are put back in their order here (Qt's reader misplaced them in pictures of a
 // few rows). A frame or screen larger than `maxPixels` is not decoded and sets
 // `tooLarge`. Null on any failure, a frame whose codes end early included.
-QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge);
+// `indexes` gets the same screen as indexes into the frame's colour table, the
+// transparent index and indexes past the table included; what the frame does not
+// cover takes the index of the screen's background colour in that table, and when the
+// table lacks that colour no indexes are given.
+QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge,
+                 ColourIndexes& indexes);
 
 } // namespace quendrel::imaging

@@ -34,9 +34,10 @@ struct Decoded {
     Picture picture;
     PictureFailure failure = PictureFailure::None;
     std::string detail; // a reason of its own; empty: the failure's usual one
+    ColourIndexes indexes;
 };
 
-Decoded failed(PictureFailure failure, std::string detail = {}) { return {Picture{}, failure, std::move(detail)}; }
+Decoded failed(PictureFailure failure, std::string detail = {}) { return {Picture{}, failure, std::move(detail), {}}; }
 
 // Qt's allocation limit (in megabytes, 0 when switched off) also bounds what is built
 // here from the decoded image, counted at 4 bytes a pixel.
@@ -98,6 +99,43 @@ Picture composite(const QImage& argb, Rgb back) {
     return out;
 }
 
+// A PNG holds a colour table only with colour type 3; Qt also gives a grey PNG of a
+// few bits an index table of its own making, which no file holds.
+bool holdsColourTable(PictureFormat format, const QByteArray& source) {
+    constexpr qsizetype kColourTypeOffset = 25; // signature, IHDR length and type, size, depth
+    if (format != PictureFormat::Png) {
+        return true;
+    }
+    return source.size() > kColourTypeOffset && static_cast<std::uint8_t>(source[kColourTypeOffset]) == 3;
+}
+
+// The indexes of a picture Qt decoded with its colour table, before any conversion.
+ColourIndexes indexesOf(const QImage& image) {
+    ColourIndexes out;
+    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono &&
+        image.format() != QImage::Format_MonoLSB) {
+        return out;
+    }
+    out.width = image.width();
+    out.height = image.height();
+    out.indexes.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    std::uint8_t* dst = out.indexes.data();
+    for (int y = 0; y < out.height; ++y) {
+        if (image.format() == QImage::Format_Indexed8) {
+            std::memcpy(dst, image.constScanLine(y), static_cast<std::size_t>(out.width));
+            dst += out.width;
+            continue;
+        }
+        for (int x = 0; x < out.width; ++x) {
+            *dst++ = static_cast<std::uint8_t>(image.pixelIndex(x, y));
+        }
+    }
+    for (const QRgb colour : image.colorTable()) {
+        out.table.push_back(colour | 0xFF000000u);
+    }
+    return out;
+}
+
 // Scales the opaque picture onto a canvas of the asked size.
 Decoded place(const Picture& own, const Request& req, Rgb back) {
     int targetWidth = req.width;
@@ -116,7 +154,7 @@ Decoded place(const Picture& own, const Request& req, Rgb back) {
 
     Picture canvas(req.width, req.height, back);
     if (targetWidth <= 0 || targetHeight <= 0) {
-        return {std::move(canvas), PictureFailure::None, {}}; // scaled down to nothing
+        return {std::move(canvas), PictureFailure::None, {}, {}}; // scaled down to nothing
     }
     const QImage view(reinterpret_cast<const uchar*>(own.pixels().data()), own.width(), own.height(),
                       static_cast<qsizetype>(own.width()) * 4, QImage::Format_RGB32);
@@ -134,7 +172,7 @@ Decoded place(const Picture& own, const Request& req, Rgb back) {
             dst[x] = src[x] | 0xFF000000u;
         }
     }
-    return {std::move(canvas), PictureFailure::None, {}};
+    return {std::move(canvas), PictureFailure::None, {}, {}};
 }
 
 Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
@@ -184,11 +222,13 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     }
 
     QImage image;
+    ColourIndexes indexes;
     if (format == PictureFormat::Gif) {
         bool tooLarge = false;
         const quint64 limit = limitBytes();
-        image = decodeGif(reinterpret_cast<const std::uint8_t*>(source.constData()),
-                          static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge);
+        image =
+            decodeGif(reinterpret_cast<const std::uint8_t*>(source.constData()),
+                      static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge, indexes);
         if (image.isNull()) {
             return failed(tooLarge ? PictureFailure::TooLarge : PictureFailure::Corrupt);
         }
@@ -210,6 +250,9 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         if (!reader.read(&image) || image.isNull()) {
             return failed(PictureFailure::Corrupt);
         }
+        if (holdsColourTable(format, source)) {
+            indexes = indexesOf(image);
+        }
     }
     if (exceedsLimit(image.width(), image.height())) {
         return failed(PictureFailure::TooLarge);
@@ -220,8 +263,13 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     }
     Picture own = composite(image, back);
     image = QImage();
-    if (!req.sized) {
-        return {std::move(own), PictureFailure::None, {}};
+    // Asked for its own size, the picture is placed pixel for pixel and keeps its indexes.
+    if (!req.sized || (req.width == own.width() && req.height == own.height())) {
+        Decoded decoded = req.sized ? place(own, req, back) : Decoded{std::move(own), PictureFailure::None, {}, {}};
+        if (decoded.failure == PictureFailure::None) {
+            decoded.indexes = std::move(indexes);
+        }
+        return decoded;
     }
     return place(own, req, back);
 }
@@ -281,6 +329,7 @@ PictureLoad generalResult(Decoded decoded) {
     PictureLoad load;
     if (decoded.failure == PictureFailure::None) {
         load.picture = std::move(decoded.picture);
+        load.colourIndexes = std::move(decoded.indexes);
         return load;
     }
     load.failure = decoded.failure;
@@ -320,6 +369,7 @@ PictureLoad LoadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, 
         lHeight = decoded.picture.height();
     }
     load.picture = std::move(decoded.picture);
+    load.colourIndexes = std::move(decoded.indexes);
     return load;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -20,10 +21,23 @@ enum class PictureFailure {
     WriteFailed,    // the file could not be written completely
 };
 
+// The colour indexes of a picture whose file holds a colour table (a GIF, or a PNG
+// or BMP of 8 bits a pixel or fewer): one index a pixel, row by row, and the table.
+// Empty for a truecolour picture. The table's colours are opaque: a transparent
+// index keeps its place and the colour the file gives it.
+struct ColourIndexes {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> indexes;
+    std::vector<Rgb> table;
+    bool empty() const { return indexes.empty(); }
+};
+
 // Result of decoding a picture file. On failure `picture` is null and the
 // error triple is what the loader raises: number, source and description.
 struct PictureLoad {
     Picture picture;
+    ColourIndexes colourIndexes; // the picture as its file indexes it, when it does
     PictureFailure failure = PictureFailure::None;
     int errorNumber = 0;
     std::string errorSource;

@@ -55,7 +55,104 @@ void pngChunk(QByteArray& out, const char* type, const QByteArray& payload) {
     put32be(out, crc32(typed));
 }
 
+void put32le(QByteArray& out, std::uint32_t v) {
+    for (int shift = 0; shift <= 24; shift += 8) {
+        out.append(static_cast<char>((v >> shift) & 0xFF));
+    }
+}
+
+// One row of indexes packed most significant bits first, padded to whole bytes.
+QByteArray packedRow(int bits, int width, const std::vector<std::uint8_t>& indices, int y) {
+    QByteArray row((width * bits + 7) / 8, '\0');
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t index = indices.at(static_cast<std::size_t>(y * width + x));
+        const int bit = x * bits;
+        const int shift = 8 - bits - bit % 8;
+        row[bit / 8] = static_cast<char>(static_cast<std::uint8_t>(row[bit / 8]) | (index << shift));
+    }
+    return row;
+}
+
 } // namespace
+
+namespace {
+
+// A PNG of 8 bits a pixel or fewer, of the colour type given, with `extra` (type,
+// payload) between its IHDR and its pixels.
+QByteArray packedPng(int bits, int colourType, int width, int height, const std::vector<std::uint8_t>& values,
+                     const std::vector<std::pair<const char*, QByteArray>>& extra) {
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr;
+    put32be(ihdr, static_cast<std::uint32_t>(width));
+    put32be(ihdr, static_cast<std::uint32_t>(height));
+    ihdr.append(static_cast<char>(bits));
+    ihdr.append(static_cast<char>(colourType));
+    ihdr.append(QByteArray("\x00\x00\x00", 3)); // deflate, adaptive filters, no interlace
+    pngChunk(out, "IHDR", ihdr);
+    for (const auto& [type, payload] : extra) {
+        pngChunk(out, type, payload);
+    }
+    QByteArray raw;
+    for (int y = 0; y < height; ++y) {
+        raw.append('\0'); // filter: none
+        raw.append(packedRow(bits, width, values, y));
+    }
+    pngChunk(out, "IDAT", qCompress(raw).mid(4)); // qCompress puts the length before the zlib stream
+    pngChunk(out, "IEND", {});
+    return out;
+}
+
+} // namespace
+
+QByteArray indexedPng(int bits, int width, int height, const std::vector<QRgb>& palette,
+                      const std::vector<std::uint8_t>& indices, const std::vector<std::uint8_t>& alphas) {
+    QByteArray plte;
+    for (const QRgb c : palette) {
+        plte.append(static_cast<char>(qRed(c)));
+        plte.append(static_cast<char>(qGreen(c)));
+        plte.append(static_cast<char>(qBlue(c)));
+    }
+    std::vector<std::pair<const char*, QByteArray>> extra = {{"PLTE", plte}};
+    if (!alphas.empty()) {
+        extra.emplace_back("tRNS", QByteArray(reinterpret_cast<const char*>(alphas.data()), std::ssize(alphas)));
+    }
+    return packedPng(bits, 3, width, height, indices, extra);
+}
+
+QByteArray greyPng(int bits, int width, int height, const std::vector<std::uint8_t>& levels) {
+    return packedPng(bits, 0, width, height, levels, {});
+}
+
+QByteArray indexedBmp(int bits, int width, int height, const std::vector<QRgb>& palette,
+                      const std::vector<std::uint8_t>& indices) {
+    const int stride = ((width * bits + 31) / 32) * 4;
+    const auto tableBytes = static_cast<std::uint32_t>(4 * palette.size());
+    const std::uint32_t offBits = 14 + 40 + tableBytes;
+    QByteArray out("BM", 2);
+    put32le(out, offBits + static_cast<std::uint32_t>(stride * height));
+    put32le(out, 0);
+    put32le(out, offBits);
+    put32le(out, 40);
+    put32le(out, static_cast<std::uint32_t>(width));
+    put32le(out, static_cast<std::uint32_t>(height));
+    put16(out, 1);
+    put16(out, bits);
+    put32le(out, 0); // uncompressed
+    put32le(out, static_cast<std::uint32_t>(stride * height));
+    put32le(out, 2835);
+    put32le(out, 2835);
+    put32le(out, static_cast<std::uint32_t>(palette.size()));
+    put32le(out, 0);
+    for (const QRgb c : palette) {
+        put32le(out, c & 0xFFFFFFu); // blue, green, red, 0
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row = packedRow(bits, width, indices, y);
+        row.append(QByteArray(stride - row.size(), '\0'));
+        out.append(row);
+    }
+    return out;
+}
 
 QByteArray encodeGif(const GifFrame& frame) {
     int tableBits = 1;

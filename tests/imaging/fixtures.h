@@ -51,6 +51,19 @@ QByteArray pngWithChunks(const QByteArray& png, const std::vector<std::pair<QByt
 // The types of a PNG's chunks in file order.
 std::vector<QByteArray> pngChunkTypes(const QByteArray& png);
 
+// A colour-type-3 PNG of 1, 2, 4 or 8 bits a pixel, its rows packed by hand (Qt's
+// writer only makes 8-bit ones). `alphas` becomes a tRNS chunk when not empty.
+QByteArray indexedPng(int bits, int width, int height, const std::vector<QRgb>& palette,
+                      const std::vector<std::uint8_t>& indices, const std::vector<std::uint8_t>& alphas = {});
+
+// A grey PNG (colour type 0) of 1, 2, 4 or 8 bits a pixel, the levels packed by hand.
+QByteArray greyPng(int bits, int width, int height, const std::vector<std::uint8_t>& levels);
+
+// An uncompressed BMP of 1, 4 or 8 bits a pixel with the palette as its colour table
+// (its "colours used"), rows stored bottom-up.
+QByteArray indexedBmp(int bits, int width, int height, const std::vector<QRgb>& palette,
+                      const std::vector<std::uint8_t>& indices);
+
 void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);
 

@@ -1,0 +1,258 @@
+#include "editor/palettefile.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace quendrel {
+
+namespace {
+
+constexpr std::string_view kJascHeader = "JASC-PAL";
+constexpr std::string_view kJascVersion = "0100";
+constexpr std::string_view kGimpHeader = "GIMP Palette";
+constexpr std::size_t kMaxRawBytes = 2 * kPaletteColours;
+
+PaletteLoad failure(std::string error) { return {{}, std::move(error)}; }
+
+std::string tooManyColours() { return "Il file palette contiene più di 256 colori."; }
+std::string noColours() { return "Il file palette non contiene colori."; }
+std::string badColourLine(std::size_t line) {
+    return "La riga " + std::to_string(line) + " del file palette non contiene tre valori tra 0 e 255.";
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The file's lines, numbered from 1, each without its line end and outer blanks.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+// A whole number written in decimal digits, held at kHuge once it passes it; nothing
+// for any other text.
+constexpr int kHuge = 1'000'000;
+std::optional<int> numberOf(std::string_view word) {
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : word) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = std::min(value * 10 + (c - '0'), kHuge);
+    }
+    return value;
+}
+
+std::optional<int> channelOf(std::string_view word) {
+    const std::optional<int> value = numberOf(word);
+    return value && *value <= 255 ? value : std::nullopt;
+}
+
+// The colour that the first three words of a line give as red, green and blue.
+std::optional<Rgb> colourOf(const std::vector<std::string_view>& words) {
+    if (words.size() < 3) {
+        return std::nullopt;
+    }
+    const auto r = channelOf(words[0]);
+    const auto g = channelOf(words[1]);
+    const auto b = channelOf(words[2]);
+    if (!r || !g || !b) {
+        return std::nullopt;
+    }
+    return rgb(*r, *g, *b);
+}
+
+PaletteLoad parseJasc(const std::vector<std::string_view>& lines) {
+    if (lines.size() < 2 || lines[1] != kJascVersion) {
+        return failure("La riga 2 del file palette non contiene la versione 0100 del formato JASC-PAL.");
+    }
+    const std::optional<int> count = lines.size() < 3 ? std::nullopt : numberOf(lines[2]);
+    if (!count) {
+        return failure("La riga 3 del file palette non contiene il numero dei colori.");
+    }
+    if (static_cast<std::size_t>(*count) > kPaletteColours) {
+        return failure(tooManyColours());
+    }
+    PaletteLoad load;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
+            continue;
+        }
+        const std::vector<std::string_view> words = wordsOf(lines[i]);
+        const std::optional<Rgb> colour = words.size() == 3 ? colourOf(words) : std::nullopt;
+        if (!colour) {
+            return failure(badColourLine(i + 1));
+        }
+        load.colours.push_back(*colour);
+    }
+    if (load.colours.size() != static_cast<std::size_t>(*count)) {
+        return failure("Il file palette dichiara " + std::to_string(*count) + " colori ma ne contiene " +
+                       std::to_string(load.colours.size()) + ".");
+    }
+    if (load.colours.empty()) {
+        return failure(noColours());
+    }
+    return load;
+}
+
+PaletteLoad parseGimp(const std::vector<std::string_view>& lines) {
+    PaletteLoad load;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line.starts_with('#') || line.starts_with("Name:") || line.starts_with("Columns:")) {
+            continue;
+        }
+        const std::optional<Rgb> colour = colourOf(wordsOf(line)); // a name may follow
+        if (!colour) {
+            return failure(badColourLine(i + 1));
+        }
+        if (load.colours.size() == kPaletteColours) {
+            return failure(tooManyColours());
+        }
+        load.colours.push_back(*colour);
+    }
+    if (load.colours.empty()) {
+        return failure(noColours());
+    }
+    return load;
+}
+
+std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+bool hasTag(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view tag) {
+    if (bytes.size() < at + tag.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (bytes[at + i] != static_cast<std::uint8_t>(tag[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isRiffPalette(std::span<const std::uint8_t> bytes) { return hasTag(bytes, 0, "RIFF") && hasTag(bytes, 8, "PAL "); }
+
+// The chunks after "PAL " are walked to the "data" one: a version word, a count word,
+// then four bytes a colour (red, green, blue, flags).
+PaletteLoad parseRiff(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size() && !hasTag(bytes, at, "data")) {
+        const std::uint64_t size = le32(bytes, at + 4);
+        at += 8 + static_cast<std::size_t>(size + (size & 1)); // chunks are padded to even sizes
+    }
+    if (at + 12 > bytes.size()) {
+        return failure("Il file palette RIFF non contiene il blocco dei colori.");
+    }
+    const std::size_t count = bytes[at + 10] | static_cast<std::size_t>(bytes[at + 11]) << 8;
+    if (count > kPaletteColours) {
+        return failure(tooManyColours());
+    }
+    if (count == 0) {
+        return failure(noColours());
+    }
+    const std::size_t first = at + 12;
+    if (first + 4 * count > bytes.size()) {
+        const std::size_t whole = (bytes.size() - first) / 4;
+        return failure("Il file palette RIFF dichiara " + std::to_string(count) + " colori ma finisce al byte " +
+                       std::to_string(bytes.size()) + ": ne mancano " + std::to_string(count - whole) + ".");
+    }
+    PaletteLoad load;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t p = first + 4 * i;
+        load.colours.push_back(rgb(bytes[p], bytes[p + 1], bytes[p + 2]));
+    }
+    return load;
+}
+
+// A 5-bit channel widened to 8 bits so that 0 stays 0 and 31 becomes 255.
+int widened(unsigned v) { return static_cast<int>((v << 3) | (v >> 2)); }
+
+PaletteLoad parseBgr555(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kMaxRawBytes) {
+        return failure(tooManyColours());
+    }
+    if (bytes.size() % 2 != 0) {
+        return failure("Il file palette ha un numero dispari di byte: il byte " + std::to_string(bytes.size()) +
+                       " è incompleto.");
+    }
+    PaletteLoad load;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const unsigned word = bytes[i] | static_cast<unsigned>(bytes[i + 1]) << 8;
+        load.colours.push_back(rgb(widened(word & 0x1F), widened((word >> 5) & 0x1F), widened((word >> 10) & 0x1F)));
+    }
+    return load;
+}
+
+} // namespace
+
+PaletteLoad parsePaletteFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return failure("Il file palette è vuoto.");
+    }
+    if (isRiffPalette(bytes)) {
+        return parseRiff(bytes);
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3); // a byte order mark some text editors put first
+    }
+    const std::string_view firstLine = trimmed(text.substr(0, text.find('\n')));
+    if (firstLine == kJascHeader) {
+        return parseJasc(linesOf(text));
+    }
+    if (firstLine == kGimpHeader) {
+        return parseGimp(linesOf(text));
+    }
+    return parseBgr555(bytes);
+}
+
+std::vector<Rgb> paletteFromColourTable(const std::vector<Rgb>& table) {
+    std::vector<Rgb> palette;
+    for (std::size_t i = 0; i < table.size() && i < kPaletteColours; ++i) {
+        palette.push_back(table[i] | 0xFF000000u);
+    }
+    return palette;
+}
+
+} // namespace quendrel

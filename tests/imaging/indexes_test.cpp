@@ -1,0 +1,208 @@
+// Colour indexes: what a file with a colour table gives beside its picture, by every route.
+#include "tests/imaging/fixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quendrel::imaging {
+namespace {
+
+using namespace testing;
+
+std::vector<QRgb> colours(int count) {
+    std::vector<QRgb> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back(qRgb(i * 13 % 256, 255 - i * 7, (i * 29 + 40) % 256));
+    }
+    return out;
+}
+
+// Every index appears, in an order that is not the table's.
+std::vector<std::uint8_t> scrambled(int width, int height, int count) {
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < width * height; ++i) {
+        out.push_back(static_cast<std::uint8_t>((i * 7 + 3) % count));
+    }
+    return out;
+}
+
+std::vector<Rgb> opaque(const std::vector<QRgb>& palette) {
+    std::vector<Rgb> out;
+    for (const QRgb c : palette) {
+        out.push_back(c | 0xFF000000u);
+    }
+    return out;
+}
+
+QByteArray qtIndexedPng(int width, int height, const std::vector<QRgb>& palette,
+                        const std::vector<std::uint8_t>& indices) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, indices[static_cast<std::size_t>(y * width + x)]);
+        }
+    }
+    return encodeWithQt(image, "png");
+}
+
+struct IndexedCase {
+    const char* label;
+    QByteArray bytes;
+    int width, height;
+    std::vector<std::uint8_t> indexes;
+    std::vector<Rgb> table;
+    int transparentIndex = -1;
+};
+
+std::vector<IndexedCase> indexedCases() {
+    const std::vector<QRgb> sixteen = colours(16);
+    const std::vector<QRgb> twenty = colours(20);
+    const std::vector<QRgb> four = colours(4);
+    const std::vector<QRgb> two = {qRgb(250, 240, 10), qRgb(0, 30, 60)};
+    const auto s16 = scrambled(5, 3, 16);
+    const auto s20 = scrambled(7, 3, 20);
+    const auto s4 = scrambled(6, 2, 4);
+    const auto s2 = scrambled(9, 2, 2);
+    std::vector<std::uint8_t> alphas(16, 255);
+    alphas[2] = 0;
+    return {
+        {"png 4 bits", indexedPng(4, 5, 3, sixteen, s16), 5, 3, s16, opaque(sixteen)},
+        {"png 2 bits", indexedPng(2, 6, 2, four, s4), 6, 2, s4, opaque(four)},
+        {"png 1 bit", indexedPng(1, 9, 2, two, s2), 9, 2, s2, opaque(two)},
+        {"png 8 bits from Qt", qtIndexedPng(5, 3, sixteen, s16), 5, 3, s16, opaque(sixteen)},
+        {"png with a transparent entry", indexedPng(4, 5, 3, sixteen, s16, alphas), 5, 3, s16, opaque(sixteen), 2},
+        {"gif", encodeGif(5, 3, sixteen, s16, 3), 5, 3, s16, opaque(sixteen), 3},
+        {"bmp 8 bits", indexedBmp(8, 7, 3, twenty, s20), 7, 3, s20, opaque(twenty)},
+        {"bmp 4 bits", indexedBmp(4, 5, 3, sixteen, s16), 5, 3, s16, opaque(sixteen)},
+        {"bmp 1 bit", indexedBmp(1, 9, 2, two, s2), 9, 2, s2, opaque(two)},
+    };
+}
+
+class ImagingIndexes : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    std::string write(const QString& name, const QByteArray& bytes) const {
+        writeBytes(m_dir.filePath(name), bytes);
+        return str(m_dir.filePath(name));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// The picture a load gives is the table's colour at each index; a transparent index
+// shows the back colour.
+void expectPictureFollowsIndexes(const PictureLoad& load, int transparentIndex, Rgb back, const char* label) {
+    const ColourIndexes& c = load.colourIndexes;
+    ASSERT_EQ(c.indexes.size(), load.picture.pixels().size()) << label;
+    for (std::size_t i = 0; i < c.indexes.size(); ++i) {
+        const int index = c.indexes[i];
+        const Rgb expected = index == transparentIndex ? back : c.table.at(static_cast<std::size_t>(index));
+        ASSERT_EQ(load.picture.pixels()[i], expected) << label << ", pixel " << i;
+    }
+}
+
+TEST_F(ImagingIndexes, IndexedFilesGiveTheirExactIndexesAndTableByEveryRoute) {
+    constexpr std::uint32_t kBack = 0x00123456;
+    for (const IndexedCase& c : indexedCases()) {
+        const std::string file = write("picture", c.bytes);
+        int w = -1;
+        int h = -1;
+        int ownW = c.width;
+        int ownH = c.height;
+        const std::pair<const char*, PictureLoad> routes[] = {
+            {"loadPicture", loadPicture(file, kBack)},
+            {"loadPictureData", loadBytes(c.bytes, kBack)},
+            {"LoadPngPicture at its own size", LoadPngPicture(file, w, h, kBack, false)},
+            {"LoadPngPicture asked for its size", LoadPngPicture(file, ownW, ownH, kBack, true)},
+        };
+        for (const auto& [route, load] : routes) {
+            const std::string label = std::string(c.label) + ", " + route;
+            ASSERT_TRUE(load.ok()) << label << ": " << load.detail;
+            const ColourIndexes& got = load.colourIndexes;
+            EXPECT_EQ(got.width, c.width) << label;
+            EXPECT_EQ(got.height, c.height) << label;
+            EXPECT_EQ(got.indexes, c.indexes) << label;
+            EXPECT_EQ(got.table, c.table) << label;
+            expectPictureFollowsIndexes(load, c.transparentIndex, fromBgr(kBack), label.c_str());
+        }
+    }
+}
+
+TEST_F(ImagingIndexes, TruecolourFilesGiveNone) {
+    const QImage ramp = rampImage(16, 9);
+    QImage grey(6, 4, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"jpeg", encodeWithQt(ramp, "jpeg", 90)},
+        {"bmp 24 bits", encodeWithQt(ramp, "bmp")},
+        {"bmp 32 bits", encodeWithQt(ramp.convertToFormat(QImage::Format_ARGB32), "bmp")},
+        {"png rgb", encodeWithQt(ramp, "png")},
+        {"png grey", encodeWithQt(grey, "png")},
+        {"png grey 1 bit", greyPng(1, 9, 2, scrambled(9, 2, 2))},
+        {"png grey 4 bits", greyPng(4, 5, 3, scrambled(5, 3, 16))},
+    };
+    for (const auto& [label, bytes] : cases) {
+        const PictureLoad load = loadBytes(bytes);
+        ASSERT_TRUE(load.ok()) << label << ": " << load.detail;
+        EXPECT_TRUE(load.colourIndexes.empty()) << label;
+        EXPECT_TRUE(load.colourIndexes.table.empty()) << label;
+    }
+}
+
+// The picture is scaled: its pixels are no longer the file's indexes.
+TEST_F(ImagingIndexes, AnotherSizeGivesNone) {
+    const std::string file = write("p.png", indexedPng(4, 4, 4, colours(16), scrambled(4, 4, 16)));
+    for (const bool keepAspect : {false, true}) {
+        int w = 8;
+        int h = 6;
+        const PictureLoad load = LoadPngPicture(file, w, h, 0, keepAspect);
+        ASSERT_TRUE(load.ok()) << load.detail;
+        EXPECT_TRUE(load.colourIndexes.empty()) << keepAspect;
+    }
+}
+
+// What a GIF's frame leaves uncovered takes the screen's background index.
+TEST_F(ImagingIndexes, AGifFrameSmallerThanItsScreenIsSurroundedByTheBackgroundIndex) {
+    GifFrame frame;
+    frame.width = 2;
+    frame.height = 2;
+    frame.palette = colours(8);
+    frame.indices = {1, 2, 3, 4};
+    frame.backgroundIndex = 6;
+    frame.left = 1;
+    frame.top = 1;
+    frame.screenWidth = 4;
+    frame.screenHeight = 3;
+    const PictureLoad load = loadBytes(encodeGif(frame));
+    ASSERT_TRUE(load.ok()) << load.detail;
+    EXPECT_EQ(load.colourIndexes.indexes, (std::vector<std::uint8_t>{6, 6, 6, 6, 6, 1, 2, 6, 6, 3, 4, 6}));
+    EXPECT_EQ(load.colourIndexes.table, opaque(colours(8)));
+    expectPictureFollowsIndexes(load, -1, fromBgr(0), "gif on a larger screen");
+}
+
+// The sample files kept for decoding: each indexed one gives indexes its picture follows.
+TEST_F(ImagingIndexes, CorpusFilesWithATableGiveIndexesTheirPicturesFollow) {
+    struct Case {
+        const char* name;
+        bool indexed;
+        int transparentIndex = -1;
+    };
+    const Case cases[] = {
+        {"palette.png", true}, {"indexed8.bmp", true}, {"mono.bmp", true},          {"rle4.bmp", true},
+        {"rle8.bmp", true},    {"few.gif", true},      {"interlaced.gif", true, 3}, {"seventeen.gif", true},
+        {"rgb.png", false},    {"rgb24.bmp", false},   {"baseline.jpg", false},     {"grey.png", false},
+    };
+    for (const Case& c : cases) {
+        const PictureLoad load = loadPicture(std::string(QUENDREL_TEST_DATA "/imaging/corpus/") + c.name);
+        ASSERT_TRUE(load.ok()) << c.name << ": " << load.detail;
+        EXPECT_EQ(!load.colourIndexes.empty(), c.indexed) << c.name;
+        if (c.indexed) {
+            expectPictureFollowsIndexes(load, c.transparentIndex, fromBgr(0), c.name);
+        }
+    }
+}
+
+} // namespace
+} // namespace quendrel::imaging
