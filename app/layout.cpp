@@ -87,6 +87,11 @@ constexpr std::array kMenus = {
     MenuSpec{"mnuAnnulla", "mnuModifica", "Annulla", false, false, 'A', "Ctrl+Z"},
     MenuSpec{"mnuRipeti", "mnuModifica", "Ripeti", false, false, 'R', "Ctrl+Y; Ctrl+Shift+Z"},
 
+    MenuSpec{"mnuVisualizza", "", "Visualizza", true, false, 'V'},
+    MenuSpec{"mnuCaricaPalette", "mnuVisualizza", "Carica palette...", false, false, 'C'},
+    MenuSpec{"mnuPaletteTileset", "mnuVisualizza", "Palette del TileSet", false, false, 'T'},
+    MenuSpec{"mnuMostraColori", "mnuVisualizza", "Mostra colori delle palette", false, false, 'M'},
+
     MenuSpec{"mnuStrum", "", "Strumenti", true, false, 'S'},
     MenuSpec{"mnMetodo", "mnuStrum", "Metodo", false},
     MenuSpec{"mn4bpp", "mnMetodo", "4BPP", true, true},
@@ -140,6 +145,7 @@ constexpr std::array kDialogs = {
     DialogSpec{"CommonDialog2", "Salva", "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
     DialogSpec{"CommonDialog3", "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
     DialogSpec{"CommonDialog4", "Salva RAW", "*.raw|*.raw", "raw"},
+    DialogSpec{"CommonDialog5", "Carica palette", "Palette|*.pal;*.gpl;*.bin|Tutti i file|*"},
 };
 
 int px(int twips) { return twipsToPixels(twips); }

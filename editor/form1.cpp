@@ -1,5 +1,7 @@
 #include "editor/form1.h"
 
+#include "toolkit/units.h"
+
 namespace quendrel {
 
 namespace {
@@ -11,6 +13,7 @@ Form1::Form1(Platform& p)
                              makePaletteItem(4),  makePaletteItem(5),  makePaletteItem(6),  makePaletteItem(7),
                              makePaletteItem(8),  makePaletteItem(9),  makePaletteItem(10), makePaletteItem(11),
                              makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
+    colouredTile.setOuterSize((kTileSize + 2) * kTwipsPerPixel, (kTileSize + 2) * kTwipsPerPixel);
     m_controls = {&Frame2,   &Picture3,     &picPart,   &shpSelectedTile, &Shape3,   &HScroll1,  &VScroll,
                   &Frame1,   &picConteiner, &Picture2,  &Shape1,          &Shape2,   &HScroll2,  &VScroll1,
                   &Frame3,   &Picture1,     &Line1,     &Line2,           &Line6,    &Line5,     &Line3,
@@ -31,6 +34,10 @@ Form1::Form1(Platform& p)
                &mnuModifica,
                &mnuAnnulla,
                &mnuRipeti,
+               &mnuVisualizza,
+               &mnuCaricaPalette,
+               &mnuPaletteTileset,
+               &mnuMostraColori,
                &mnuStrum,
                &mnMetodo,
                &mn4bpp,
@@ -100,7 +107,7 @@ MenuItem* Form1::menu(std::string_view name) {
 }
 
 FileDialog* Form1::dialog(std::string_view name) {
-    for (FileDialog* d : {&CommonDialog1, &CommonDialog2, &CommonDialog3, &CommonDialog4}) {
+    for (FileDialog* d : {&CommonDialog1, &CommonDialog2, &CommonDialog3, &CommonDialog4, &CommonDialog5}) {
         if (d->name == name) {
             return d;
         }

@@ -5,6 +5,7 @@
 #include "editor/tilemap.h"
 #include "editor/tilesetindex.h"
 #include "toolkit/controls.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/platform.h"
 
 #include <array>
@@ -18,7 +19,8 @@ namespace quendrel {
 struct PictureHolder {
     explicit PictureHolder(std::string name) : name(std::move(name)) {}
     std::string name;
-    Picture picture; // loaded on first use
+    Picture picture;       // loaded on first use
+    ColourIndexes colours; // its colour indexes, for a picture that has them
 };
 
 // The main window's state: the editor's fields, the tileset index, the three map
@@ -98,6 +100,7 @@ public:
     FileDialog CommonDialog2{"CommonDialog2"}; // "Salva": picks where the map picture is exported
     FileDialog CommonDialog3{"CommonDialog3"}; // "Apri RAW": picks a raw tile map to open
     FileDialog CommonDialog4{"CommonDialog4"}; // "Salva RAW": picks where the raw tile map is saved
+    FileDialog CommonDialog5{"CommonDialog5"}; // "Carica palette": picks a palette file
     // The built-in tilesets of "Importa" > "TileSet", never shown themselves.
     PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
     PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
@@ -117,6 +120,11 @@ public:
     MenuItem mnuModifica{"mnuModifica"}; // "Modifica"
     MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it
     MenuItem mnuRipeti{"mnuRipeti"};     // "Ripeti": redoes the last change undone, and names it
+
+    MenuItem mnuVisualizza{"mnuVisualizza"};         // "Visualizza"
+    MenuItem mnuCaricaPalette{"mnuCaricaPalette"};   // "Carica palette...": a palette file (JASC-PAL, GIMP, BGR555)
+    MenuItem mnuPaletteTileset{"mnuPaletteTileset"}; // "Palette del TileSet": the indexed tileset's colour table
+    MenuItem mnuMostraColori{"mnuMostraColori"};     // "Mostra colori delle palette": tiles in their palette's colours
 
     MenuItem mnuStrum{"mnuStrum"};             // "Strumenti": opening it offers the tile maps and tutorial found
     MenuItem mnMetodo{"mnMetodo"};             // "Metodo": how raw tile maps are read and written
@@ -192,6 +200,14 @@ public:
     CellTextGrid MapTiles{tileMap, CellTextGrid::Field::Tile};
     CellTextGrid MapPalettes{tileMap, CellTextGrid::Field::Palette};
     CellTextGrid MapFlips{tileMap, CellTextGrid::Field::Flip};
+    // Palettes in their colours: the tileset's colour indexes (none for a truecolour
+    // picture), the palette (16 rows of 16), and one tile drawn in it.
+    ColourIndexes tilesetColours;
+    std::vector<Rgb> paletteColours = std::vector<Rgb>(256, rgb(0, 0, 0));
+    bool paletteFromFile = false; // else the palette is the tileset's own colour table
+    PictureView colouredTile{"colouredTile"};
+    std::uint32_t viewGeneration = 0; // counts the redraws of the whole map for a change of colours
+
     // The changes of the map that can be undone and redone, and the map's file.
     EditHistory history;
     Document document;

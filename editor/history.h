@@ -24,7 +24,8 @@ struct EditStep {
     std::unique_ptr<MapSnapshot> whole;
     MapMode modeBefore = MapMode::FourBpp;
     MapMode modeAfter = MapMode::FourBpp;
-    std::uint64_t state = 0; // the state of the map this step leads to
+    std::uint64_t state = 0;          // the state of the map this step leads to
+    std::uint32_t viewGeneration = 0; // how the map was drawn when its pixels were kept
 
     // What the step keeps in memory.
     std::size_t bytes() const;

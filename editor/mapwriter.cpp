@@ -28,11 +28,11 @@ void appendPatch(PixelPatches& out, const Picture& picture, const Rect& r) {
 }
 
 // Calls visit(rect, pixels) for each packed rectangle.
-template <class Visit> void forEachPatch(PixelPatches& patches, Visit visit) {
+template <class Patches, class Visit> void forEachPatch(Patches& patches, Visit visit) {
     for (std::size_t at = 0; at + kPatchHeader <= patches.size();) {
         const Rect r{static_cast<int>(patches[at]), static_cast<int>(patches[at + 1]),
                      static_cast<int>(patches[at + 2]), static_cast<int>(patches[at + 3])};
-        Rgb* pixels = patches.data() + at + kPatchHeader;
+        auto* pixels = patches.data() + at + kPatchHeader;
         visit(r, pixels);
         at += kPatchHeader + static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
     }
@@ -52,6 +52,12 @@ bool patchMatches(const Picture& picture, const Rect& r, const Rgb* pixels) {
 }
 
 } // namespace
+
+std::vector<Rect> patchRects(const PixelPatches& patches) {
+    std::vector<Rect> rects;
+    forEachPatch(patches, [&rects](const Rect& r, const Rgb*) { rects.push_back(r); });
+    return rects;
+}
 
 void MapWriter::noteCell(int col, int row) { m_change.cells = m_change.cells.united({col, row, 1, 1}); }
 

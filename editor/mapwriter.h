@@ -28,6 +28,8 @@ struct MapSnapshot {
 // Pixels of the map picture, packed as rectangles one after the other: each is
 // x, y, width, height, then its width x height pixels row by row.
 using PixelPatches = std::vector<Rgb>;
+// The rectangles packed in `patches`, in order.
+std::vector<Rect> patchRects(const PixelPatches& patches);
 
 // What the map's commands changed since it was last taken: the cells written
 // and the map picture's pixels drawn, each as one bounding rectangle, whether

@@ -1,6 +1,7 @@
 #include "editor/painting.h"
 
 #include "editor/celltext.h"
+#include "editor/palettes.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
 #include "toolkit/units.h"
@@ -60,7 +61,9 @@ void paintSelectionAt(Form1& form, int col, int row) {
             const int q = v ? m - 1 - u : u;
             const int c = col + t;
             const int r = row + u;
-            form.mapWriter.drawTile(form.picPart, left + kTileSize * s, top + kTileSize * q, c, r, h, v);
+            const TileSource from =
+                tileSource(form, left + kTileSize * s, top + kTileSize * q, paletteRowOf(form, palette));
+            form.mapWriter.drawTile(from.view, from.x, from.y, c, r, h, v);
             if (!form.tileMap.contains(c, r)) {
                 continue;
             }

@@ -4,6 +4,7 @@
 #include "editor/celltext.h"
 #include "editor/mapcommands.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "editor/undo.h"
 #include "toolkit/units.h"
 
@@ -60,8 +61,9 @@ void pickUp(Form1& form, double x, double y) {
     // A press that finds no cell leaves the selection where it is.
     form.Picture1.cls();
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, form.shpSelectedTile.left, form.shpSelectedTile.top,
-        7, 7, SRCCOPY);
+    const TileSource from = tileSource(form, form.shpSelectedTile.left, form.shpSelectedTile.top,
+                                       paletteRowOf(form, form.Combo1.listIndex()));
+    Blt(form.Picture1, d.x, d.y, d.width, d.height, from.view, from.x, from.y, 7, 7, SRCCOPY);
 }
 
 } // namespace quendrel

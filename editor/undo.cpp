@@ -2,7 +2,9 @@
 
 #include "editor/mapgeometry.h"
 #include "editor/mapsize.h"
+#include "editor/palettes.h"
 #include "toolkit/files.h"
+#include "toolkit/units.h"
 
 namespace quendrel {
 
@@ -31,6 +33,20 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
     const MapMode mode = backwards ? step.modeBefore : step.modeAfter;
     if (mode != form.mapMode) {
         applyMapMode(form, mode);
+    }
+    // Pixels kept before the map's colours changed are drawn again as the map is drawn now.
+    if (step.viewGeneration != form.viewGeneration) {
+        if (step.whole) {
+            redrawMapFromCells(form);
+        } else {
+            for (const Rect& r : patchRects(step.pixels)) {
+                redrawCell(form, r.x / kTileSize, r.y / kTileSize);
+            }
+            for (const CellEdit& e : step.edits) {
+                redrawCell(form, e.col, e.row);
+            }
+        }
+        step.viewGeneration = form.viewGeneration;
     }
 }
 
@@ -79,6 +95,7 @@ void endStep(Form1& form) {
         }
         step.modeBefore = open.modeBefore;
         step.modeAfter = form.mapMode;
+        step.viewGeneration = form.viewGeneration;
         form.history.push(std::move(step));
         if (open.keepsCanvas) {
             form.document.savedState = form.history.state();

@@ -1,13 +1,14 @@
 #include "mapfile/mapexport.h"
 
 #include "editor/blt.h"
+#include "editor/palettes.h"
 #include "toolkit/units.h"
 
 #include <algorithm>
 
 namespace quendrel {
 
-Picture exportedMapPicture(const Form1& form) {
+Picture exportedMapPicture(Form1& form) {
     const Picture& shown = form.Picture2.image();
     const int width = kTileSize * form.tileMap.columns();
     const int height = kTileSize * form.tileMap.rows();
@@ -22,6 +23,8 @@ Picture exportedMapPicture(const Form1& form) {
     whole.backColor = form.Picture2.backColor;
     whole.setOuterSize((width + 2) * kTwipsPerPixel, (height + 2) * kTwipsPerPixel);
     whole.cls();
+    // Drawn as a load draws them, into a picture of the whole map's size.
+    PictureView& target = whole;
     const bool flips = modeHoldsFlips(form.mapMode);
     for (int r = 0; r < form.tileMap.rows(); ++r) {
         for (int c = 0; c < form.tileMap.columns(); ++c) {
@@ -29,9 +32,10 @@ Picture exportedMapPicture(const Form1& form) {
             const auto source =
                 cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt;
             if (source) {
+                const TileSource from = tileSource(form, kTileSize * source->col, kTileSize * source->row,
+                                                   paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0));
                 const DestRect d = mapCellRect(c, r, flips && cell.flipH(), flips && cell.flipV());
-                Blt(whole, d.x, d.y, d.width, d.height, form.picPart, kTileSize * source->col, kTileSize * source->row,
-                    kTileSize, kTileSize);
+                Blt(target, d.x, d.y, d.width, d.height, from.view, from.x, from.y, kTileSize, kTileSize);
             }
         }
     }

@@ -15,7 +15,7 @@ void mnuSaveImage_Click(Form1& form);
 // picture where that reaches; where the view's drawing area stops short of the
 // last cells (a 32-cell map shows 255 of its 256 columns), those cells are drawn
 // from the tileset as a load draws them.
-Picture exportedMapPicture(const Form1& form);
+Picture exportedMapPicture(Form1& form);
 
 // The message for a picture that could not be written.
 std::string imageSaveFailureText(const std::string& detail);

@@ -2,6 +2,7 @@
 
 #include "editor/celltext.h"
 #include "editor/mapgeometry.h"
+#include "editor/palettes.h"
 #include "mapfile/modbytefile.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
@@ -128,22 +129,15 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
 }
 
 // Puts the decoded cells in the map and draws each from the tileset.
-void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
+void applyMap(Form1& form, const DecodedMap& map) {
     form.mapWriter.clearPicture();
     for (int v = 0; v < map.rows; ++v) {
         for (int u = 0; u < map.columns; ++u) {
             const MapCell cell = map.cells[static_cast<std::size_t>(v) * static_cast<std::size_t>(map.columns) +
                                            static_cast<std::size_t>(u)];
             form.mapWriter.setCell(u, v, cell);
-            if (cell.tileState() != TileState::Set) {
-                continue;
-            }
             // A tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
-            if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
-                const bool flips = modeHoldsFlips(mode);
-                form.mapWriter.drawTile(form.picPart, kTileSize * source->col, kTileSize * source->row, u, v,
-                                        flips && cell.flipH(), flips && cell.flipV());
-            }
+            redrawCell(form, u, v);
         }
     }
 }
@@ -157,7 +151,7 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
             return false;
         }
     }
-    applyMap(form, map, mode);
+    applyMap(form, map);
     return true;
 }
 

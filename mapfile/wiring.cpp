@@ -1,9 +1,11 @@
 #include "mapfile/wiring.h"
 
+#include "editor/palettes.h"
 #include "editor/undo.h"
 #include "mapfile/builtinmaps.h"
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
+#include "mapfile/palettecommands.h"
 #include "mapfile/rawfile.h"
 
 namespace quendrel {
@@ -21,6 +23,10 @@ void wireMapFileHandlers(Form1& form) {
     form.mnuImportaTileMapIntroEmerald.onClick = [&form] { mnuImportaTileMapIntroEmerald_Click(form); };
     form.mnuImportaTileMapWorldRS.onClick = [&form] { mnuImportaTileMapWorldRS_Click(form); };
     form.mnuTuto.onClick = [&form] { mnuTuto_Click(form); };
+    form.mnuCaricaPalette.onClick = [&form] { mnuCaricaPalette_Click(form); };
+    form.mnuPaletteTileset.onClick = [&form] { mnuPaletteTileset_Click(form); };
+    form.mnuMostraColori.onClick = [&form] { mnuMostraColori_Click(form); };
+    form.mnuVisualizza.onOpen = [&form] { mnuVisualizza_Open(form); };
 
     // A map read from a file is one step of the history.
     recordClicksAsSteps(form, form.mnuApriTilemap, "apertura del TileMap", StepKind::Work);

@@ -3,6 +3,7 @@
 #include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetloading.h"
 #include "tileset/tilesetlookup.h"
@@ -61,6 +62,7 @@ bool ensureLoaded(Form1& form, PictureHolder& holder) {
         return false;
     }
     holder.picture = std::move(load.picture);
+    holder.colours = std::move(load.colourIndexes);
     return true;
 }
 
@@ -72,6 +74,7 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
         return;
     }
     form.picPart.assignPicture(holder.picture);
+    useTilesetColours(form, holder.colours);
     homeSelection(form);
     plainPreviewRepaint(form);
     form.StatusBar1.panels[2] = statusNameOf(which);

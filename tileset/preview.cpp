@@ -3,6 +3,7 @@
 #include "editor/blt.h"
 #include "editor/celltext.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "tileset/selection.h"
 #include "toolkit/units.h"
 
@@ -11,8 +12,9 @@ namespace quendrel {
 namespace {
 
 void drawFromSelection(Form1& form, int x, int y, int w, int h) {
-    Blt(form.Picture1, x, y, w, h, form.picPart, form.shpSelectedTile.left, form.shpSelectedTile.top, kTileSize,
-        kTileSize, SRCCOPY);
+    const TileSource from = tileSource(form, form.shpSelectedTile.left, form.shpSelectedTile.top,
+                                       paletteRowOf(form, form.Combo1.listIndex()));
+    Blt(form.Picture1, x, y, w, h, from.view, from.x, from.y, kTileSize, kTileSize, SRCCOPY);
 }
 
 // Both flip handlers: a ticked box mirrors the preview by both boxes, an unticked
@@ -35,6 +37,16 @@ void plainPreviewRepaint(Form1& form) {
     drawFromSelection(form, 0, 0, form.Picture1.scaleWidth(), form.Picture1.scaleHeight());
 }
 
+void repaintPreview(Form1& form) {
+    if (!form.TilesetTable.exists()) {
+        return;
+    }
+    form.Picture1.cls();
+    const DestRect d =
+        previewRect(form.Picture1.scaleWidth(), form.Picture1.scaleHeight(), flipHorizontal(form), flipVertical(form));
+    drawFromSelection(form, d.x, d.y, d.width, d.height);
+}
+
 void Command3_Click(Form1& form) {
     form.shpSelectedTile.width = kTileSize;
     form.shpSelectedTile.height = kTileSize;
@@ -50,6 +62,9 @@ void Combo1_Click(Form1& form) {
     const int index = form.Combo1.listIndex();
     form.Label5.caption =
         "Palette: " + (index >= 0 && index < 256 ? hexText(static_cast<std::uint8_t>(index)) : decimalText(index));
+    if (paletteColoursShown(form)) {
+        repaintPreview(form); // in the colours of the palette chosen
+    }
 }
 
 } // namespace quendrel

@@ -7,6 +7,8 @@ namespace quendrel {
 // The preview cleared and the 8 x 8 tile at the selection's corner stretched
 // over its whole drawing area, unmirrored.
 void plainPreviewRepaint(Form1& form);
+// The preview drawn again as the flip boxes and the palette say (after a change of colours).
+void repaintPreview(Form1& form);
 
 // "Default": the selection and the map cursor back to one tile, plain preview.
 void Command3_Click(Form1& form);

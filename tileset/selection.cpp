@@ -4,6 +4,7 @@
 #include "editor/celltext.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
@@ -15,8 +16,9 @@ namespace {
 void drawClickPreview(Form1& form) {
     form.Picture1.assignPicture(Picture());
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, form.picPart, form.shpSelectedTile.left, form.shpSelectedTile.top,
-        kTileSize, kTileSize, SRCCOPY);
+    const TileSource from = tileSource(form, form.shpSelectedTile.left, form.shpSelectedTile.top,
+                                       paletteRowOf(form, form.Combo1.listIndex()));
+    Blt(form.Picture1, d.x, d.y, d.width, d.height, from.view, from.x, from.y, kTileSize, kTileSize, SRCCOPY);
 }
 
 void selectCell(Form1& form) {

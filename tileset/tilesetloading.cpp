@@ -3,6 +3,7 @@
 #include "editor/mapcommands.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetlookup.h"
 #include "toolkit/units.h"
@@ -99,6 +100,7 @@ void mnuApriTileset_Click(Form1& form) {
     // Only a picture that decoded replaces anything.
     form.mapWriter.clearPicture();
     form.picPart.assignPicture(load.picture);
+    useTilesetColours(form, std::move(load.colourIndexes));
     form.StatusBar1.panels[2] = dialog.fileTitle;
     enableEditorControls(form);
     selectFirstPalette(form);

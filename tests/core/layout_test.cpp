@@ -94,8 +94,8 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
          [](Tables& t) { t.menu("mnuImporta").parent = "mnuImporta"; },
          {kIntro + "il menu \"mnuImporta\" deve venire prima della voce \"mnuImporta\" nella tabella."}},
         {"misspelt dialog",
-         [](Tables& t) { t.dialogs[3].name = "CommonDialog5"; },
-         {kIntro + "la finestra di dialogo \"CommonDialog5\" non esiste."}},
+         [](Tables& t) { t.dialogs[3].name = "CommonDialog9"; },
+         {kIntro + "la finestra di dialogo \"CommonDialog9\" non esiste."}},
         {"two faults, in table order",
          [](Tables& t) {
              t.dialogs[0].name = "CommonDialg1";

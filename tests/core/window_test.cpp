@@ -122,16 +122,17 @@ TEST_F(Window, PlacesFollowTheLayoutTable) {
 }
 
 TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
-    ASSERT_EQ(form.menuBar.size(), 4u);
+    ASSERT_EQ(form.menuBar.size(), 5u);
     EXPECT_EQ(form.menuBar[0]->caption, "File");
     EXPECT_EQ(form.menuBar[1]->caption, "Modifica");
-    EXPECT_EQ(form.menuBar[2]->caption, "Strumenti");
-    EXPECT_EQ(form.menuBar[3]->caption, "Informazioni");
+    EXPECT_EQ(form.menuBar[2]->caption, "Visualizza");
+    EXPECT_EQ(form.menuBar[3]->caption, "Strumenti");
+    EXPECT_EQ(form.menuBar[4]->caption, "Informazioni");
     std::string mnemonics;
     for (const MenuItem* top : form.menuBar) {
         mnemonics += top->mnemonic;
     }
-    EXPECT_EQ(mnemonics, "FMSI");
+    EXPECT_EQ(mnemonics, "FMVSI");
     std::vector<std::string> file;
     for (const MenuItem* m : form.mnuFile.children) {
         file.push_back(m->separator ? "-" : m->caption);

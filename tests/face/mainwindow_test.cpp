@@ -85,12 +85,13 @@ private slots:
 
     void menuTreeFollowsTheModel() {
         const QList<QAction*> top = m_window->menuBar()->actions();
-        QCOMPARE(top.size(), 4);
+        QCOMPARE(top.size(), 5);
         // Alt and the marked letter open each menu.
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Modifica"));
-        QCOMPARE(top[2]->text(), QStringLiteral("&Strumenti"));
-        QCOMPARE(top[3]->text(), QStringLiteral("&Informazioni"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Visualizza"));
+        QCOMPARE(top[3]->text(), QStringLiteral("&Strumenti"));
+        QCOMPARE(top[4]->text(), QStringLiteral("&Informazioni"));
         QVERIFY(m_window->action("mn4bpp")->isChecked());
         QVERIFY(!m_window->action("mnuSaveTilemap")->isEnabled());
         QVERIFY(m_window->action("mnuApriTileset")->isEnabled());

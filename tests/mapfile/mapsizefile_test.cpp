@@ -16,8 +16,15 @@ TEST(MapSizeGuess, TheLikeliestSizeOfAFile) {
         std::size_t cells;
         GuessedSize size;
     };
-    for (const Case c : {Case{1024, {32, 32}}, {4096, {64, 64}}, {640, {32, 20}}, {600, {30, 20}}, {2048, {32, 64}},
-                         {64 * 200, {64, 200}}, {7, {3, 3}}, {1, {1, 1}}, {100000, {256, 256}}}) {
+    for (const Case c : {Case{1024, {32, 32}},
+                         {4096, {64, 64}},
+                         {640, {32, 20}},
+                         {600, {30, 20}},
+                         {2048, {32, 64}},
+                         {64 * 200, {64, 200}},
+                         {7, {3, 3}},
+                         {1, {1, 1}},
+                         {100000, {256, 256}}}) {
         EXPECT_EQ(likeliestMapSize(c.cells), c.size) << c.cells;
     }
 }
@@ -109,7 +116,7 @@ TEST_F(MapSizes, TheCurrentSizeLoadsAsBeforeAndCancelLoadsNothing) {
     EXPECT_EQ(form.MapTiles.at(5, 0), "5");
 
     const auto cells = w.allCells();
-    w.platform.mapSizeAnswers.push_back({}); // Annulla
+    w.platform.mapSizeAnswers.push_back({});                // Annulla
     w.platform.messageAnswers.push_back(MessageAnswer::No); // the unsaved-work question: go on
     open(file(64));
     EXPECT_EQ(w.allCells(), cells);

@@ -1,0 +1,92 @@
+#include "editor/palettes.h"
+
+#include "editor/palettefile.h"
+#include "toolkit/units.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+bool paletteColoursShown(const Form1& form) { return form.mnuMostraColori.checked && !form.tilesetColours.empty(); }
+
+int paletteRowOf(const Form1& form, int palette) {
+    return modeHoldsPalettes(form.mapMode) ? std::clamp(palette, 0, 15) : -1;
+}
+
+TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
+    if (!paletteColoursShown(form)) {
+        return {form.picPart, srcX, srcY};
+    }
+    const ColourIndexes& indexes = form.tilesetColours;
+    const std::vector<Rgb>& colours = form.paletteColours;
+    PictureView& tile = form.colouredTile;
+    Picture& out = tile.drawingSurface();
+    for (int y = 0; y < kTileSize; ++y) {
+        for (int x = 0; x < kTileSize; ++x) {
+            const int sx = srcX + x;
+            const int sy = srcY + y;
+            Rgb colour = form.picPart.backColor; // as a copy reads outside the tileset
+            if (sx >= 0 && sy >= 0 && sx < indexes.width && sy < indexes.height) {
+                const int i = indexes.indexes[static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
+                                              static_cast<std::size_t>(sx)];
+                const int entry = paletteRow < 0 ? i : (i == 0 ? 0 : 16 * paletteRow + i % 16);
+                colour = colours[static_cast<std::size_t>(entry)];
+            }
+            out.setPixel(x, y, colour);
+        }
+    }
+    return {tile, 0, 0};
+}
+
+void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) {
+    form.paletteColours.assign(256, rgb(0, 0, 0));
+    std::copy_n(colours.begin(), std::min<std::size_t>(colours.size(), 256), form.paletteColours.begin());
+}
+
+void useTilesetColours(Form1& form, ColourIndexes colours) {
+    form.tilesetColours = std::move(colours);
+    const bool indexed = !form.tilesetColours.empty();
+    for (MenuItem* m : {&form.mnuCaricaPalette, &form.mnuPaletteTileset, &form.mnuMostraColori}) {
+        m->enabled = indexed;
+    }
+    if (!indexed) {
+        form.mnuMostraColori.checked = false;
+    } else if (!form.paletteFromFile) {
+        setPaletteColours(form, paletteFromColourTable(form.tilesetColours.table));
+    }
+}
+
+void mnuVisualizza_Open(Form1& form) {
+    if (form.TilesetTable.exists() && form.tilesetColours.empty() &&
+        form.StatusBar1.panels[2].find(kTruecolourTilesetText) == std::string::npos) {
+        form.StatusBar1.panels[2] += std::string(" - ") + kTruecolourTilesetText;
+    }
+}
+
+void redrawCell(Form1& form, int col, int row) {
+    const MapCell cell = form.tileMap.cellOrUnset(col, row);
+    const auto source = cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt;
+    if (!source) {
+        return;
+    }
+    const bool flips = modeHoldsFlips(form.mapMode);
+    const TileSource from = tileSource(form, kTileSize * source->col, kTileSize * source->row,
+                                       paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0));
+    form.mapWriter.drawTile(from.view, from.x, from.y, col, row, flips && cell.flipH(), flips && cell.flipV());
+}
+
+void showNewColours(Form1& form) {
+    ++form.viewGeneration;
+    redrawMapFromCells(form);
+}
+
+void redrawMapFromCells(Form1& form) {
+    form.mapWriter.clearPicture();
+    for (int r = 0; r < form.tileMap.rows(); ++r) {
+        for (int c = 0; c < form.tileMap.columns(); ++c) {
+            redrawCell(form, c, r);
+        }
+    }
+}
+
+} // namespace quendrel

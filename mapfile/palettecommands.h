@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/form1.h"
+
+namespace quendrel {
+
+// The palette commands of "Visualizza".
+
+// "Carica palette...": a JASC-PAL, GIMP or BGR555 file becomes the palette; a
+// file that cannot be read or is no palette is told and changes nothing.
+void mnuCaricaPalette_Click(Form1& form);
+// "Palette del TileSet": the indexed tileset's own colour table becomes the palette.
+void mnuPaletteTileset_Click(Form1& form);
+// "Mostra colori delle palette": the map and the preview in the palette's colours, or as the tileset shows them.
+void mnuMostraColori_Click(Form1& form);
+
+} // namespace quendrel
