@@ -34,7 +34,9 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
     if (mode != form.mapMode) {
         applyMapMode(form, mode);
     }
-    // Pixels kept before the map's colours changed are drawn again as the map is drawn now.
+    // A step kept in other colours than the map shows now (its pixels, or pixels it
+    // left out because a palette changed nothing then) is drawn again as the map is
+    // drawn now, each time it is applied.
     if (step.viewGeneration != form.viewGeneration) {
         if (step.whole) {
             redrawMapFromCells(form);
@@ -46,7 +48,6 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
                 redrawCell(form, e.col, e.row);
             }
         }
-        step.viewGeneration = form.viewGeneration;
     }
 }
 

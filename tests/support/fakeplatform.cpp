@@ -36,6 +36,9 @@ PictureLoad FakePlatform::lookUp(const std::string& key, bool pngRoute) {
     PictureLoad load;
     if (const auto it = pictures.find(key); it != pictures.end()) {
         load.picture = it->second;
+        if (const auto colours = colourIndexes.find(key); colours != colourIndexes.end()) {
+            load.colourIndexes = colours->second;
+        }
         return load;
     }
     load.failure = PictureFailure::NotAPicture;

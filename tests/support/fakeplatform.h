@@ -41,10 +41,11 @@ public:
     bool programEnded = false;
 
     std::string folder = "/nonexistent-program-folder";
-    std::map<std::string, Picture> pictures;        // path or built-in name -> picture
-    std::map<std::string, PictureSave> saveResults; // path -> forced result
-    std::map<std::string, Picture> saved;           // what savePicture received
-    std::function<void(Form&)> onModal;             // what a shown form does before it closes
+    std::map<std::string, Picture> pictures;            // path or built-in name -> picture
+    std::map<std::string, ColourIndexes> colourIndexes; // the colour indexes of an indexed one
+    std::map<std::string, PictureSave> saveResults;     // path -> forced result
+    std::map<std::string, Picture> saved;               // what savePicture received
+    std::function<void(Form&)> onModal;                 // what a shown form does before it closes
     bool processStarts = true;
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,

@@ -1,0 +1,210 @@
+#include "editor/palettes.h"
+#include "mapfile/mapexport.h"
+#include "mapfile/palettecommands.h"
+#include "tests/mapfile/mapfilefixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+using testing::Bytes;
+
+// A 2 x 1-tile indexed tileset: tile 0 holds colour index x + 8y mod 16 at (x, y)
+// (index 0 at its top-left), tile 1 index 16 + y (a 256-colour index).
+ColourIndexes smallIndexedTileset() {
+    ColourIndexes c;
+    c.width = 16;
+    c.height = 8;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            c.indexes.push_back(static_cast<std::uint8_t>(x < 8 ? (x + 8 * y) % 16 : 16 + y));
+        }
+    }
+    for (int i = 0; i < 32; ++i) {
+        c.table.push_back(rgb(i, 100, 200)); // the picture's own colours
+    }
+    return c;
+}
+
+// The palette of a test: colour k is rgb(k, 255 - k, 7).
+std::vector<Rgb> testPalette() {
+    std::vector<Rgb> p;
+    for (int k = 0; k < 256; ++k) {
+        p.push_back(rgb(k, 255 - k, 7));
+    }
+    return p;
+}
+
+std::string jascPal(const std::vector<Rgb>& colours) {
+    std::string text = "JASC-PAL\r\n0100\r\n" + std::to_string(colours.size()) + "\r\n";
+    for (const Rgb c : colours) {
+        text += std::to_string((c >> 16) & 0xFF) + " " + std::to_string((c >> 8) & 0xFF) + " " +
+                std::to_string(c & 0xFF) + "\r\n";
+    }
+    return text;
+}
+
+class Palettes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.valid());
+        Picture picture(16, 8);
+        const ColourIndexes colours = smallIndexedTileset();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                picture.setPixel(x, y, colours.table[colours.indexes[static_cast<std::size_t>(16 * y + x)]]);
+            }
+        }
+        w.platform.pictures["/tiles/indexed.png"] = picture;
+        w.platform.colourIndexes["/tiles/indexed.png"] = colours;
+        w.platform.dialogAnswers.push_back("/tiles/indexed.png");
+        form.mnuApriTileset.click();
+        w.platform.messages.clear();
+    }
+    void loadPaletteFile(const std::string& name, const std::string& content) {
+        const std::string path = folder.file(name);
+        testing::writeAll(path, Bytes(content.begin(), content.end()));
+        w.platform.dialogAnswers.push_back(path);
+        form.mnuCaricaPalette.click();
+    }
+    void paint(int tile, int palette, int c, int r) {
+        form.picPart.mouseDown(kLeftButton, 0, 8 * tile, 0);
+        form.Combo1.setListIndex(palette);
+        form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
+        form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
+    }
+    Rgb pixel(int c, int r, int x, int y) const { return form.Picture2.image().pixel(8 * c + x, 8 * r + y); }
+
+    testing::ScratchFolder folder;
+    testing::Window w;
+    Form1& form = w.form;
+};
+
+TEST_F(Palettes, ItemsAreUsableForAnIndexedTilesetOnly) {
+    EXPECT_TRUE(form.mnuCaricaPalette.enabled && form.mnuPaletteTileset.enabled && form.mnuMostraColori.enabled);
+    EXPECT_FALSE(form.mnuMostraColori.checked) << "off by default: the map looks as the tileset does";
+    testing::Window truecolour;
+    truecolour.openTileset(16, 16);
+    EXPECT_FALSE(truecolour.form.mnuCaricaPalette.enabled || truecolour.form.mnuPaletteTileset.enabled ||
+                 truecolour.form.mnuMostraColori.enabled);
+    truecolour.form.mnuVisualizza.open();
+    EXPECT_NE(truecolour.form.StatusBar1.panels[2].find(kTruecolourTilesetText), std::string::npos);
+    truecolour.form.mnuVisualizza.open();
+    EXPECT_EQ(truecolour.form.StatusBar1.panels[2], std::string("test.gif - ") + kTruecolourTilesetText);
+}
+
+// Hand-computed pixels: index 0 is the backdrop (colour 0), index i > 0 of a cell
+// of palette p colour 16 p + i; palette rows 0 and 5.
+TEST_F(Palettes, CellsAreDrawnInTheirPalettesColours) {
+    loadPaletteFile("gba.pal", jascPal(testPalette()));
+    ASSERT_TRUE(w.platform.messages.empty());
+    paint(0, 0, 1, 1);
+    paint(0, 5, 2, 1);
+    const Picture before = form.Picture2.image();
+    EXPECT_EQ(pixel(1, 1, 3, 2), smallIndexedTileset().table[3 + 16 % 16 + 0]) << "view off: the tileset's colours";
+
+    form.mnuMostraColori.click();
+    ASSERT_TRUE(form.mnuMostraColori.checked);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int i = (x + 8 * y) % 16;
+            EXPECT_EQ(pixel(1, 1, x, y), testPalette()[static_cast<std::size_t>(i)]) << x << "," << y;
+            EXPECT_EQ(pixel(2, 1, x, y), testPalette()[static_cast<std::size_t>(i == 0 ? 0 : 80 + i)]) << x << "," << y;
+        }
+    }
+    // The preview shows the palette chosen, and the export what the view shows.
+    EXPECT_EQ(form.Picture1.image().pixel(8 * 3 + 2, 2), testPalette()[80 + 3]);
+    EXPECT_EQ(exportedMapPicture(form).pixel(8 * 2 + 3, 8), testPalette()[80 + 3]);
+    // Off again: the tileset's own colours, as before.
+    form.mnuMostraColori.click();
+    EXPECT_EQ(form.Picture2.image(), before);
+}
+
+TEST_F(Palettes, TheOneByteModesDrawAll256Colours) {
+    loadPaletteFile("gba.pal", jascPal(testPalette()));
+    w.platform.messageAnswers.push_back(MessageAnswer::Yes);
+    form.mn8bpp.click();
+    form.mnuMostraColori.click();
+    paint(1, 3, 4, 4);
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(pixel(4, 4, 5, y), testPalette()[static_cast<std::size_t>(16 + y)]);
+    }
+}
+
+// The same 16-row palette as JASC-PAL, GIMP text and raw BGR555 words draws the same.
+TEST_F(Palettes, ThreeFileFormatsGiveTheSameColours) {
+    std::vector<Rgb> colours;
+    Bytes bgr555;
+    std::string gpl = "GIMP Palette\nName: prova\nColumns: 16\n# sixteen rows\n";
+    for (int k = 0; k < 256; ++k) {
+        const int r = k % 32, g = (k / 8) % 32, b = 31 - k % 32;
+        const auto eight = [](int v) { return (v << 3) | (v >> 2); };
+        colours.push_back(rgb(eight(r), eight(g), eight(b)));
+        const int word = r | (g << 5) | (b << 10);
+        bgr555.push_back(static_cast<std::uint8_t>(word & 0xFF));
+        bgr555.push_back(static_cast<std::uint8_t>(word >> 8));
+        gpl += std::to_string(eight(r)) + " " + std::to_string(eight(g)) + " " + std::to_string(eight(b)) + " c\n";
+    }
+    form.mnuMostraColori.click();
+    paint(0, 1, 0, 0);
+    std::vector<Picture> drawn;
+    loadPaletteFile("a.pal", jascPal(colours));
+    drawn.push_back(form.Picture2.image());
+    loadPaletteFile("b.gpl", gpl);
+    drawn.push_back(form.Picture2.image());
+    loadPaletteFile("c.bin", std::string(bgr555.begin(), bgr555.end()));
+    drawn.push_back(form.Picture2.image());
+    EXPECT_TRUE(w.platform.messages.empty());
+    EXPECT_EQ(pixel(0, 0, 2, 0), colours[16 + 2]);
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_EQ(drawn[0], drawn[2]);
+    // "Palette del TileSet" goes back to the tileset's own table.
+    form.mnuPaletteTileset.click();
+    EXPECT_EQ(pixel(0, 0, 2, 0), smallIndexedTileset().table[16 + 2]);
+}
+
+TEST_F(Palettes, AFaultyPaletteFileIsToldAndChangesNothing) {
+    form.mnuMostraColori.click();
+    paint(0, 1, 0, 0);
+    const Picture before = form.Picture2.image();
+    loadPaletteFile("bad.pal", "JASC-PAL\n0100\n2\n1 2 3\n4 5 300\n");
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text.rfind("Impossibile caricare la palette: ", 0), 0u);
+    EXPECT_NE(w.platform.messages[0].text.find("5"), std::string::npos) << "names the line";
+    EXPECT_EQ(w.platform.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(form.Picture2.image(), before);
+    loadPaletteFile("empty.pal", "");
+    EXPECT_EQ(w.platform.messages.size(), 2u);
+    EXPECT_EQ(form.Picture2.image(), before);
+}
+
+// A palette of fewer colours fills the rows it has; the rest are black.
+TEST_F(Palettes, AShortPaletteLeavesTheOtherRowsBlack) {
+    loadPaletteFile("short.pal", jascPal({rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)}));
+    form.mnuMostraColori.click();
+    paint(0, 0, 0, 0);
+    paint(0, 2, 1, 0);
+    EXPECT_EQ(pixel(0, 0, 0, 0), rgb(1, 2, 3));
+    EXPECT_EQ(pixel(0, 0, 2, 0), rgb(7, 8, 9));
+    EXPECT_EQ(pixel(0, 0, 3, 0), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(1, 0, 1, 0), rgb(0, 0, 0));
+}
+
+// An undo after the colours changed draws what it brings back in the colours shown now.
+TEST_F(Palettes, UndoAfterAChangeOfColoursDrawsInTheColoursShown) {
+    loadPaletteFile("gba.pal", jascPal(testPalette()));
+    paint(0, 5, 3, 3); // drawn in the tileset's colours
+    paint(0, 2, 3, 3);
+    form.mnuMostraColori.click();
+    form.mnuAnnulla.click(); // back to palette 5, shown in its palette's colours
+    EXPECT_EQ(form.MapPalettes.at(3, 3), "5");
+    EXPECT_EQ(pixel(3, 3, 1, 0), testPalette()[80 + 1]);
+    form.mnuRipeti.click();
+    EXPECT_EQ(pixel(3, 3, 1, 0), testPalette()[32 + 1]);
+}
+
+} // namespace
+} // namespace quendrel
