@@ -16,7 +16,7 @@ void mnuSaveImage_Click(Form1& form) {
     if (!form.platform.showSaveDialog(form.CommonDialog2)) {
         return;
     }
-    const PictureSave saved = form.platform.savePicture(form.Picture2.image(), form.CommonDialog2.fileName);
+    const PictureSave saved = form.platform.savePicture(form.Picture2.image(), form.CommonDialog2.fileName, {});
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
                                  "Salva Immagine");
