@@ -56,6 +56,28 @@ std::optional<IndexedPicture> indexColours(const Picture& picture) {
     return out;
 }
 
+std::optional<IndexedPicture> indexColours(const Picture& picture, std::span<const Rgb> palette) {
+    IndexedPicture out;
+    out.width = picture.width();
+    out.height = picture.height();
+    std::unordered_map<Rgb, std::uint8_t> lookup;
+    for (const Rgb c : palette.first(std::min<std::size_t>(palette.size(), 256))) {
+        const Rgb colour = c | 0xFF000000u;
+        lookup.emplace(colour, static_cast<std::uint8_t>(out.palette.size()));
+        out.palette.push_back(colour);
+    }
+    out.indices.resize(picture.pixels().size());
+    std::size_t i = 0;
+    for (const Rgb pixel : picture.pixels()) {
+        const auto found = lookup.find(pixel | 0xFF000000u);
+        if (found == lookup.end()) {
+            return std::nullopt;
+        }
+        out.indices[i++] = found->second;
+    }
+    return out;
+}
+
 bool writeGif(const IndexedPicture& picture, QIODevice& device) {
     const int tableSize = paletteSizeFor(picture.palette.size());
     std::vector<GifColorType> colours(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});

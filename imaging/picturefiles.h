@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // Reading and writing picture files with QtGui. Only GIF, BMP, JPEG and PNG are
@@ -32,8 +33,12 @@ PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uin
 
 // Writes a picture in the format the extension names (case-insensitive): .png, .jpg /
 // .jpeg, .gif (exact palette, at most 256 colours), and BMP for .bmp, .dib and any
-// other or missing extension. The file is replaced only once the new one is complete;
-// on failure an existing file is left untouched.
-PictureSave savePicture(const Picture& picture, const std::string& path);
+// other or missing extension. A PNG of at most 256 colours is an 8-bit indexed one:
+// its colour table is `colourTable` (the palette the view shows; its first 256
+// entries) as it is when that holds every colour of the picture, else the picture's
+// colours in the order they are first met, row by row; a PNG of more colours is
+// truecolour. The file is replaced only once the new one is complete; on failure an
+// existing file is left untouched.
+PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable = {});
 
 } // namespace quendrel::imaging

@@ -1,5 +1,6 @@
 #include "imaging/gifwriter.h"
 #include "imaging/picturefiles.h"
+#include "imaging/pngwriter.h"
 #include "toolkit/atomicfile.h"
 #include "toolkit/fileerror.h"
 
@@ -57,7 +58,19 @@ QImage toImage(const Picture& picture) {
     return image;
 }
 
-PictureSave save(const Picture& picture, const std::string& path) {
+// A picture of 256 colours or fewer goes into an indexed PNG: in the palette's order
+// when the palette holds every colour, so that the file's indexes are the palette's,
+// else in the order the colours are first met, row by row.
+std::optional<IndexedPicture> pngIndexes(const Picture& picture, std::span<const Rgb> colourTable) {
+    if (!colourTable.empty()) {
+        if (std::optional<IndexedPicture> byTable = indexColours(picture, colourTable)) {
+            return byTable;
+        }
+    }
+    return indexColours(picture);
+}
+
+PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) {
     if (picture.isNull()) {
         return writeFailed("l'immagine è vuota");
     }
@@ -85,7 +98,10 @@ PictureSave save(const Picture& picture, const std::string& path) {
         if (!indexed) {
             return failure(PictureFailure::TooManyColours, "l'immagine ha più di 256 colori: salvala in formato PNG");
         }
-    } else {
+    } else if (format == SaveFormat::Png) {
+        indexed = pngIndexes(picture, colourTable);
+    }
+    if (!indexed) {
         image = toImage(picture);
         if (image.isNull()) {
             return writeFailed("memoria insufficiente");
@@ -101,6 +117,10 @@ PictureSave save(const Picture& picture, const std::string& path) {
         if (format == SaveFormat::Gif) {
             if (!writeGif(*indexed, buffer)) {
                 return writeFailed("errore nella codifica GIF");
+            }
+        } else if (indexed) {
+            if (!writeIndexedPng(*indexed, buffer)) {
+                return writeFailed("errore nella codifica PNG");
             }
         } else {
             QImageWriter writer(&buffer, format == SaveFormat::Png    ? "png"
@@ -129,9 +149,9 @@ PictureSave save(const Picture& picture, const std::string& path) {
 
 } // namespace
 
-PictureSave savePicture(const Picture& picture, const std::string& path) {
+PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) {
     try {
-        return save(picture, path);
+        return save(picture, path, colourTable);
     } catch (const std::bad_alloc&) {
         return writeFailed("memoria insufficiente");
     }

@@ -60,7 +60,10 @@ void mnuSaveImage_Click(Form1& form) {
     if (!form.platform.showSaveDialog(form.CommonDialog2)) {
         return;
     }
-    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName);
+    // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
+    const std::span<const Rgb> table =
+        paletteColoursShown(form) ? std::span<const Rgb>(form.paletteColours) : std::span<const Rgb>();
+    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
                                  "Salva Immagine");

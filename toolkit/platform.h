@@ -4,6 +4,7 @@
 #include "toolkit/picturefile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quendrel {
@@ -59,7 +60,10 @@ public:
     virtual PictureLoad loadPicture(const std::string& path) = 0;
     // One of the pictures built into the program, by holder name ("Ruby", "World", ...).
     virtual PictureLoad loadBuiltInPicture(const std::string& name) = 0;
-    virtual PictureSave savePicture(const Picture& picture, const std::string& path) = 0;
+    // colourTable is the palette the view shows (empty when it shows none): a PNG of
+    // no more colours than it holds takes it as its colour table, in order.
+    virtual PictureSave savePicture(const Picture& picture, const std::string& path,
+                                    std::span<const Rgb> colourTable) = 0;
 
     // Starts a program as a separate process without arguments; on failure
     // returns false with a reason in `error`.

@@ -190,8 +190,8 @@ PictureLoad QtPlatform::loadBuiltInPicture(const std::string& name) {
     return missing;
 }
 
-PictureSave QtPlatform::savePicture(const Picture& picture, const std::string& path) {
-    return imaging::savePicture(picture, path);
+PictureSave QtPlatform::savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) {
+    return imaging::savePicture(picture, path, colourTable);
 }
 
 bool QtPlatform::startProcess(const std::string& program, std::string& error) {

@@ -25,7 +25,7 @@ public:
                                bool bKeepAspect) override;
     PictureLoad loadPicture(const std::string& path) override;
     PictureLoad loadBuiltInPicture(const std::string& name) override;
-    PictureSave savePicture(const Picture& picture, const std::string& path) override;
+    PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
     bool startProcess(const std::string& program, std::string& error) override;
     void showModal(Form& form) override;
     void endProgram() override;

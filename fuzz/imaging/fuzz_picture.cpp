@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes through the decoder the editor uses for built-in and
-// loaded pictures. Beyond the sanitizers, a decoded picture must be opaque and a
-// failure must carry no picture.
+// loaded pictures. Beyond the sanitizers, a decoded picture must be opaque, its
+// colour indexes (when it has them) one a pixel of its size, and a failure must carry
+// no picture.
 #include "imaging/picturefiles.h"
 
 #include <QImageReader>
@@ -25,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (load.picture.isNull()) {
+        __builtin_trap();
+    }
+    const quendrel::ColourIndexes& indexes = load.colourIndexes;
+    if (!indexes.empty() && (indexes.width != load.picture.width() || indexes.height != load.picture.height() ||
+                             indexes.indexes.size() != load.picture.pixels().size())) {
         __builtin_trap();
     }
     for (const quendrel::Rgb pixel : load.picture.pixels()) {

@@ -154,23 +154,39 @@ QByteArray indexedBmp(int bits, int width, int height, const std::vector<QRgb>& 
     return out;
 }
 
-QByteArray encodeGif(const GifFrame& frame) {
-    int tableBits = 1;
-    while ((1u << tableBits) < frame.palette.size()) {
-        ++tableBits;
+namespace {
+
+// The bits of a GIF colour table that holds the palette (at least 1).
+int tableBitsFor(const std::vector<QRgb>& palette) {
+    int bits = 1;
+    while ((1u << bits) < palette.size()) {
+        ++bits;
     }
-    QByteArray out("GIF89a");
-    put16(out, frame.screenWidth >= 0 ? frame.screenWidth : frame.width);
-    put16(out, frame.screenHeight >= 0 ? frame.screenHeight : frame.height);
-    out.append(static_cast<char>(0x80 | 0x70 | (tableBits - 1)));
-    out.append(static_cast<char>(frame.backgroundIndex));
-    out.append('\0'); // aspect
-    for (int i = 0; i < (1 << tableBits); ++i) {
-        const QRgb c = i < static_cast<int>(frame.palette.size()) ? frame.palette[static_cast<std::size_t>(i)] : 0;
+    return bits;
+}
+
+// The palette padded with black to the table's power of two.
+void appendGifTable(QByteArray& out, const std::vector<QRgb>& palette) {
+    for (int i = 0; i < (1 << tableBitsFor(palette)); ++i) {
+        const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)] : 0;
         out.append(static_cast<char>(qRed(c)));
         out.append(static_cast<char>(qGreen(c)));
         out.append(static_cast<char>(qBlue(c)));
     }
+}
+
+} // namespace
+
+QByteArray encodeGif(const GifFrame& frame) {
+    const bool local = !frame.localPalette.empty();
+    const int tableBits = tableBitsFor(local ? frame.localPalette : frame.palette);
+    QByteArray out("GIF89a");
+    put16(out, frame.screenWidth >= 0 ? frame.screenWidth : frame.width);
+    put16(out, frame.screenHeight >= 0 ? frame.screenHeight : frame.height);
+    out.append(static_cast<char>(0x80 | 0x70 | (tableBitsFor(frame.palette) - 1)));
+    out.append(static_cast<char>(frame.backgroundIndex));
+    out.append('\0'); // aspect
+    appendGifTable(out, frame.palette);
     if (frame.transparentIndex >= 0) {
         out.append(QByteArray("\x21\xF9\x04\x01\x00\x00", 6));
         out.append(static_cast<char>(frame.transparentIndex));
@@ -181,7 +197,10 @@ QByteArray encodeGif(const GifFrame& frame) {
     put16(out, frame.top);
     put16(out, frame.width);
     put16(out, frame.height);
-    out.append(frame.interlaced ? '\x40' : '\0');
+    out.append(static_cast<char>((frame.interlaced ? 0x40 : 0) | (local ? 0x80 | (tableBits - 1) : 0)));
+    if (local) {
+        appendGifTable(out, frame.localPalette);
+    }
 
     // Interlaced rows go in four passes: the rows that are multiples of 8, then those
     // 4 past a multiple of 8, then those 2 past a multiple of 4, then the odd ones.

@@ -20,7 +20,8 @@ QByteArray encodeWithQt(const QImage& image, const char* format, int quality = -
 struct GifFrame {
     int width = 0;
     int height = 0;
-    std::vector<QRgb> palette;
+    std::vector<QRgb> palette;         // the screen's table
+    std::vector<QRgb> localPalette;    // the frame's own table, when not empty
     std::vector<std::uint8_t> indices; // row by row, top to bottom, as the picture shows them
     int transparentIndex = -1;
     int backgroundIndex = 0; // the screen's colour where no frame lies

@@ -163,23 +163,51 @@ TEST_F(ImagingIndexes, AnotherSizeGivesNone) {
     }
 }
 
-// What a GIF's frame leaves uncovered takes the screen's background index.
+// What a GIF's frame leaves uncovered shows the screen's background colour: it takes
+// that colour's index in the frame's table, or no indexes are given.
 TEST_F(ImagingIndexes, AGifFrameSmallerThanItsScreenIsSurroundedByTheBackgroundIndex) {
-    GifFrame frame;
-    frame.width = 2;
-    frame.height = 2;
-    frame.palette = colours(8);
-    frame.indices = {1, 2, 3, 4};
-    frame.backgroundIndex = 6;
-    frame.left = 1;
-    frame.top = 1;
-    frame.screenWidth = 4;
-    frame.screenHeight = 3;
-    const PictureLoad load = loadBytes(encodeGif(frame));
-    ASSERT_TRUE(load.ok()) << load.detail;
-    EXPECT_EQ(load.colourIndexes.indexes, (std::vector<std::uint8_t>{6, 6, 6, 6, 6, 1, 2, 6, 6, 3, 4, 6}));
-    EXPECT_EQ(load.colourIndexes.table, opaque(colours(8)));
-    expectPictureFollowsIndexes(load, -1, fromBgr(0), "gif on a larger screen");
+    const std::vector<QRgb> screen = colours(8);
+    std::vector<QRgb> ownWithBackground = colours(4);
+    ownWithBackground[3] = screen[6];
+    const std::vector<QRgb> ownWithout = {qRgb(1, 1, 1), qRgb(2, 2, 2), qRgb(3, 3, 3), qRgb(4, 4, 4)};
+    struct Case {
+        const char* label;
+        std::vector<QRgb> local;
+        int screenWidth;
+        std::vector<std::uint8_t> indexes;
+        std::vector<QRgb> table;
+    };
+    const Case cases[] = {
+        {"the screen's table", {}, 4, {6, 6, 6, 6, 6, 1, 2, 6, 6, 3, 0, 6}, screen},
+        {"a table of its own holding the colour",
+         ownWithBackground,
+         4,
+         {3, 3, 3, 3, 3, 1, 2, 3, 3, 3, 0, 3},
+         ownWithBackground},
+        {"a table of its own without the colour", ownWithout, 4, {}, {}},
+        {"a table of its own over the whole screen", ownWithout, 2, {1, 2, 3, 0}, ownWithout},
+    };
+    for (const Case& c : cases) {
+        GifFrame frame;
+        frame.width = 2;
+        frame.height = 2;
+        frame.palette = screen;
+        frame.localPalette = c.local;
+        frame.indices = {1, 2, 3, 0};
+        frame.backgroundIndex = 6;
+        const bool covered = c.screenWidth == 2;
+        frame.left = covered ? 0 : 1;
+        frame.top = covered ? 0 : 1;
+        frame.screenWidth = c.screenWidth;
+        frame.screenHeight = covered ? 2 : 3;
+        const PictureLoad load = loadBytes(encodeGif(frame));
+        ASSERT_TRUE(load.ok()) << c.label << ": " << load.detail;
+        EXPECT_EQ(load.colourIndexes.indexes, c.indexes) << c.label;
+        EXPECT_EQ(load.colourIndexes.table, opaque(c.table)) << c.label;
+        if (!c.indexes.empty()) {
+            expectPictureFollowsIndexes(load, -1, fromBgr(0), c.label);
+        }
+    }
 }
 
 // The sample files kept for decoding: each indexed one gives indexes its picture follows.

@@ -10,8 +10,9 @@ namespace {
 // The scripted platform, but pictures are written by the imaging layer.
 class WritingPlatform : public testing::FakePlatform {
 public:
-    PictureSave savePicture(const Picture& picture, const std::string& path) override {
-        return imaging::savePicture(picture, path);
+    PictureSave savePicture(const Picture& picture, const std::string& path,
+                            std::span<const Rgb> colourTable) override {
+        return imaging::savePicture(picture, path, colourTable);
     }
 };
 

@@ -118,9 +118,17 @@ TEST_F(Palettes, CellsAreDrawnInTheirPalettesColours) {
     // The preview shows the palette chosen, and the export what the view shows.
     EXPECT_EQ(form.Picture1.image().pixel(8 * 3 + 2, 2), testPalette()[80 + 3]);
     EXPECT_EQ(exportedMapPicture(form).pixel(8 * 2 + 3, 8), testPalette()[80 + 3]);
+    // A PNG export takes the palette as its colour table, so its pixel indexes are the GBA's.
+    w.platform.dialogAnswers.push_back("/out/map.png");
+    form.mnuSaveImage.click();
+    EXPECT_EQ(w.platform.savedColourTables["/out/map.png"], testPalette());
+    EXPECT_EQ(w.platform.saved["/out/map.png"].width(), 256);
     // Off again: the tileset's own colours, as before.
     form.mnuMostraColori.click();
     EXPECT_EQ(form.Picture2.image(), before);
+    w.platform.dialogAnswers.push_back("/out/plain.png");
+    form.mnuSaveImage.click();
+    EXPECT_TRUE(w.platform.savedColourTables["/out/plain.png"].empty());
 }
 
 TEST_F(Palettes, TheOneByteModesDrawAll256Colours) {

@@ -72,7 +72,9 @@ PictureLoad FakePlatform::loadPicture(const std::string& path) {
 
 PictureLoad FakePlatform::loadBuiltInPicture(const std::string& name) { return lookUp(name, false); }
 
-PictureSave FakePlatform::savePicture(const Picture& picture, const std::string& path) {
+PictureSave FakePlatform::savePicture(const Picture& picture, const std::string& path,
+                                      std::span<const Rgb> colourTable) {
+    savedColourTables[path].assign(colourTable.begin(), colourTable.end());
     if (const auto it = saveResults.find(path); it != saveResults.end()) {
         return it->second;
     }

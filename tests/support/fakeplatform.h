@@ -41,11 +41,12 @@ public:
     bool programEnded = false;
 
     std::string folder = "/nonexistent-program-folder";
-    std::map<std::string, Picture> pictures;            // path or built-in name -> picture
-    std::map<std::string, ColourIndexes> colourIndexes; // the colour indexes of an indexed one
-    std::map<std::string, PictureSave> saveResults;     // path -> forced result
-    std::map<std::string, Picture> saved;               // what savePicture received
-    std::function<void(Form&)> onModal;                 // what a shown form does before it closes
+    std::map<std::string, Picture> pictures;                   // path or built-in name -> picture
+    std::map<std::string, ColourIndexes> colourIndexes;        // the colour indexes of an indexed one
+    std::map<std::string, PictureSave> saveResults;            // path -> forced result
+    std::map<std::string, Picture> saved;                      // what savePicture received
+    std::map<std::string, std::vector<Rgb>> savedColourTables; // and the colour table it was given
+    std::function<void(Form&)> onModal;                        // what a shown form does before it closes
     bool processStarts = true;
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
@@ -66,7 +67,7 @@ public:
                                bool bKeepAspect) override;
     PictureLoad loadPicture(const std::string& path) override;
     PictureLoad loadBuiltInPicture(const std::string& name) override;
-    PictureSave savePicture(const Picture& picture, const std::string& path) override;
+    PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
     bool startProcess(const std::string& program, std::string& error) override;
     void showModal(Form& form) override;
     void endProgram() override { programEnded = true; }
