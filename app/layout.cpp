@@ -80,6 +80,11 @@ constexpr std::array kMenus = {
     MenuSpec{"mnuSaveTilemapAs", "mnuFile", "Salva TileMap con nome...", false, false, 'n', "Ctrl+Shift+S"},
     MenuSpec{"sepp", "mnuFile", ""},
     MenuSpec{"mnuSaveImage", "mnuFile", "Salva Immagine", false, false, 'I', "Ctrl+E"},
+    MenuSpec{"mnuRecenti", "mnuFile", "File recenti", true, false, 'r'},
+    // "mnuRecente" stands for the ten items of the menu array, one for each recent file.
+    MenuSpec{"mnuRecente", "mnuRecenti", "File recente"},
+    MenuSpec{"sepRecenti", "mnuRecenti", ""},
+    MenuSpec{"mnuRimuoviMancanti", "mnuRecenti", "Rimuovi i file mancanti"},
     MenuSpec{"seep", "mnuFile", ""},
     MenuSpec{"mnuEsci", "mnuFile", "Esci", true, false, 'E', "Ctrl+Q"},
 
@@ -180,6 +185,10 @@ void buildMenus(Form1& form, std::span<const MenuSpec> table) {
             for (MenuItem& item : form.mnPalette) {
                 item.caption = "Palette " + std::to_string(item.index + 1);
                 items.push_back(&item);
+            }
+        } else if (entry.name == "mnuRecente") {
+            for (MenuItem& item : form.mnuRecente) {
+                items.push_back(&item); // captions and visibility come from the list of recent files
             }
         } else if (MenuItem* item = form.menu(entry.name)) {
             item->caption = std::string(entry.caption);

@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/layout.h"
 #include "editor/mapgeometry.h"
+#include "editor/recentfiles.h"
 #include "editor/wiring.h"
 #include "mapfile/document.h"
 #include "mapfile/wiring.h"
@@ -20,6 +21,7 @@ int scrollOffset(const ScrollBar& bar) { return -kTileSize * bar.value(); }
 void Form1_Load(Form1& form) {
     form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
     form.StatusBar1.panels[1] = mapSizeText(form);
+    loadRecentFiles(form);
 }
 
 void HScroll1_Change(Form1& form) { form.picPart.left = scrollOffset(form.HScroll1); }

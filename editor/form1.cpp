@@ -6,13 +6,17 @@ namespace quendrel {
 
 namespace {
 MenuItem makePaletteItem(int) { return MenuItem("mnPalette"); }
+MenuItem makeRecentItem(int) { return MenuItem("mnuRecente"); }
 } // namespace
 
 Form1::Form1(Platform& p)
-    : platform(p), mnPalette{makePaletteItem(0),  makePaletteItem(1),  makePaletteItem(2),  makePaletteItem(3),
-                             makePaletteItem(4),  makePaletteItem(5),  makePaletteItem(6),  makePaletteItem(7),
-                             makePaletteItem(8),  makePaletteItem(9),  makePaletteItem(10), makePaletteItem(11),
-                             makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
+    : platform(p), mnuRecente{makeRecentItem(0), makeRecentItem(1), makeRecentItem(2), makeRecentItem(3),
+                              makeRecentItem(4), makeRecentItem(5), makeRecentItem(6), makeRecentItem(7),
+                              makeRecentItem(8), makeRecentItem(9)},
+      mnPalette{makePaletteItem(0),  makePaletteItem(1),  makePaletteItem(2),  makePaletteItem(3),
+                makePaletteItem(4),  makePaletteItem(5),  makePaletteItem(6),  makePaletteItem(7),
+                makePaletteItem(8),  makePaletteItem(9),  makePaletteItem(10), makePaletteItem(11),
+                makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
     colouredTile.setOuterSize((kTileSize + 2) * kTwipsPerPixel, (kTileSize + 2) * kTwipsPerPixel);
     m_controls = {&Frame2,   &Picture3,     &picPart,   &shpSelectedTile, &Shape3,   &HScroll1,  &VScroll,
                   &Frame1,   &picConteiner, &Picture2,  &Shape1,          &Shape2,   &HScroll2,  &VScroll1,
@@ -29,6 +33,7 @@ Form1::Form1(Platform& p)
                &mnuSaveTilemapAs,
                &sepp,
                &mnuSaveImage,
+               &mnuRecenti,
                &seep,
                &mnuEsci,
                &mnuModifica,
@@ -62,6 +67,12 @@ Form1::Form1(Platform& p)
         mnPalette[static_cast<std::size_t>(i)].index = i;
         m_menus.push_back(&mnPalette[static_cast<std::size_t>(i)]);
     }
+    for (int i = 0; i < 10; ++i) {
+        mnuRecente[static_cast<std::size_t>(i)].index = i;
+        m_menus.push_back(&mnuRecente[static_cast<std::size_t>(i)]);
+    }
+    m_menus.push_back(&sepRecenti);
+    m_menus.push_back(&mnuRimuoviMancanti);
     for (MenuItem* m : {&Separatore,
                         &mnuImporta,
                         &mnuImportaTileset,

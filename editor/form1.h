@@ -114,8 +114,12 @@ public:
     MenuItem mnuSaveTilemapAs{"mnuSaveTilemapAs"}; // "Salva TileMap con nome...": saves the map where the dialog says
     MenuItem sepp{"sepp"};                         // "": separator in "File"
     MenuItem mnuSaveImage{"mnuSaveImage"};         // "Salva Immagine": exports the map picture as a picture file
-    MenuItem seep{"seep"};                         // "": separator in "File"
-    MenuItem mnuEsci{"mnuEsci"};                   // "Esci": ends the program, asking first for unsaved work
+    MenuItem mnuRecenti{"mnuRecenti"};             // "File recenti": the last tilesets and maps opened or saved
+    std::array<MenuItem, 10> mnuRecente;           // "1 nome" ...: opens that file; greyed when it is gone
+    MenuItem sepRecenti{"sepRecenti"};             // "": separator in "File recenti"
+    MenuItem mnuRimuoviMancanti{"mnuRimuoviMancanti"}; // "Rimuovi i file mancanti": drops the greyed ones
+    MenuItem seep{"seep"};                             // "": separator in "File"
+    MenuItem mnuEsci{"mnuEsci"};                       // "Esci": ends the program, asking first for unsaved work
 
     MenuItem mnuModifica{"mnuModifica"}; // "Modifica"
     MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it
@@ -211,7 +215,8 @@ public:
     // The changes of the map that can be undone and redone, and the map's file.
     EditHistory history;
     Document document;
-    bool quitConfirmed = false; // the user has agreed to end the program
+    bool quitConfirmed = false;           // the user has agreed to end the program
+    std::vector<std::string> recentFiles; // the newest first, at most ten
     // How the map is saved and loaded; the "Metodo" menu's check marks show it.
     MapMode mapMode = MapMode::FourBpp;
 

@@ -1,9 +1,12 @@
 #include "mapfile/document.h"
 
 #include "editor/mapsize.h"
+#include "editor/recentfiles.h"
 #include "editor/undo.h"
 #include "mapfile/rawcodec.h"
 #include "mapfile/rawfile.h"
+#include "tileset/tilesetloading.h"
+#include "toolkit/files.h"
 
 #include <filesystem>
 
@@ -26,6 +29,7 @@ bool saveTo(Form1& form, const std::string& path) {
         return false; // the map keeps its unsaved mark and its file
     }
     markSaved(form, path);
+    noteRecentFile(form, path);
     return true;
 }
 
@@ -89,14 +93,43 @@ void mnuApriTilemap_Click(Form1& form) {
     if (!form.platform.showOpenDialog(form.CommonDialog3)) {
         return;
     }
-    if (!offerTheFilesSize(form, form.CommonDialog3.fileName)) {
-        return;
+    openMapFile(form, form.CommonDialog3.fileName);
+}
+
+bool openMapFile(Form1& form, const std::string& path) {
+    form.CommonDialog3.fileName = path;
+    form.CommonDialog3.fileTitle = fileTitleOf(path);
+    if (!offerTheFilesSize(form, path) || !CaricaRawFile(form, path)) {
+        return false;
     }
-    if (CaricaRawFile(form, form.CommonDialog3.fileName)) {
-        endStep(form); // the map read is the step; the state after it is the file's
-        markSaved(form, form.CommonDialog3.fileName);
+    endStep(form); // the map read is the step; the state after it is the file's
+    markSaved(form, path);
+    noteRecentFile(form, path);
+    return true;
+}
+
+bool openChosenFile(Form1& form, const std::string& path) {
+    if (!settleUnsavedWork(form)) {
+        return false;
+    }
+    bool opened = false;
+    if (isTilesetPicturePath(path)) {
+        recordStep(form, "apertura del TileSet", StepKind::Canvas, [&] { opened = openTilesetFile(form, path); });
+    } else if (!form.TilesetTable.exists()) {
+        form.platform.messageBox(kMapNeedsATilesetText, MessageButtons::Ok, MessageIcon::Information, "Apri TileMap");
+    } else {
+        recordStep(form, "apertura del TileMap", StepKind::Work, [&] { opened = openMapFile(form, path); });
+    }
+    return opened;
+}
+
+void mnuRecente_Click(Form1& form, int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < form.recentFiles.size()) {
+        openChosenFile(form, form.recentFiles[static_cast<std::size_t>(index)]);
     }
 }
+
+void mnuRimuoviMancanti_Click(Form1& form) { removeMissingRecentFiles(form); }
 
 bool settleUnsavedWork(Form1& form) {
     if (!hasUnsavedChanges(form)) {

@@ -16,6 +16,19 @@ bool saveDocumentAs(Form1& form);
 void mnuSaveTilemapAs_Click(Form1& form);
 // "Apri TileMap": the dialog, then the reader; the file becomes the map's.
 void mnuApriTilemap_Click(Form1& form);
+// The same for a file already chosen: what "Apri TileMap" does after its dialog.
+bool openMapFile(Form1& form, const std::string& path);
+
+// A file chosen outside the dialogs (a recent file, a file dropped on the
+// window): a tileset picture opens as "Apri TileSet" opens one, anything else as
+// a map as "Apri TileMap" does, after the unsaved-work question, as one step.
+// True when it opened.
+bool openChosenFile(Form1& form, const std::string& path);
+// "File recenti": item `index` opens its file; "Rimuovi i file mancanti".
+void mnuRecente_Click(Form1& form, int index);
+void mnuRimuoviMancanti_Click(Form1& form);
+inline constexpr const char* kMapNeedsATilesetText =
+    "Per aprire un TileMap apri prima un TileSet: le celle si disegnano con i suoi tile.";
 
 // Before a command that would lose changes not saved: asks whether to save
 // them. "Sì" saves (a failed or cancelled save stops the command), "No" goes on,

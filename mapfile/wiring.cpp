@@ -1,6 +1,7 @@
 #include "mapfile/wiring.h"
 
 #include "editor/palettes.h"
+#include "editor/recentfiles.h"
 #include "editor/undo.h"
 #include "mapfile/builtinmaps.h"
 #include "mapfile/document.h"
@@ -27,6 +28,12 @@ void wireMapFileHandlers(Form1& form) {
     form.mnuPaletteTileset.onClick = [&form] { mnuPaletteTileset_Click(form); };
     form.mnuMostraColori.onClick = [&form] { mnuMostraColori_Click(form); };
     form.mnuVisualizza.onOpen = [&form] { mnuVisualizza_Open(form); };
+    form.mnuFile.onOpen = [&form] { refreshRecentFilesMenu(form); }; // a file gone since shows greyed
+    for (MenuItem& item : form.mnuRecente) {
+        const int index = item.index;
+        item.onClick = [&form, index] { mnuRecente_Click(form, index); };
+    }
+    form.mnuRimuoviMancanti.onClick = [&form] { mnuRimuoviMancanti_Click(form); };
 
     // A map read from a file is one step of the history.
     recordClicksAsSteps(form, form.mnuApriTilemap, "apertura del TileMap", StepKind::Work);

@@ -4,8 +4,10 @@
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
+#include "editor/recentfiles.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetlookup.h"
+#include "toolkit/files.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
@@ -87,15 +89,21 @@ void selectFirstPalette(Form1& form) {
 }
 
 void mnuApriTileset_Click(Form1& form) {
-    FileDialog& dialog = form.CommonDialog1;
-    if (!form.platform.showOpenDialog(dialog)) {
+    if (!form.platform.showOpenDialog(form.CommonDialog1)) {
         return; // a cancel is a cancel: nothing changes
     }
+    openTilesetFile(form, form.CommonDialog1.fileName);
+}
+
+bool openTilesetFile(Form1& form, const std::string& path) {
+    FileDialog& dialog = form.CommonDialog1;
+    dialog.fileName = path;
+    dialog.fileTitle = fileTitleOf(path);
     PictureLoad load = decodeTileset(form, dialog);
     if (!load.ok()) {
         form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
                                  MessageIcon::Error, "Apri TileSet");
-        return;
+        return false;
     }
     // Only a picture that decoded replaces anything.
     form.mapWriter.clearPicture();
@@ -109,6 +117,8 @@ void mnuApriTileset_Click(Form1& form) {
     plainPreviewRepaint(form);
     paintMapWithNewTileset(form);
     showTilesetScrollBars(form);
+    noteRecentFile(form, path);
+    return true;
 }
 
 } // namespace quendrel

@@ -11,6 +11,9 @@ namespace quendrel {
 // nothing either. Otherwise the map is cleared and repainted with the new
 // tileset's first tile, and the tileset is numbered.
 void mnuApriTileset_Click(Form1& form);
+// The same for a file already chosen (a recent file, a file dropped on the
+// window): what "Apri TileSet" does after its dialog. True when it opened.
+bool openTilesetFile(Form1& form, const std::string& path);
 
 // What every tileset activation shares.
 // The editor's controls that a loaded tileset makes usable, enabled; the two marks hidden.

@@ -50,6 +50,10 @@ public:
     // A small modal dialog asking for a map size; the answer's size lies in 1 ... 256.
     virtual MapSizeAnswer askMapSize(const MapSizeQuestion& question) = 0;
 
+    // Settings kept across runs, by key; "" for one never set.
+    virtual std::string setting(const std::string& key) = 0;
+    virtual void setSetting(const std::string& key, const std::string& value) = 0;
+
     // The folder that holds the program (its maps and tutorial lie there).
     virtual std::string programFolder() = 0;
 

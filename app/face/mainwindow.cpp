@@ -3,6 +3,7 @@
 #include "app/face/pictureviewwidget.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "mapfile/document.h"
 #include "toolkit/units.h"
 
 #include <QAction>
@@ -10,14 +11,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QUrl>
 
 namespace quendrel::face {
 
@@ -65,6 +70,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(qs(form.caption));
+    setAcceptDrops(true);
     m_client = new QWidget(this);
     m_client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(m_client);
@@ -117,6 +123,30 @@ void MainWindow::refresh() {
         sync();
     }
     m_refreshing = false;
+}
+
+namespace {
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty() || !data->urls().constFirst().isLocalFile()) {
+        return {};
+    }
+    return data->urls().constFirst().toLocalFile();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    dispatch([this, path] { openChosenFile(m_form, path.toStdString()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A tileset picture or a raw map dropped on the window opens as if chosen in its dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();

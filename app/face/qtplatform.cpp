@@ -163,6 +163,12 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     return answer;
 }
 
+std::string QtPlatform::setting(const std::string& key) { return QSettings().value(qs(key)).toString().toStdString(); }
+
+void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+    QSettings().setValue(qs(key), qs(value));
+}
+
 std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 PictureLoad QtPlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,

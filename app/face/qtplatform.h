@@ -21,6 +21,8 @@ public:
     bool showSaveDialog(FileDialog& dialog) override;
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
     std::string programFolder() override;
+    std::string setting(const std::string& key) override;
+    void setSetting(const std::string& key, const std::string& value) override;
     PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
                                bool bKeepAspect) override;
     PictureLoad loadPicture(const std::string& path) override;

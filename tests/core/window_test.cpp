@@ -41,7 +41,7 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
         }
     }
     // Items inside a disabled sub-menu cannot be reached however they are marked.
-    for (const char* closed : {"mnMetodo", "mnuRaw", "mnuDimensioni", "mnPaletteMain"}) {
+    for (const char* closed : {"mnMetodo", "mnuRaw", "mnuDimensioni", "mnPaletteMain", "mnuRecenti"}) {
         EXPECT_FALSE(form.menu(closed)->enabled) << closed;
         for (MenuItem* child : form.menu(closed)->children) {
             usableLeaves.erase(child->name);
@@ -138,7 +138,8 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
         file.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap",
-                                              "Salva TileMap con nome...", "-", "Salva Immagine", "-", "Esci"}));
+                                              "Salva TileMap con nome...", "-", "Salva Immagine", "File recenti", "-",
+                                              "Esci"}));
     ASSERT_EQ(form.mnuModifica.children.size(), 2u);
     EXPECT_EQ(form.mnuModifica.children[0], &form.mnuAnnulla);
     EXPECT_EQ(form.mnuModifica.children[1], &form.mnuRipeti);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,9 @@ class BuiltInsFaceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings the window reads (recent files, dialog folders) come from a test location.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void picturesHaveTheirFormats_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +23,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings the window reads (recent files, dialog folders) come from a test location.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init() {
         m_platform = std::make_unique<face::QtPlatform>();
         m_model = std::make_unique<MainWindowModel>(*m_platform);

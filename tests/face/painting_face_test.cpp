@@ -9,14 +9,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <deque>
 #include <map>
 
@@ -106,6 +109,12 @@ class PaintingFaceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings the window keeps (dialog folders, recent files) go to a test location.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+
     void openClickAndPaint() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -258,6 +267,27 @@ private slots:
         QVERIFY(platform.showSaveDialog(again));
         QCOMPARE(shownIn, QDir(dir.path()).absolutePath());
         QSettings().clear();
+    }
+
+    // A tileset picture dropped on the window opens as if chosen in "Apri TileSet".
+    void aDroppedFileOpens() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = writeSheet(dir);
+        ShownWindow shown;
+        shown.platform.setOwner(&shown.window);
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shown.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shown.window, &drop);
+        QCOMPARE(shown.model.form.StatusBar1.panels[2], std::string("sheet.png"));
+        QVERIFY(shown.window.widget("Picture2")->isEnabled());
+        QCOMPARE(shown.model.form.recentFiles.front(), path.toStdString());
     }
 
     // The close button asks before unsaved work is lost; without any, it just closes.

@@ -63,6 +63,12 @@ public:
         return a;
     }
     std::string programFolder() override { return folder; }
+    std::string setting(const std::string& key) override {
+        const auto it = settings.find(key);
+        return it == settings.end() ? std::string() : it->second;
+    }
+    void setSetting(const std::string& key, const std::string& value) override { settings[key] = value; }
+    std::map<std::string, std::string> settings;
     PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
                                bool bKeepAspect) override;
     PictureLoad loadPicture(const std::string& path) override;

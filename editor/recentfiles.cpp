@@ -1,0 +1,85 @@
+#include "editor/recentfiles.h"
+
+#include "toolkit/files.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quendrel {
+
+namespace {
+
+constexpr const char* kSettingKey = "recenti";
+
+void save(Form1& form) {
+    std::string joined;
+    for (const std::string& path : form.recentFiles) {
+        joined += (joined.empty() ? "" : "\n") + path;
+    }
+    form.platform.setSetting(kSettingKey, joined);
+    refreshRecentFilesMenu(form);
+}
+
+} // namespace
+
+void loadRecentFiles(Form1& form) {
+    form.recentFiles.clear();
+    const std::string joined = form.platform.setting(kSettingKey);
+    std::size_t start = 0;
+    while (start < joined.size() && form.recentFiles.size() < kMaxRecentFiles) {
+        const std::size_t end = std::min(joined.find('\n', start), joined.size());
+        if (end > start) {
+            form.recentFiles.push_back(joined.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    refreshRecentFilesMenu(form);
+}
+
+void noteRecentFile(Form1& form, const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    std::erase(form.recentFiles, path);
+    form.recentFiles.insert(form.recentFiles.begin(), path);
+    if (form.recentFiles.size() > kMaxRecentFiles) {
+        form.recentFiles.resize(kMaxRecentFiles);
+    }
+    save(form);
+}
+
+void removeMissingRecentFiles(Form1& form) {
+    std::erase_if(form.recentFiles, [](const std::string& path) { return !fileExists(path); });
+    save(form);
+}
+
+void refreshRecentFilesMenu(Form1& form) {
+    bool anyMissing = false;
+    for (std::size_t i = 0; i < form.mnuRecente.size(); ++i) {
+        MenuItem& item = form.mnuRecente[i];
+        item.visible = i < form.recentFiles.size();
+        if (!item.visible) {
+            item.enabled = false;
+            continue;
+        }
+        const std::string& path = form.recentFiles[i];
+        item.caption = std::to_string(i + 1) + " " + fileTitleOf(path) + "  (" + path + ")";
+        item.mnemonic = i < 9 ? static_cast<char>('1' + i) : 0;
+        item.enabled = fileExists(path);
+        anyMissing = anyMissing || !item.enabled;
+    }
+    form.mnuRimuoviMancanti.enabled = anyMissing;
+    form.mnuRecenti.enabled = !form.recentFiles.empty();
+}
+
+bool isTilesetPicturePath(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) {
+        return false;
+    }
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "gif" || ext == "bmp" || ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "dib";
+}
+
+} // namespace quendrel

@@ -1,0 +1,135 @@
+#include "editor/recentfiles.h"
+#include "mapfile/document.h"
+#include "mapfile/rawfile.h"
+#include "tests/mapfile/mapfilefixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+using testing::Bytes;
+
+class RecentFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.valid()); }
+    // A tileset picture the fake platform decodes, lying on the disk too.
+    std::string tileset(testing::Window& w, const std::string& name) {
+        const std::string path = folder.file(name);
+        testing::writeAll(path, Bytes{1, 2, 3});
+        w.platform.pictures[path] = testing::makeTestTileset(16, 16);
+        return path;
+    }
+    std::string map(const std::string& name, std::uint8_t tile) {
+        const std::string path = folder.file(name);
+        Bytes bytes;
+        for (int i = 0; i < 640; ++i) {
+            bytes.push_back(tile);
+            bytes.push_back(0x10);
+        }
+        testing::writeAll(path, bytes);
+        return path;
+    }
+    std::vector<std::string> shownItems(const Form1& form) {
+        std::vector<std::string> items;
+        for (const MenuItem& item : form.mnuRecente) {
+            if (item.visible) {
+                items.push_back(item.caption + (item.enabled ? "" : " (grigio)"));
+            }
+        }
+        return items;
+    }
+
+    testing::ScratchFolder folder;
+};
+
+TEST_F(RecentFiles, OpenedAndSavedFilesComeFirstOnceAndLastAcrossRuns) {
+    testing::Window w;
+    EXPECT_FALSE(w.form.mnuRecenti.enabled) << "nothing yet";
+    const std::string sheet = tileset(w, "sheet.gif");
+    w.platform.dialogAnswers.push_back(sheet);
+    w.form.mnuApriTileset.click();
+    const std::string a = map("a.raw", 1);
+    w.platform.dialogAnswers.push_back(a);
+    w.platform.messageAnswers.push_back(MessageAnswer::No); // the tileset's fresh map is no work
+    w.form.mnuApriTilemap.click();
+    w.platform.dialogAnswers.push_back(folder.file("b.raw"));
+    w.form.mnuSaveTilemapAs.click();
+    w.platform.dialogAnswers.push_back(sheet);
+    w.platform.messageAnswers.push_back(MessageAnswer::No);
+    w.form.mnuApriTileset.click(); // again: it moves to the front, once
+    EXPECT_EQ(w.form.recentFiles, (std::vector<std::string>{sheet, folder.file("b.raw"), a}));
+    EXPECT_EQ(shownItems(w.form), (std::vector<std::string>{"1 sheet.gif  (" + sheet + ")",
+                                                            "2 b.raw  (" + folder.file("b.raw") + ")",
+                                                            "3 a.raw  (" + a + ")"}));
+    EXPECT_EQ(w.form.mnuRecente[0].mnemonic, '1');
+
+    // The next run finds the list where this one left it.
+    testing::Window next;
+    next.platform.settings = w.platform.settings;
+    loadRecentFiles(next.form);
+    EXPECT_EQ(next.form.recentFiles, w.form.recentFiles);
+
+    // At most ten.
+    for (int i = 0; i < 12; ++i) {
+        noteRecentFile(w.form, folder.file("m" + std::to_string(i) + ".raw"));
+    }
+    EXPECT_EQ(w.form.recentFiles.size(), kMaxRecentFiles);
+    EXPECT_EQ(w.form.recentFiles.front(), folder.file("m11.raw"));
+}
+
+TEST_F(RecentFiles, AFileThatIsGoneIsGreyedAndCanBeRemoved) {
+    testing::Window w;
+    const std::string kept = map("kept.raw", 2);
+    noteRecentFile(w.form, kept);
+    noteRecentFile(w.form, folder.file("gone.raw"));
+    w.form.mnuFile.open();
+    EXPECT_EQ(shownItems(w.form), (std::vector<std::string>{"1 gone.raw  (" + folder.file("gone.raw") + ") (grigio)",
+                                                            "2 kept.raw  (" + kept + ")"}));
+    EXPECT_TRUE(w.form.mnuRimuoviMancanti.enabled);
+    w.form.mnuRimuoviMancanti.click();
+    EXPECT_EQ(w.form.recentFiles, (std::vector<std::string>{kept}));
+    EXPECT_FALSE(w.form.mnuRimuoviMancanti.enabled);
+}
+
+// A recent file opens as its dialog would open it, after the unsaved-work
+// question, as one step; one that vanished is told as a missing file chosen in the dialog.
+TEST_F(RecentFiles, ARecentFileOpensAsFromItsDialog) {
+    testing::Window w;
+    const std::string sheet = tileset(w, "sheet.gif");
+    noteRecentFile(w.form, map("a.raw", 5));
+    noteRecentFile(w.form, sheet);
+    w.form.mnuRecente[0].click(); // the tileset
+    EXPECT_EQ(w.form.StatusBar1.panels[2], "sheet.gif");
+    w.form.mnuRecente[1].click(); // the map
+    EXPECT_EQ(w.form.MapTiles.at(3, 3), "5");
+    EXPECT_EQ(w.form.caption, "Quendrel - a.raw");
+    EXPECT_STREQ(w.form.history.undoName(), "apertura del TileMap");
+
+    w.form.picPart.mouseDown(kLeftButton, 0, 8, 0);
+    w.form.Picture2.mouseDown(kLeftButton, 0, 2, 2);
+    w.form.Picture2.mouseUp(kLeftButton, 0, 2, 2);
+    std::filesystem::remove(folder.file("a.raw"));
+    w.platform.messages.clear();
+    w.platform.messageAnswers = {MessageAnswer::No, MessageAnswer::No}; // the unsaved work, then the load
+    w.form.mnuRecente[0].click();
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[0].text, kUnsavedWorkQuestion);
+    EXPECT_EQ(w.platform.messages[1].text,
+              std::string(kLoadQuestion) + "\nImpossibile leggere il file: il file non esiste.");
+}
+
+TEST_F(RecentFiles, AMapWithoutATilesetIsToldWhatToDoFirst) {
+    testing::Window w;
+    EXPECT_FALSE(openChosenFile(w.form, map("a.raw", 1)));
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text, kMapNeedsATilesetText);
+    EXPECT_TRUE(openChosenFile(w.form, tileset(w, "dropped.PNG")));
+    EXPECT_EQ(w.form.StatusBar1.panels[2], "dropped.PNG");
+}
+
+} // namespace
+} // namespace quendrel
