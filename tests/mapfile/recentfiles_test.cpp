@@ -62,9 +62,9 @@ TEST_F(RecentFiles, OpenedAndSavedFilesComeFirstOnceAndLastAcrossRuns) {
     w.platform.messageAnswers.push_back(MessageAnswer::No);
     w.form.mnuApriTileset.click(); // again: it moves to the front, once
     EXPECT_EQ(w.form.recentFiles, (std::vector<std::string>{sheet, folder.file("b.raw"), a}));
-    EXPECT_EQ(shownItems(w.form), (std::vector<std::string>{"1 sheet.gif  (" + sheet + ")",
-                                                            "2 b.raw  (" + folder.file("b.raw") + ")",
-                                                            "3 a.raw  (" + a + ")"}));
+    EXPECT_EQ(shownItems(w.form),
+              (std::vector<std::string>{"1 sheet.gif  (" + sheet + ")", "2 b.raw  (" + folder.file("b.raw") + ")",
+                                        "3 a.raw  (" + a + ")"}));
     EXPECT_EQ(w.form.mnuRecente[0].mnemonic, '1');
 
     // The next run finds the list where this one left it.
