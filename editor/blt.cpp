@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace quendrel {
@@ -32,22 +33,34 @@ int sourceOffset(const Span& s, int d, int srcExtent) {
 
 } // namespace
 
-void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
+Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
          int nSrcWidth, int nSrcHeight, std::uint32_t dwRop) {
     if (dwRop != SRCCOPY || nWidth == 0 || nHeight == 0 || nSrcWidth <= 0 || nSrcHeight <= 0) {
-        return;
+        return {};
     }
     Picture& dest = hdc.drawingSurface();
     const Picture& src = hSrcDC.image();
+    // The common case, a map tile drawn unflipped wholly inside both pictures, is
+    // eight fixed-size row copies (the pictures are distinct, so memcpy is safe).
+    if (nWidth == kTileSize && nHeight == kTileSize && nSrcWidth == kTileSize && nSrcHeight == kTileSize &&
+        &dest != &src && x >= 0 && y >= 0 && x + kTileSize <= dest.width() && y + kTileSize <= dest.height() &&
+        xSrc >= 0 && ySrc >= 0 && xSrc + kTileSize <= src.width() && ySrc + kTileSize <= src.height()) {
+        for (int j = 0; j < kTileSize; ++j) {
+            std::memcpy(dest.row(y + j) + x, src.row(ySrc + j) + xSrc, kTileSize * sizeof(Rgb));
+        }
+        const Rect covered{x, y, kTileSize, kTileSize};
+        hdc.markDirty(covered);
+        return covered;
+    }
     const Span sx = spanOf(x, nWidth);
     const Span sy = spanOf(y, nHeight);
     const Rect covered = Rect{sx.first, sy.first, sx.count, sy.count}.intersected({0, 0, dest.width(), dest.height()});
     if (covered.empty()) {
-        return;
+        return {};
     }
     // Source columns once per destination column, then rows; tiles and previews
     // fit the small buffer, so the common case allocates nothing.
-    std::array<int, 128> small{};
+    std::array<int, 128> small; // only the entries used are written
     std::vector<int> large;
     int* cols = small.data();
     if (covered.width > static_cast<int>(small.size())) {
@@ -83,6 +96,7 @@ void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
         }
     }
     hdc.markDirty(covered);
+    return covered;
 }
 
 DestRect mapCellRect(int col, int row, bool flipH, bool flipV) {

@@ -24,11 +24,8 @@ bool MapWriter::setCell(int col, int row, MapCell cell) {
 
 void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
     const DestRect d = mapCellRect(col, row, flipH, flipV);
-    Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize, SRCCOPY);
-    const Rect covered{d.width < 0 ? d.x + d.width + 1 : d.x, d.height < 0 ? d.y + d.height + 1 : d.y,
-                       d.width < 0 ? -d.width : d.width, d.height < 0 ? -d.height : d.height};
     m_change.pixels =
-        m_change.pixels.united(covered.intersected({0, 0, m_picture.image().width(), m_picture.image().height()}));
+        m_change.pixels.united(Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize));
 }
 
 void MapWriter::clearPicture() {

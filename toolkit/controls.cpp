@@ -120,10 +120,6 @@ void PictureView::setOuterSize(int widthTwips, int heightTwips) {
     height = outerHeightPixels();
 }
 
-void PictureView::markDirty(const Rect& r) {
-    m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
-}
-
 Rect PictureView::takeDirty() {
     const Rect r = m_dirty;
     m_dirty = {};

@@ -4,29 +4,6 @@
 
 namespace quendrel {
 
-Rect Rect::united(const Rect& o) const {
-    if (empty()) {
-        return o;
-    }
-    if (o.empty()) {
-        return *this;
-    }
-    const int l = std::min(x, o.x);
-    const int t = std::min(y, o.y);
-    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
-}
-
-Rect Rect::intersected(const Rect& o) const {
-    const int l = std::max(x, o.x);
-    const int t = std::max(y, o.y);
-    const int r = std::min(right(), o.right());
-    const int b = std::min(bottom(), o.bottom());
-    if (r <= l || b <= t) {
-        return {};
-    }
-    return {l, t, r - l, b - t};
-}
-
 Picture::Picture(int width, int height, Rgb fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), fill) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,11 +28,31 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    bool empty() const { return width <= 0 || height <= 0; }
-    int right() const { return x + width; }   // one past the last column
-    int bottom() const { return y + height; } // one past the last row
-    Rect united(const Rect& o) const;
-    Rect intersected(const Rect& o) const;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    constexpr int right() const { return x + width; }   // one past the last column
+    constexpr int bottom() const { return y + height; } // one past the last row
+    // Inline: every drawn tile unites and clips a rectangle or two.
+    constexpr Rect united(const Rect& o) const {
+        if (empty()) {
+            return o;
+        }
+        if (o.empty()) {
+            return *this;
+        }
+        const int l = std::min(x, o.x);
+        const int t = std::min(y, o.y);
+        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
+    constexpr Rect intersected(const Rect& o) const {
+        const int l = std::max(x, o.x);
+        const int t = std::max(y, o.y);
+        const int r = std::min(right(), o.right());
+        const int b = std::min(bottom(), o.bottom());
+        if (r <= l || b <= t) {
+            return {};
+        }
+        return {l, t, r - l, b - t};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
