@@ -10,13 +10,11 @@
 #include "tests/support/testtileset.h"
 #include "tileset/tilesetloading.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -108,8 +106,9 @@ void readAndCopy(benchmark::State& state, const MapCase& m) {
     std::vector<char> copy(fileBytes(m));
     for (auto _ : state) {
         std::ifstream in(file.path(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::memcpy(copy.data(), bytes.data(), std::min(bytes.size(), copy.size()));
+        std::vector<char> bytes(fileBytes(m));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::memcpy(copy.data(), bytes.data(), copy.size());
         benchmark::DoNotOptimize(copy.data());
         std::memcpy(to.data(), from.data(), to.size() * sizeof(std::uint32_t));
         benchmark::DoNotOptimize(to.data());

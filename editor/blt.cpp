@@ -31,6 +31,26 @@ int sourceOffset(const Span& s, int d, int srcExtent) {
     return static_cast<int>(k * srcExtent / s.count);
 }
 
+// Whether a span is a map tile's along its axis (see mapCellRect): 8 pixels, or 9 mirrored.
+bool tileSpan(int extent) { return extent == kTileSize || extent == -(kTileSize + 1); }
+
+// A map tile wholly inside both pictures, row by row. Mirrored, 9 pixels from 8,
+// the general scaling gives source offsets 7, 6, ..., 0, 0: the tile's row
+// reversed and then its first pixel again, and likewise for the rows.
+Rect copyMapTile(Picture& dest, const Span& sx, const Span& sy, const Picture& src, int xSrc, int ySrc) {
+    for (int j = 0; j < sy.count; ++j) {
+        const Rgb* in = src.row(ySrc + (sy.mirrored ? std::max(0, kTileSize - 1 - j) : j)) + xSrc;
+        Rgb* out = dest.row(sy.first + j) + sx.first;
+        if (sx.mirrored) {
+            std::reverse_copy(in, in + kTileSize, out);
+            out[kTileSize] = in[0];
+        } else {
+            std::memcpy(out, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
+        }
+    }
+    return {sx.first, sy.first, sx.count, sy.count};
+}
+
 } // namespace
 
 Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
@@ -40,20 +60,16 @@ Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
     }
     Picture& dest = hdc.drawingSurface();
     const Picture& src = hSrcDC.image();
-    // The common case, a map tile drawn unflipped wholly inside both pictures, is
-    // eight fixed-size row copies (the pictures are distinct, so memcpy is safe).
-    if (nWidth == kTileSize && nHeight == kTileSize && nSrcWidth == kTileSize && nSrcHeight == kTileSize &&
-        &dest != &src && x >= 0 && y >= 0 && x + kTileSize <= dest.width() && y + kTileSize <= dest.height() &&
+    const Span sx = spanOf(x, nWidth);
+    const Span sy = spanOf(y, nHeight);
+    // The common case, a map tile wholly inside both pictures, is a copy of its rows.
+    if (tileSpan(nWidth) && tileSpan(nHeight) && nSrcWidth == kTileSize && nSrcHeight == kTileSize && &dest != &src &&
+        sx.first >= 0 && sy.first >= 0 && sx.first + sx.count <= dest.width() && sy.first + sy.count <= dest.height() &&
         xSrc >= 0 && ySrc >= 0 && xSrc + kTileSize <= src.width() && ySrc + kTileSize <= src.height()) {
-        for (int j = 0; j < kTileSize; ++j) {
-            std::memcpy(dest.row(y + j) + x, src.row(ySrc + j) + xSrc, kTileSize * sizeof(Rgb));
-        }
-        const Rect covered{x, y, kTileSize, kTileSize};
+        const Rect covered = copyMapTile(dest, sx, sy, src, xSrc, ySrc);
         hdc.markDirty(covered);
         return covered;
     }
-    const Span sx = spanOf(x, nWidth);
-    const Span sy = spanOf(y, nHeight);
     const Rect covered = Rect{sx.first, sy.first, sx.count, sy.count}.intersected({0, 0, dest.width(), dest.height()});
     if (covered.empty()) {
         return {};

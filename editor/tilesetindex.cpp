@@ -41,13 +41,6 @@ std::string_view TilesetIndex::at(int col, int row) const {
     return n ? std::string_view(hexText(static_cast<std::uint8_t>(*n))) : std::string_view();
 }
 
-std::optional<TilePos> TilesetIndex::find(std::uint8_t value) const {
-    if (!m_exists) {
-        return std::nullopt;
-    }
-    return m_first[value];
-}
-
 std::optional<TilePos> TilesetIndex::findNumber(int number) const {
     if (number < 0 || number > 255) {
         return std::nullopt;

@@ -1,14 +1,29 @@
 #include "toolkit/picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quendrel {
 
 Picture::Picture(int width, int height, Rgb fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), fill) {}
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+    if (fill != 0) {
+        this->fill(fill);
+    }
+}
 
-void Picture::fill(Rgb c) { std::fill(m_pixels.begin(), m_pixels.end(), c); }
+void Picture::fill(Rgb c) {
+    if (isNull()) {
+        return;
+    }
+    // One row pixel by pixel and the others copied from it: a copy moves many
+    // pixels a step, a fill loop one (it clears the map picture at every load).
+    std::fill_n(row(0), m_width, c);
+    for (int y = 1; y < m_height; ++y) {
+        std::memcpy(row(y), row(0), sizeof(Rgb) * static_cast<std::size_t>(m_width));
+    }
+}
 
 void Picture::resize(int width, int height, Rgb fill) {
     width = std::max(0, width);
