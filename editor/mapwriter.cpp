@@ -22,15 +22,45 @@ bool MapWriter::setCell(int col, int row, MapCell cell) {
     return true;
 }
 
+void MapWriter::setCells(int columns, int rows, std::span<const MapCell> cells) {
+    const auto at = [columns](int col, int row) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col);
+    };
+    if (m_recording) {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                setCell(c, r, cells[at(c, r)]);
+            }
+        }
+        return;
+    }
+    // Unrecorded, each row that fits is one copy.
+    const int keptColumns = std::min(columns, m_map.columns());
+    const int keptRows = std::min(rows, m_map.rows());
+    if (keptColumns <= 0 || keptRows <= 0) {
+        return;
+    }
+    for (int r = 0; r < keptRows; ++r) {
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(at(0, r)), keptColumns,
+                    m_map.m_cells.begin() + static_cast<std::ptrdiff_t>(m_map.index(0, r)));
+    }
+    m_change.cells = m_change.cells.united({0, 0, keptColumns, keptRows});
+}
+
 void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
     const DestRect d = mapCellRect(col, row, flipH, flipV);
     m_change.pixels =
         m_change.pixels.united(Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize));
 }
 
+void MapWriter::notePicture() {
+    m_picture.markAllDirty();
+    m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
+}
+
 void MapWriter::clearPicture() {
     m_picture.cls();
-    m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
+    notePicture();
 }
 
 void MapWriter::resize(int maxCol, int maxRow) {

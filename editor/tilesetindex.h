@@ -47,7 +47,8 @@ public:
 
     // The first tile, scanning columns left to right and each column top to
     // bottom, whose number text is that of `value`.
-    std::optional<TilePos> find(std::uint8_t value) const { return m_exists ? m_first[value] : std::nullopt; }
+    // Before the first rebuild the table holds nothing, so nothing is found.
+    const std::optional<TilePos>& find(std::uint8_t value) const { return m_first[value]; }
     // The same for any tile number; a number no tile reads finds nothing.
     std::optional<TilePos> findNumber(int number) const;
 

@@ -90,21 +90,33 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     return std::nullopt;
 }
 
-// Puts the decoded cells in the map and draws each from the tileset. Until tile
-// numbers above 255 are shown, such a cell is drawn from its low eight bits.
+// The tileset tile a loaded cell is drawn from, if any. Until tile numbers above
+// 255 are shown, such a cell is drawn from its low eight bits; a tile the tileset
+// lacks leaves its cell empty rather than borrowing another's picture.
+const TilePos* drawnFrom(const Form1& form, MapCell cell) {
+    if (cell.tileState() != TileState::Set) {
+        return nullptr;
+    }
+    const auto& found = form.TilesetTable.find(static_cast<std::uint8_t>(cell.tile() & 0xFF));
+    return found ? &*found : nullptr;
+}
+
+// Puts the decoded cells in the map and draws each from the tileset on an empty
+// picture. A tile covers its own cell's pixels and spills (when mirrored) only
+// into cells drawn after it, so only the pixels no tile covers are emptied first.
 void applyMap(Form1& form, const DecodedMap& map, MapMode mode) {
-    form.mapWriter.clearPicture();
+    const auto cellAt = [&map](int u, int v) {
+        return map
+            .cells[static_cast<std::size_t>(v) * static_cast<std::size_t>(map.columns) + static_cast<std::size_t>(u)];
+    };
+    form.mapWriter.clearPictureExcept(map.columns, map.rows,
+                                      [&](int u, int v) { return drawnFrom(form, cellAt(u, v)) != nullptr; });
+    form.mapWriter.setCells(map.columns, map.rows, map.cells);
+    const bool flips = mode == MapMode::FourBpp;
     for (int v = 0; v < map.rows; ++v) {
         for (int u = 0; u < map.columns; ++u) {
-            const MapCell cell = map.cells[static_cast<std::size_t>(v) * static_cast<std::size_t>(map.columns) +
-                                           static_cast<std::size_t>(u)];
-            form.mapWriter.setCell(u, v, cell);
-            if (cell.tileState() != TileState::Set) {
-                continue;
-            }
-            // A tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
-            if (const auto source = form.TilesetTable.find(static_cast<std::uint8_t>(cell.tile() & 0xFF))) {
-                const bool flips = mode == MapMode::FourBpp;
+            const MapCell cell = cellAt(u, v);
+            if (const TilePos* source = drawnFrom(form, cell)) {
                 form.mapWriter.drawTile(form.picPart, kTileSize * source->col, kTileSize * source->row, u, v,
                                         flips && cell.flipH(), flips && cell.flipV());
             }

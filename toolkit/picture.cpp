@@ -25,6 +25,13 @@ void Picture::fill(Rgb c) {
     }
 }
 
+void Picture::fill(const Rect& area, Rgb c) {
+    const Rect r = area.intersected({0, 0, m_width, m_height});
+    for (int y = r.y; y < r.bottom(); ++y) {
+        std::fill_n(row(y) + r.x, r.width, c);
+    }
+}
+
 void Picture::resize(int width, int height, Rgb fill) {
     width = std::max(0, width);
     height = std::max(0, height);

@@ -72,6 +72,8 @@ public:
     void setPixel(int x, int y, Rgb c) { m_pixels[index(x, y)] = c; }
 
     void fill(Rgb c);
+    // Fills the part of `area` inside the picture.
+    void fill(const Rect& area, Rgb c);
     // Keeps the pixels that still fit and gives new ones the fill colour.
     void resize(int width, int height, Rgb fill);
 
