@@ -98,7 +98,7 @@ void mnuApriTileset_Click(Form1& form) {
     }
     // Only a picture that decoded replaces anything.
     form.mapWriter.clearPicture();
-    form.picPart.assignPicture(load.picture);
+    form.picPart.assignPicture(std::move(load.picture));
     form.StatusBar1.panels[2] = dialog.fileTitle;
     enableEditorControls(form);
     selectFirstPalette(form);

@@ -143,4 +143,18 @@ void PictureView::assignPicture(const Picture& picture) {
     }
 }
 
+void PictureView::assignPicture(Picture&& picture) {
+    if (!autoSize || picture.isNull()) {
+        assignPicture(static_cast<const Picture&>(picture));
+        return;
+    }
+    // The image is then the picture itself, all of it to be repainted.
+    const int w = picture.width();
+    const int h = picture.height();
+    m_image = std::move(picture);
+    setOuterSize((w + 2) * kTwipsPerPixel, (h + 2) * kTwipsPerPixel);
+    m_dirty = {};
+    markAllDirty();
+}
+
 } // namespace quendrel

@@ -206,6 +206,8 @@ public:
     // Gives the view a picture: a view that sizes itself takes the picture's size;
     // everything drawn before is replaced. An empty picture just clears the view.
     void assignPicture(const Picture& picture);
+    // The same, taking the picture's pixels over where the view sizes itself (no copy).
+    void assignPicture(Picture&& picture);
 
 private:
     int m_outerWidthTwips = 0;

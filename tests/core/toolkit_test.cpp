@@ -76,16 +76,27 @@ TEST(PictureViewModel, ResizeKeepsDrawnPixelsAndClearShowsBackground) {
     EXPECT_EQ(v.image().pixel(2, 3), rgb(1, 2, 3));
 }
 
+// Whether the picture is copied or handed over (a decoded tileset is), the view
+// ends the same, what was marked before the larger image included.
 TEST(PictureViewModel, AutoSizedViewTakesThePicturesSize) {
-    PictureView v("v");
-    v.autoSize = true;
-    v.setOuterSize(3855, 2415);
-    Picture p(72, 120, rgb(5, 6, 7));
-    v.assignPicture(p);
-    EXPECT_EQ(v.scaleWidth(), 72);
-    EXPECT_EQ(v.scaleHeight(), 120);
-    EXPECT_EQ(v.image(), p);
-    EXPECT_EQ(v.dirty(), (Rect{0, 0, 72, 120}));
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "copied");
+        PictureView v("v");
+        v.autoSize = true;
+        v.setOuterSize(3855, 2415);
+        v.markAllDirty();
+        const Picture p(72, 120, rgb(5, 6, 7));
+        if (handedOver) {
+            v.assignPicture(Picture(p));
+        } else {
+            v.assignPicture(p);
+        }
+        EXPECT_EQ(v.scaleWidth(), 72);
+        EXPECT_EQ(v.scaleHeight(), 120);
+        EXPECT_EQ(v.width, 74);
+        EXPECT_EQ(v.image(), p);
+        EXPECT_EQ(v.dirty(), (Rect{0, 0, 72, 120}));
+    }
 }
 
 TEST(PictureViewModel, DisabledViewReceivesNoEvents) {
