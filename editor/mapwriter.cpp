@@ -49,8 +49,10 @@ void MapWriter::setCells(int columns, int rows, std::span<const MapCell> cells) 
 
 void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
     const DestRect d = mapCellRect(col, row, flipH, flipV);
-    m_change.pixels =
-        m_change.pixels.united(Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize));
+    const Rect drawn = Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize);
+    if (!m_change.pixels.contains(drawn)) {
+        m_change.pixels = m_change.pixels.united(drawn);
+    }
 }
 
 void MapWriter::notePicture() {

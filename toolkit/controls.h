@@ -194,7 +194,10 @@ public:
     // Drawing goes through here; the caller says which pixels it touched.
     Picture& drawingSurface() { return m_image; }
     void markDirty(const Rect& r) {
-        m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
+        // Most tiles land where a whole-picture change already was marked.
+        if (!m_dirty.contains(r)) {
+            m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
+        }
     }
     void markAllDirty() { markDirty({0, 0, m_image.width(), m_image.height()}); }
     // The area changed since the face last repainted; taking it clears it.

@@ -31,7 +31,7 @@ struct Rect {
     constexpr bool empty() const { return width <= 0 || height <= 0; }
     constexpr int right() const { return x + width; }   // one past the last column
     constexpr int bottom() const { return y + height; } // one past the last row
-    // Inline: every drawn tile unites and clips a rectangle or two.
+    // Inline: every drawn tile tests, unites or clips a rectangle or two.
     constexpr Rect united(const Rect& o) const {
         if (empty()) {
             return o;
@@ -42,6 +42,9 @@ struct Rect {
         const int l = std::min(x, o.x);
         const int t = std::min(y, o.y);
         return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
+    constexpr bool contains(const Rect& o) const {
+        return o.empty() || (!empty() && o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom());
     }
     constexpr Rect intersected(const Rect& o) const {
         const int l = std::max(x, o.x);

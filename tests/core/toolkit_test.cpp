@@ -78,6 +78,31 @@ TEST(PictureViewModel, ResizeKeepsDrawnPixelsAndClearShowsBackground) {
 
 // Whether the picture is copied or handed over (a decoded tileset is), the view
 // ends the same, what was marked before the larger image included.
+// What a repaint is told: a tile inside what is already marked adds nothing, one
+// across its edge widens it, and an empty area is inside anything.
+TEST(PictureViewModel, MarkingUnitesTheAreaClippedToThePicture) {
+    struct Case {
+        Rect before, marked, after;
+    };
+    const Case cases[] = {
+        {{}, {8, 8, 8, 8}, {8, 8, 8, 8}},
+        {{0, 0, 40, 40}, {8, 8, 8, 8}, {0, 0, 40, 40}},
+        {{0, 0, 16, 16}, {8, 8, 9, 9}, {0, 0, 17, 17}},
+        {{0, 0, 16, 16}, {-4, 32, 8, 9}, {0, 0, 16, 40}},
+        {{8, 8, 8, 8}, {}, {8, 8, 8, 8}},
+        {{}, {36, 36, 9, 9}, {36, 36, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        PictureView v("v");
+        v.setOuterSize(42 * kTwipsPerPixel, 42 * kTwipsPerPixel);
+        v.takeDirty();
+        v.markDirty(c.before);
+        v.markDirty(c.marked);
+        EXPECT_EQ(v.dirty(), c.after) << c.marked.x << "," << c.marked.y << " " << c.marked.width << "x"
+                                      << c.marked.height;
+    }
+}
+
 TEST(PictureViewModel, AutoSizedViewTakesThePicturesSize) {
     for (const bool handedOver : {false, true}) {
         SCOPED_TRACE(handedOver ? "handed over" : "copied");
