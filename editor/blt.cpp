@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace quendrel {
@@ -34,6 +35,11 @@ int sourceOffset(const Span& s, int d, int srcExtent) {
 // Whether a span is a map tile's along its axis (see mapCellRect): 8 pixels, or 9 mirrored.
 bool tileSpan(int extent) { return extent == kTileSize || extent == -(kTileSize + 1); }
 
+// A tile's row back to front, written out pixel by pixel rather than looped over.
+template <std::size_t... I> void reversedRow(const Rgb* in, Rgb* out, std::index_sequence<I...>) {
+    ((out[I] = in[kTileSize - 1 - I]), ...);
+}
+
 // A map tile wholly inside both pictures, row by row. Mirrored, 9 pixels from 8,
 // the general scaling gives source offsets 7, 6, ..., 0, 0: the tile's row
 // reversed and then its first pixel again, and likewise for the rows.
@@ -42,7 +48,7 @@ Rect copyMapTile(Picture& dest, const Span& sx, const Span& sy, const Picture& s
         const Rgb* in = src.row(ySrc + (sy.mirrored ? std::max(0, kTileSize - 1 - j) : j)) + xSrc;
         Rgb* out = dest.row(sy.first + j) + sx.first;
         if (sx.mirrored) {
-            std::reverse_copy(in, in + kTileSize, out);
+            reversedRow(in, out, std::make_index_sequence<kTileSize>());
             out[kTileSize] = in[0];
         } else {
             std::memcpy(out, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
