@@ -96,4 +96,3 @@ BENCHMARK(BM_UndoAndRedoOfTheWholeMapFill)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

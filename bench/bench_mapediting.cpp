@@ -1,12 +1,10 @@
-// Editing gestures that must keep up with the user: a left drag of a 2 x 2 block
-// across the largest preset map, and the whole-map fill at growing sizes (its
-// cost must grow linearly with the number of cells).
+// Editing gestures that must keep up with the user: a press, a left drag of a
+// 2 x 2 block across the largest preset map and the release; the fill that a
+// right click with Ctrl held starts on that map; and the fill at growing sizes
+// (its cost must grow linearly with the number of cells). Each has a floor in
+// the same run: the same tiles copied into the map picture with memcpy.
 #include "bench/benchsupport.h"
 #include "editor/mapcommands.h"
-#include "editor/mapgeometry.h"
-#include "tests/support/fakeplatform.h"
-#include "tests/support/testtileset.h"
-#include "tileset/tilesetlookup.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -16,7 +14,11 @@ namespace {
 
 using namespace quendrel;
 
+using bench::TileCopy;
 using Loaded = bench::LoadedWindow;
+
+constexpr int kWorldCols = 66;
+constexpr int kWorldRows = 63;
 
 // A wavy path over the whole map, a move every two pixels.
 std::vector<std::pair<double, double>> dragPath(int widthPx, int heightPx, int moves) {
@@ -28,34 +30,87 @@ std::vector<std::pair<double, double>> dragPath(int widthPx, int heightPx, int m
     return path;
 }
 
+const auto kPath = dragPath(8 * kWorldCols, 8 * kWorldRows, 4000);
+
+void selectTwoByTwoBlock(Form1& form) {
+    form.shpSelectedTile.width = form.shpSelectedTile.height = 16;
+    form.Shape1.width = form.Shape1.height = 16;
+}
+
 void BM_LeftDragTwoByTwoBlock(benchmark::State& state) {
-    Loaded l(66, 63);
-    l.form.shpSelectedTile.width = l.form.shpSelectedTile.height = 16;
-    l.form.Shape1.width = l.form.Shape1.height = 16;
-    const auto path = dragPath(528, 504, 4000);
+    Loaded l(kWorldCols, kWorldRows);
+    selectTwoByTwoBlock(l.form);
+    const auto [x0, y0] = kPath.front();
     for (auto _ : state) {
-        for (const auto& [x, y] : path) {
+        l.form.Picture2.mouseDown(kLeftButton, 0, x0, y0);
+        for (const auto& [x, y] : kPath) {
             l.form.Picture2.mouseMove(kLeftButton, 0, x, y);
         }
+        l.form.Picture2.mouseUp(kLeftButton, 0, kPath.back().first, kPath.back().second);
         benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(path.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(kPath.size()));
 }
-BENCHMARK(BM_LeftDragTwoByTwoBlock);
+BENCHMARK(BM_LeftDragTwoByTwoBlock)->Unit(benchmark::kMicrosecond);
 
-// Baseline: the same moves with no button held, which only move the cursor.
-void BM_Baseline_HoverSamePath(benchmark::State& state) {
-    Loaded l(66, 63);
-    const auto path = dragPath(528, 504, 4000);
-    for (auto _ : state) {
-        for (const auto& [x, y] : path) {
-            l.form.Picture2.mouseMove(0, 0, x, y);
+// Baseline: the block's four tiles copied at the press and at every move that
+// paints (where the whole block fits in the map).
+void BM_Baseline_CopyDragPixels(benchmark::State& state) {
+    Loaded l(kWorldCols, kWorldRows);
+    std::vector<TileCopy> copies;
+    const auto addBlock = [&copies](double x, double y) {
+        const int c = cellIndex(x);
+        const int r = cellIndex(y);
+        if (16 + kTileSize * c > kTileSize * kWorldCols || 16 + kTileSize * r > kTileSize * kWorldRows) {
+            return;
         }
-        benchmark::DoNotOptimize(l.form.Shape1.left);
+        for (int t = 0; t < 2; ++t) {
+            for (int u = 0; u < 2; ++u) {
+                copies.push_back({kTileSize * t, kTileSize * u, c + t, r + u});
+            }
+        }
+    };
+    addBlock(kPath.front().first, kPath.front().second);
+    for (const auto& [x, y] : kPath) {
+        addBlock(x, y);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(path.size()));
+    Picture& dest = l.form.Picture2.drawingSurface();
+    for (auto _ : state) {
+        bench::copyTiles(dest, l.form.picPart.image(), copies);
+        benchmark::DoNotOptimize(dest.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(kPath.size()));
 }
-BENCHMARK(BM_Baseline_HoverSamePath);
+BENCHMARK(BM_Baseline_CopyDragPixels)->Unit(benchmark::kMicrosecond);
+
+// The fill as the user starts it: Ctrl pressed over the map, then a right click.
+void BM_CtrlRightClickFill(benchmark::State& state) {
+    Loaded l(kWorldCols, kWorldRows);
+    for (auto _ : state) {
+        l.form.Picture2.keyDown(kKeyControl, 0);
+        l.form.Picture2.mouseDown(kRightButton, 0, 100, 100);
+        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+    }
+    state.SetItemsProcessed(state.iterations() * kWorldCols * kWorldRows);
+}
+BENCHMARK(BM_CtrlRightClickFill)->Unit(benchmark::kMicrosecond);
+
+void copyFirstTileEverywhere(benchmark::State& state, int cols, int rows) {
+    Loaded l(cols, rows);
+    const std::vector<TileCopy> copies = bench::firstTileInEveryCell(cols, rows);
+    Picture& dest = l.form.Picture2.drawingSurface();
+    for (auto _ : state) {
+        bench::copyTiles(dest, l.form.picPart.image(), copies);
+        benchmark::DoNotOptimize(dest.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * cols * rows);
+}
+
+// Baseline: the first tile copied into every cell of the map.
+void BM_Baseline_CopyFillPixels(benchmark::State& state) { copyFirstTileEverywhere(state, kWorldCols, kWorldRows); }
+BENCHMARK(BM_Baseline_CopyFillPixels)->Unit(benchmark::kMicrosecond);
 
 // The fill on square maps of n x n cells, up to 256 x 256; Complexity reports
 // how the cost grows with the cell count.
@@ -68,8 +123,18 @@ void BM_RiempiSquareMap(benchmark::State& state) {
     }
     state.SetComplexityN(static_cast<long long>(n) * n);
 }
-BENCHMARK(BM_RiempiSquareMap)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Complexity(benchmark::oN);
+BENCHMARK(BM_RiempiSquareMap)
+    ->Arg(32)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_CopySquareMapPixels(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    copyFirstTileEverywhere(state, n, n);
+}
+BENCHMARK(BM_Baseline_CopySquareMapPixels)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -112,4 +112,3 @@ BENCHMARK(BM_Export256MapPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

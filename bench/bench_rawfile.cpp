@@ -1,9 +1,10 @@
-// Loading raw tile maps from a file: a 66 x 63 map in 8BPP mode (the world map's
-// size) and a 256 x 256-cell map in 4BPP mode. The baseline in the same run reads
-// the same file into memory and copies as many pixels as the load draws, the least
-// any load of that map could cost.
+// Loading raw tile maps from a file in either mode, at the world map's size
+// (66 x 63) and at 256 x 256 cells. The baseline in the same run reads the same
+// file into memory, copies its bytes and copies as many pixels as the load draws,
+// the least any load of that map could cost.
 #include "app/shell.h"
 #include "editor/mapgeometry.h"
+#include "editor/mapsize.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testtileset.h"
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -28,8 +28,10 @@ struct MapCase {
     bool eightBpp;
 };
 
+constexpr MapCase kWorld4bpp{66, 63, false};
 constexpr MapCase kWorld8bpp{66, 63, true};
 constexpr MapCase kLarge4bpp{256, 256, false};
+constexpr MapCase kLarge8bpp{256, 256, true};
 
 std::size_t fileBytes(const MapCase& m) {
     return static_cast<std::size_t>(m.cols) * static_cast<std::size_t>(m.rows) * (m.eightBpp ? 1 : 2);
@@ -78,8 +80,7 @@ void loadMap(benchmark::State& state, const MapCase& m) {
     platform.pictures["/bench/tiles.gif"] = testing::makeTestTileset(16, 16);
     platform.dialogAnswers.push_back("/bench/tiles.gif");
     mnuApriTileset_Click(form);
-    form.mn4bpp.checked = !m.eightBpp;
-    form.mn8bpp.checked = m.eightBpp;
+    setMapMode(form, m.eightBpp ? MapMode::EightBpp : MapMode::FourBpp);
     form.Picture2.setOuterSize((8 * m.cols + 2) * kTwipsPerPixel, (8 * m.rows + 2) * kTwipsPerPixel);
     if (!CalcolaTotaleMappa(form)) {
         state.SkipWithError("map could not be sized");
@@ -102,10 +103,13 @@ void readAndCopy(benchmark::State& state, const MapCase& m) {
     const MapFile file(m);
     std::vector<std::uint32_t> from(pixelsOf(m), 0x00336699);
     std::vector<std::uint32_t> to(pixelsOf(m));
+    std::vector<char> copy(fileBytes(m));
     for (auto _ : state) {
         std::ifstream in(file.path(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(bytes.data());
+        std::vector<char> bytes(fileBytes(m));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::memcpy(copy.data(), bytes.data(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
         std::memcpy(to.data(), from.data(), to.size() * sizeof(std::uint32_t));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
@@ -114,17 +118,23 @@ void readAndCopy(benchmark::State& state, const MapCase& m) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes(m)));
 }
 
+void BM_Load4bpp66x63(benchmark::State& state) { loadMap(state, kWorld4bpp); }
+void BM_Baseline4bpp66x63(benchmark::State& state) { readAndCopy(state, kWorld4bpp); }
 void BM_Load8bpp66x63(benchmark::State& state) { loadMap(state, kWorld8bpp); }
 void BM_Baseline8bpp66x63(benchmark::State& state) { readAndCopy(state, kWorld8bpp); }
 void BM_Load4bpp256x256(benchmark::State& state) { loadMap(state, kLarge4bpp); }
 void BM_Baseline4bpp256x256(benchmark::State& state) { readAndCopy(state, kLarge4bpp); }
+void BM_Load8bpp256x256(benchmark::State& state) { loadMap(state, kLarge8bpp); }
+void BM_Baseline8bpp256x256(benchmark::State& state) { readAndCopy(state, kLarge8bpp); }
 
+BENCHMARK(BM_Load4bpp66x63)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline4bpp66x63)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load8bpp66x63)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline8bpp66x63)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load4bpp256x256)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline4bpp256x256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load4bpp256x256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline4bpp256x256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load8bpp256x256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline8bpp256x256)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quendrel
-
-BENCHMARK_MAIN();

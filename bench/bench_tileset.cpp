@@ -9,7 +9,7 @@
 #include "tileset/tilesetlookup.h"
 
 #include <benchmark/benchmark.h>
-#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -25,29 +25,21 @@ void BM_PaintWholeMapByClicks(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 66 * 63);
 }
-BENCHMARK(BM_PaintWholeMapByClicks);
+BENCHMARK(BM_PaintWholeMapByClicks)->Unit(benchmark::kMicrosecond);
 
 // Baseline: copying the same pixels (one 8 x 8 tile per cell) with memcpy.
 void BM_Baseline_CopySameMapPixels(benchmark::State& state) {
     Loaded l(66, 63);
+    const std::vector<bench::TileCopy> copies = bench::firstTileInEveryCell(66, 63);
     Picture& dest = l.form.Picture2.drawingSurface();
-    const Picture& src = l.form.picPart.image();
     for (auto _ : state) {
-        for (int c = 0; c < 66; ++c) {
-            for (int r = 0; r < 63; ++r) {
-                for (int y = 0; y < 8 && 8 * r + y < dest.height(); ++y) {
-                    const int w = std::min(8, dest.width() - 8 * c);
-                    if (w > 0) {
-                        std::memcpy(dest.row(8 * r + y) + 8 * c, src.row(y), sizeof(Rgb) * static_cast<std::size_t>(w));
-                    }
-                }
-            }
-        }
+        bench::copyTiles(dest, l.form.picPart.image(), copies);
         benchmark::DoNotOptimize(dest.pixels().data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 66 * 63);
 }
-BENCHMARK(BM_Baseline_CopySameMapPixels);
+BENCHMARK(BM_Baseline_CopySameMapPixels)->Unit(benchmark::kMicrosecond);
 
 void BM_RasterizeHugeTileset(benchmark::State& state) {
     testing::FakePlatform platform;
@@ -74,5 +66,3 @@ void BM_Baseline_TouchHugePicture(benchmark::State& state) {
 BENCHMARK(BM_Baseline_TouchHugePicture);
 
 } // namespace
-
-BENCHMARK_MAIN();

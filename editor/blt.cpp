@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace quendrel {
@@ -30,24 +32,57 @@ int sourceOffset(const Span& s, int d, int srcExtent) {
     return static_cast<int>(k * srcExtent / s.count);
 }
 
+// Whether a span is a map tile's along its axis (see mapCellRect): 8 pixels, or 9 mirrored.
+bool tileSpan(int extent) { return extent == kTileSize || extent == -(kTileSize + 1); }
+
+// A tile's row back to front, written out pixel by pixel rather than looped over.
+template <std::size_t... I> void reversedRow(const Rgb* in, Rgb* out, std::index_sequence<I...>) {
+    ((out[I] = in[kTileSize - 1 - I]), ...);
+}
+
+// A map tile wholly inside both pictures, row by row. Mirrored, 9 pixels from 8,
+// the general scaling gives source offsets 7, 6, ..., 0, 0: the tile's row
+// reversed and then its first pixel again, and likewise for the rows.
+Rect copyMapTile(Picture& dest, const Span& sx, const Span& sy, const Picture& src, int xSrc, int ySrc) {
+    for (int j = 0; j < sy.count; ++j) {
+        const Rgb* in = src.row(ySrc + (sy.mirrored ? std::max(0, kTileSize - 1 - j) : j)) + xSrc;
+        Rgb* out = dest.row(sy.first + j) + sx.first;
+        if (sx.mirrored) {
+            reversedRow(in, out, std::make_index_sequence<kTileSize>());
+            out[kTileSize] = in[0];
+        } else {
+            std::memcpy(out, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
+        }
+    }
+    return {sx.first, sy.first, sx.count, sy.count};
+}
+
 } // namespace
 
-void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
+Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
          int nSrcWidth, int nSrcHeight, std::uint32_t dwRop) {
     if (dwRop != SRCCOPY || nWidth == 0 || nHeight == 0 || nSrcWidth <= 0 || nSrcHeight <= 0) {
-        return;
+        return {};
     }
     Picture& dest = hdc.drawingSurface();
     const Picture& src = hSrcDC.image();
     const Span sx = spanOf(x, nWidth);
     const Span sy = spanOf(y, nHeight);
+    // The common case, a map tile wholly inside both pictures, is a copy of its rows.
+    if (tileSpan(nWidth) && tileSpan(nHeight) && nSrcWidth == kTileSize && nSrcHeight == kTileSize && &dest != &src &&
+        sx.first >= 0 && sy.first >= 0 && sx.first + sx.count <= dest.width() && sy.first + sy.count <= dest.height() &&
+        xSrc >= 0 && ySrc >= 0 && xSrc + kTileSize <= src.width() && ySrc + kTileSize <= src.height()) {
+        const Rect covered = copyMapTile(dest, sx, sy, src, xSrc, ySrc);
+        hdc.markDirty(covered);
+        return covered;
+    }
     const Rect covered = Rect{sx.first, sy.first, sx.count, sy.count}.intersected({0, 0, dest.width(), dest.height()});
     if (covered.empty()) {
-        return;
+        return {};
     }
     // Source columns once per destination column, then rows; tiles and previews
     // fit the small buffer, so the common case allocates nothing.
-    std::array<int, 128> small{};
+    std::array<int, 128> small; // only the entries used are written
     std::vector<int> large;
     int* cols = small.data();
     if (covered.width > static_cast<int>(small.size())) {
@@ -83,6 +118,7 @@ void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
         }
     }
     hdc.markDirty(covered);
+    return covered;
 }
 
 DestRect mapCellRect(int col, int row, bool flipH, bool flipV) {

@@ -15,8 +15,8 @@ inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 // that axis: an extent of -w at origin x covers x - w + 1 ... x, and the origin
 // pixel receives the source's first column (row). Destination pixels outside the
 // image are clipped; source pixels outside the source picture read as the source
-// view's background colour. The changed area is marked for repainting.
-void Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
+// view's background colour. The changed area is marked for repainting and returned.
+Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
          int nSrcWidth, int nSrcHeight, std::uint32_t dwRop = SRCCOPY);
 
 // Destination rectangle of a tile drawn into map cell (col, row) with the given

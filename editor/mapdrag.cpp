@@ -19,7 +19,7 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
     }
     form.Shape1.top = kTileSize * form.CellY;
     form.Shape1.left = kTileSize * form.CellX;
-    form.Frame1.caption = mapFrameCaption(form);
+    showMapFrameCaption(form);
     if (button == kRightButton) {
         pickUp(form, x, y);
         return;

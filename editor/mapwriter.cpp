@@ -74,23 +74,52 @@ bool MapWriter::setCell(int col, int row, MapCell cell) {
     return true;
 }
 
+void MapWriter::setCells(int columns, int rows, std::span<const MapCell> cells) {
+    const auto at = [columns](int col, int row) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col);
+    };
+    if (m_recording) {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                setCell(c, r, cells[at(c, r)]);
+            }
+        }
+        return;
+    }
+    // Unrecorded, each row that fits is one copy.
+    const int keptColumns = std::min(columns, m_map.columns());
+    const int keptRows = std::min(rows, m_map.rows());
+    if (keptColumns <= 0 || keptRows <= 0) {
+        return;
+    }
+    for (int r = 0; r < keptRows; ++r) {
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(at(0, r)), keptColumns,
+                    m_map.m_cells.begin() + static_cast<std::ptrdiff_t>(m_map.index(0, r)));
+    }
+    m_change.cells = m_change.cells.united({0, 0, keptColumns, keptRows});
+}
+
 void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV) {
     const DestRect d = mapCellRect(col, row, flipH, flipV);
     if (m_recording) {
         journalPixels({std::min(d.x, d.x + d.width + 1), std::min(d.y, d.y + d.height + 1), std::abs(d.width),
                        std::abs(d.height)});
     }
-    Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize, SRCCOPY);
-    const Rect covered{d.width < 0 ? d.x + d.width + 1 : d.x, d.height < 0 ? d.y + d.height + 1 : d.y,
-                       d.width < 0 ? -d.width : d.width, d.height < 0 ? -d.height : d.height};
-    m_change.pixels =
-        m_change.pixels.united(covered.intersected({0, 0, m_picture.image().width(), m_picture.image().height()}));
+    const Rect drawn = Blt(m_picture, d.x, d.y, d.width, d.height, tileset, srcX, srcY, kTileSize, kTileSize);
+    if (!m_change.pixels.contains(drawn)) {
+        m_change.pixels = m_change.pixels.united(drawn);
+    }
+}
+
+void MapWriter::notePicture() {
+    m_picture.markAllDirty();
+    m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
 }
 
 void MapWriter::clearPicture() {
     journalEverything();
     m_picture.cls();
-    m_change.pixels = m_change.pixels.united({0, 0, m_picture.image().width(), m_picture.image().height()});
+    notePicture();
 }
 
 void MapWriter::setViewSize(int widthTwips, int heightTwips) {

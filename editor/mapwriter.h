@@ -2,8 +2,10 @@
 
 #include "editor/tilemap.h"
 #include "toolkit/controls.h"
+#include "toolkit/units.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quendrel {
@@ -64,6 +66,9 @@ public:
     // Writes a cell; a cell outside the map is dropped and false returned, which
     // is how the map's handlers skip such writes.
     bool setCell(int col, int row, MapCell cell);
+    // Writes the cells of a columns x rows block at the top-left, given row by row
+    // (as a map file holds them); those outside the map are dropped.
+    void setCells(int columns, int rows, std::span<const MapCell> cells);
     // Gives every cell the result of `change` applied to it.
     template <class Change> void changeEveryCell(Change change) {
         for (int r = 0; r <= m_map.maxRow(); ++r) {
@@ -80,6 +85,24 @@ public:
     void clearPicture();
     // Gives the map view a new outer size; its picture keeps what still fits.
     void setViewSize(int widthTwips, int heightTwips);
+    // The same, except the 8 x 8 pixels of each cell of the top-left columns x rows
+    // for which keep(col, row) holds: cells about to be drawn over, so that no
+    // pixel is written twice.
+    template <class Keep> void clearPictureExcept(int columns, int rows, Keep keep) {
+        journalEverything();
+        Picture& p = m_picture.drawingSurface();
+        const Rgb back = m_picture.backColor;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (!keep(c, r)) {
+                    p.fill({kTileSize * c, kTileSize * r, kTileSize, kTileSize}, back);
+                }
+            }
+        }
+        p.fill({kTileSize * columns, 0, p.width(), p.height()}, back);
+        p.fill({0, kTileSize * rows, p.width(), p.height()}, back);
+        notePicture();
+    }
 
     // Gives the map columns 0 ... maxCol and rows 0 ... maxRow: cells that still
     // fit keep their value, new ones are unset. A negative last index leaves the
@@ -108,6 +131,8 @@ private:
     // they are first drawn over.
     void journalPixels(const Rect& area);
     void journalEverything();
+    // The whole map picture changed.
+    void notePicture();
 
     TileMap& m_map;
     PictureView& m_picture;

@@ -13,8 +13,13 @@ bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
 bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipHorizontal(form); }
 bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipVertical(form); }
 
-std::string mapFrameCaption(const Form1& form) {
-    return "Raw [X = " + decimalText(form.CellX) + " || Y = " + decimalText(form.CellY) + "]";
+void showMapFrameCaption(Form1& form) {
+    // Written in place, with no allocation once the caption has its length: a drag sets it at every move.
+    form.Frame1.caption.assign("Raw [X = ")
+        .append(decimalText(form.CellX))
+        .append(" || Y = ")
+        .append(decimalText(form.CellY))
+        .append("]");
 }
 
 namespace {
@@ -26,7 +31,7 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 void addressCell(Form1& form, int col, int row) {
     form.CellX = col;
     form.CellY = row;
-    form.Frame1.caption = mapFrameCaption(form);
+    showMapFrameCaption(form);
     form.Shape1.top = kTileSize * row;
     form.Shape1.left = kTileSize * col;
     enablePaintedMapMenus(form);
@@ -41,45 +46,70 @@ void enablePaintedMapMenus(Form1& form) {
     }
 }
 
-void paintSelectionAt(Form1& form, int col, int row) {
+namespace {
+
+// What a left click paints, read once from the selection, the palette chooser
+// and the flip boxes, so that a whole-map fill reads them once too.
+struct Brush {
+    int tilesWide = 0;
+    int tilesHigh = 0;
+    int left = 0; // the selection's top-left pixel in the tileset
+    int top = 0;
+    int firstCol = 0; // and its tile in the index
+    int firstRow = 0;
+    int palette = -1;
+    bool h = false;
+    bool v = false;
+};
+
+Brush selectedBrush(const Form1& form) {
+    Brush b;
+    b.tilesWide = roundHalfEven(form.shpSelectedTile.width / 8.0);
+    b.tilesHigh = roundHalfEven(form.shpSelectedTile.height / 8.0);
+    b.left = form.shpSelectedTile.left;
+    b.top = form.shpSelectedTile.top;
+    b.firstCol = floorDiv(b.left, kTileSize);
+    b.firstRow = floorDiv(b.top, kTileSize);
+    b.palette = form.Combo1.listIndex();
+    b.h = paintFlipHorizontal(form);
+    b.v = paintFlipVertical(form);
+    return b;
+}
+
+void paintBrushAt(Form1& form, const Brush& b, int col, int row) {
     if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
         return;
     }
-    const int n = roundHalfEven(form.shpSelectedTile.width / 8.0);
-    const int m = roundHalfEven(form.shpSelectedTile.height / 8.0);
-    const int palette = form.Combo1.listIndex();
-    const bool h = paintFlipHorizontal(form);
-    const bool v = paintFlipVertical(form);
-    const int left = form.shpSelectedTile.left;
-    const int top = form.shpSelectedTile.top;
-    const int firstCol = floorDiv(left, kTileSize);
-    const int firstRow = floorDiv(top, kTileSize);
     // A mirrored block is laid out back to front along each mirrored axis.
-    for (int t = 0; t < n; ++t) {
-        for (int u = 0; u < m; ++u) {
-            const int s = h ? n - 1 - t : t;
-            const int q = v ? m - 1 - u : u;
+    for (int t = 0; t < b.tilesWide; ++t) {
+        for (int u = 0; u < b.tilesHigh; ++u) {
+            const int s = b.h ? b.tilesWide - 1 - t : t;
+            const int q = b.v ? b.tilesHigh - 1 - u : u;
             const int c = col + t;
             const int r = row + u;
             const TileSource from =
-                tileSource(form, left + kTileSize * s, top + kTileSize * q, paletteRowOf(form, palette));
-            form.mapWriter.drawTile(from.view, from.x, from.y, c, r, h, v);
+                tileSource(form, b.left + kTileSize * s, b.top + kTileSize * q, paletteRowOf(form, b.palette));
+            form.mapWriter.drawTile(from.view, from.x, from.y, c, r, b.h, b.v);
             if (!form.tileMap.contains(c, r)) {
                 continue;
             }
             // The number of the tile drawn; a place the index does not reach leaves the number as it was.
             MapCell cell = form.tileMap.at(c, r);
-            const int tc = firstCol + s;
-            const int tr = firstRow + q;
+            const int tc = b.firstCol + s;
+            const int tr = b.firstRow + q;
             if (form.TilesetTable.contains(tc, tr)) {
                 const auto number = form.TilesetTable.numberAt(tc, tr);
                 cell = number ? cell.withTile(*number) : cell.withUnsetTile();
             }
-            cell = palette >= 0 && palette < 16 ? cell.withPalette(palette) : cell.withoutPalette();
-            form.mapWriter.setCell(c, r, cell.withFlip(h, v));
+            cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
+            form.mapWriter.setCell(c, r, cell.withFlip(b.h, b.v));
         }
     }
 }
+
+} // namespace
+
+void paintSelectionAt(Form1& form, int col, int row) { paintBrushAt(form, selectedBrush(form), col, row); }
 
 void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form.CellY); }
 
@@ -104,9 +134,10 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
     if (lastCol < 0 || lastRow < 0) {
         return;
     }
+    const Brush brush = selectedBrush(form);
     for (int c = 0; c <= lastCol; ++c) {
         for (int r = 0; r <= lastRow; ++r) {
-            paintSelectionAt(form, c, r);
+            paintBrushAt(form, brush, c, r);
         }
     }
     addressCell(form, lastCol, lastRow);

@@ -2,8 +2,6 @@
 
 #include "editor/form1.h"
 
-#include <string>
-
 namespace quendrel {
 
 // The flip boxes as the painting reads them: "Flip Orizzontale" and "Flip Verticale".
@@ -38,7 +36,7 @@ void paintCells(Form1& form, int lastCol, int lastRow);
 // The same over 0 ... MapMaxCol x 0 ... MapMaxRow.
 void paintEveryCell(Form1& form);
 
-// The caption of the map frame for the last cell addressed.
-std::string mapFrameCaption(const Form1& form);
+// The map frame's caption shows the last cell addressed.
+void showMapFrameCaption(Form1& form);
 
 } // namespace quendrel

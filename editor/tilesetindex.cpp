@@ -34,14 +34,6 @@ void TilesetIndex::rebuild(int widthPx, int heightPx) {
     }
 }
 
-std::optional<int> TilesetIndex::numberAt(int col, int row) const {
-    if (col >= m_cols || row >= m_rows) {
-        return std::nullopt;
-    }
-    const long long n = static_cast<long long>(col) + static_cast<long long>(m_cols) * row;
-    return static_cast<int>(std::min<long long>(n, kMaxTileNumber));
-}
-
 std::string_view TilesetIndex::at(int col, int row) const {
     const auto n = numberAt(col, row);
     return n ? tileNumberText(*n) : std::string_view();

@@ -41,7 +41,13 @@ public:
     std::string_view at(int col, int row) const;
     // The number of the tile at a cell inside the extent; nothing for a cell of
     // the extent that holds no tile.
-    std::optional<int> numberAt(int col, int row) const;
+    std::optional<int> numberAt(int col, int row) const {
+        if (col >= m_cols || row >= m_rows) {
+            return std::nullopt;
+        }
+        const long long n = static_cast<long long>(col) + static_cast<long long>(m_cols) * row;
+        return static_cast<int>(n < kMaxTileNumber ? n : kMaxTileNumber);
+    }
 
     // The first tile, scanning columns left to right and each column top to
     // bottom, whose number is `number`; a number no tile has finds nothing.

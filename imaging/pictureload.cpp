@@ -73,30 +73,74 @@ const char* qtFormatName(PictureFormat format) {
     return "";
 }
 
-Rgb over(QRgb pixel, Rgb back) {
+// A pixel neither opaque nor transparent, mixed with the back colour.
+Rgb mixed(QRgb pixel, Rgb back) {
     const unsigned a = static_cast<unsigned>(qAlpha(pixel));
-    if (a == 255) {
-        return pixel | 0xFF000000u;
-    }
-    if (a == 0) {
-        return back;
-    }
     const auto mix = [a](unsigned fg, unsigned bg) { return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255); };
     return rgb(mix(static_cast<unsigned>(qRed(pixel)), (back >> 16) & 0xFF),
                mix(static_cast<unsigned>(qGreen(pixel)), (back >> 8) & 0xFF),
                mix(static_cast<unsigned>(qBlue(pixel)), back & 0xFF));
 }
 
-Picture composite(const QImage& argb, Rgb back) {
-    Picture out(argb.width(), argb.height());
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        Rgb* dst = out.row(y);
-        for (int x = 0; x < argb.width(); ++x) {
+// Kept small, so that the common opaque pixel costs no call.
+Rgb over(QRgb pixel, Rgb back) {
+    const unsigned a = static_cast<unsigned>(qAlpha(pixel));
+    if (a == 255) {
+        return pixel;
+    }
+    return a == 0 ? back : mixed(pixel, back);
+}
+
+// A row of 32-bit pixels composited over the back colour (`src` may be `dst`): an
+// RGB32 pixel is opaque whatever its top byte. A row of opaque ARGB32 pixels, the
+// usual case, stays as it is.
+void compositeRow(const QRgb* src, Rgb* dst, int width, QImage::Format format, Rgb back) {
+    if (format == QImage::Format_RGB32) {
+        for (int x = 0; x < width; ++x) {
+            dst[x] = src[x] | 0xFF000000u;
+        }
+        return;
+    }
+    QRgb alphas = 0xFF000000u;
+    for (int x = 0; x < width; ++x) {
+        alphas &= src[x];
+    }
+    if (alphas < 0xFF000000u) {
+        for (int x = 0; x < width; ++x) {
             dst[x] = over(src[x], back);
         }
+    } else if (src != dst) {
+        std::memcpy(dst, src, sizeof(Rgb) * static_cast<std::size_t>(width));
     }
-    return out;
+}
+
+bool isPlain32Bit(QImage::Format format) { return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32; }
+
+// The decoded image composited over the back colour into `out`, which is made the
+// image's size unless it is already. A 32-bit image is read pixel by pixel; any
+// other is converted to ARGB32 a strip of rows at a time, so that no converted
+// copy of the whole picture is ever held beside it.
+void composite(const QImage& image, Rgb back, Picture& out) {
+    const int width = image.width();
+    const int height = image.height();
+    if (out.width() != width || out.height() != height) {
+        out = Picture(); // the old pixels go before the new ones come
+        out = Picture(width, height);
+    }
+    const bool plain = isPlain32Bit(image.format());
+    constexpr int kStripRows = 64;
+    for (int top = 0; top < height; top += kStripRows) {
+        const int rows = std::min(kStripRows, height - top);
+        const QImage strip = plain ? image : image.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
+        if (strip.isNull()) {
+            throw std::bad_alloc();
+        }
+        const QImage::Format format = strip.format();
+        for (int y = 0; y < rows; ++y) {
+            compositeRow(reinterpret_cast<const QRgb*>(strip.constScanLine(plain ? top + y : y)), out.row(top + y),
+                         width, format, back);
+        }
+    }
 }
 
 // A PNG holds a colour table only with colour type 3; Qt also gives a grey PNG of a
@@ -223,6 +267,7 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
 
     QImage image;
     ColourIndexes indexes;
+    Picture own;
     if (format == PictureFormat::Gif) {
         bool tooLarge = false;
         const quint64 limit = limitBytes();
@@ -247,6 +292,14 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         if (header != QSize() && exceedsLimit(header.width(), header.height())) {
             return failed(PictureFailure::TooLarge);
         }
+        // A 32-bit picture is offered the pixels it ends in to be read into, so that
+        // it is never held twice; a reader that wants other memory takes its own.
+        const QImage::Format announced = reader.imageFormat();
+        if (isPlain32Bit(announced) && !header.isEmpty()) {
+            own = Picture(header.width(), header.height());
+            image = QImage(reinterpret_cast<uchar*>(own.row(0)), header.width(), header.height(),
+                           static_cast<qsizetype>(header.width()) * 4, announced);
+        }
         if (!reader.read(&image) || image.isNull()) {
             return failed(PictureFailure::Corrupt);
         }
@@ -257,12 +310,17 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     if (exceedsLimit(image.width(), image.height())) {
         return failed(PictureFailure::TooLarge);
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        return failed(PictureFailure::TooLarge);
+    if (!own.isNull() && image.constBits() == reinterpret_cast<const uchar*>(own.pixels().data()) &&
+        image.width() == own.width() && image.height() == own.height()) {
+        const QImage::Format read = image.format();
+        image = QImage(); // the view goes; the pixels stay in `own`
+        for (int y = 0; y < own.height(); ++y) {
+            compositeRow(own.row(y), own.row(y), own.width(), read, back);
+        }
+    } else {
+        composite(image, back, own);
+        image = QImage();
     }
-    Picture own = composite(image, back);
-    image = QImage();
     // Asked for its own size, the picture is placed pixel for pixel and keeps its indexes.
     if (!req.sized || (req.width == own.width() && req.height == own.height())) {
         Decoded decoded = req.sized ? place(own, req, back) : Decoded{std::move(own), PictureFailure::None, {}, {}};

@@ -107,7 +107,7 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     }
     // Only a picture that decoded replaces anything.
     form.mapWriter.clearPicture();
-    form.picPart.assignPicture(load.picture);
+    form.picPart.assignPicture(std::move(load.picture));
     useTilesetColours(form, std::move(load.colourIndexes));
     form.StatusBar1.panels[2] = dialog.fileTitle;
     enableEditorControls(form);

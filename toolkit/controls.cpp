@@ -120,10 +120,6 @@ void PictureView::setOuterSize(int widthTwips, int heightTwips) {
     height = outerHeightPixels();
 }
 
-void PictureView::markDirty(const Rect& r) {
-    m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
-}
-
 Rect PictureView::takeDirty() {
     const Rect r = m_dirty;
     m_dirty = {};
@@ -145,6 +141,20 @@ void PictureView::assignPicture(const Picture& picture) {
     for (int y = 0; y < h; ++y) {
         std::copy_n(picture.row(y), w, m_image.row(y));
     }
+}
+
+void PictureView::assignPicture(Picture&& picture) {
+    if (!autoSize || picture.isNull()) {
+        assignPicture(static_cast<const Picture&>(picture));
+        return;
+    }
+    // The image is then the picture itself, all of it to be repainted.
+    const int w = picture.width();
+    const int h = picture.height();
+    m_image = std::move(picture);
+    setOuterSize((w + 2) * kTwipsPerPixel, (h + 2) * kTwipsPerPixel);
+    m_dirty = {};
+    markAllDirty();
 }
 
 } // namespace quendrel

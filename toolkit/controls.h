@@ -197,7 +197,12 @@ public:
     const Picture& image() const { return m_image; }
     // Drawing goes through here; the caller says which pixels it touched.
     Picture& drawingSurface() { return m_image; }
-    void markDirty(const Rect& r);
+    void markDirty(const Rect& r) {
+        // Most tiles land where a whole-picture change already was marked.
+        if (!m_dirty.contains(r)) {
+            m_dirty = m_dirty.united(r.intersected({0, 0, m_image.width(), m_image.height()}));
+        }
+    }
     void markAllDirty() { markDirty({0, 0, m_image.width(), m_image.height()}); }
     // The area changed since the face last repainted; taking it clears it.
     Rect takeDirty();
@@ -208,6 +213,8 @@ public:
     // Gives the view a picture: a view that sizes itself takes the picture's size;
     // everything drawn before is replaced. An empty picture just clears the view.
     void assignPicture(const Picture& picture);
+    // The same, taking the picture's pixels over where the view sizes itself (no copy).
+    void assignPicture(Picture&& picture);
 
 private:
     int m_outerWidthTwips = 0;

@@ -1,37 +1,36 @@
 #include "toolkit/picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quendrel {
 
-Rect Rect::united(const Rect& o) const {
-    if (empty()) {
-        return o;
-    }
-    if (o.empty()) {
-        return *this;
-    }
-    const int l = std::min(x, o.x);
-    const int t = std::min(y, o.y);
-    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
-}
-
-Rect Rect::intersected(const Rect& o) const {
-    const int l = std::max(x, o.x);
-    const int t = std::max(y, o.y);
-    const int r = std::min(right(), o.right());
-    const int b = std::min(bottom(), o.bottom());
-    if (r <= l || b <= t) {
-        return {};
-    }
-    return {l, t, r - l, b - t};
-}
-
 Picture::Picture(int width, int height, Rgb fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), fill) {}
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+    if (fill != 0) {
+        this->fill(fill);
+    }
+}
 
-void Picture::fill(Rgb c) { std::fill(m_pixels.begin(), m_pixels.end(), c); }
+void Picture::fill(Rgb c) {
+    if (isNull()) {
+        return;
+    }
+    // One row pixel by pixel and the others copied from it: a copy moves many
+    // pixels a step, a fill loop one (it clears the map picture at every load).
+    std::fill_n(row(0), m_width, c);
+    for (int y = 1; y < m_height; ++y) {
+        std::memcpy(row(y), row(0), sizeof(Rgb) * static_cast<std::size_t>(m_width));
+    }
+}
+
+void Picture::fill(const Rect& area, Rgb c) {
+    const Rect r = area.intersected({0, 0, m_width, m_height});
+    for (int y = r.y; y < r.bottom(); ++y) {
+        std::fill_n(row(y) + r.x, r.width, c);
+    }
+}
 
 void Picture::resize(int width, int height, Rgb fill) {
     width = std::max(0, width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,11 +28,34 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    bool empty() const { return width <= 0 || height <= 0; }
-    int right() const { return x + width; }   // one past the last column
-    int bottom() const { return y + height; } // one past the last row
-    Rect united(const Rect& o) const;
-    Rect intersected(const Rect& o) const;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    constexpr int right() const { return x + width; }   // one past the last column
+    constexpr int bottom() const { return y + height; } // one past the last row
+    // Inline: every drawn tile tests, unites or clips a rectangle or two.
+    constexpr Rect united(const Rect& o) const {
+        if (empty()) {
+            return o;
+        }
+        if (o.empty()) {
+            return *this;
+        }
+        const int l = std::min(x, o.x);
+        const int t = std::min(y, o.y);
+        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
+    constexpr bool contains(const Rect& o) const {
+        return o.empty() || (!empty() && o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom());
+    }
+    constexpr Rect intersected(const Rect& o) const {
+        const int l = std::max(x, o.x);
+        const int t = std::max(y, o.y);
+        const int r = std::min(right(), o.right());
+        const int b = std::min(bottom(), o.bottom());
+        if (r <= l || b <= t) {
+            return {};
+        }
+        return {l, t, r - l, b - t};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -51,6 +75,8 @@ public:
     void setPixel(int x, int y, Rgb c) { m_pixels[index(x, y)] = c; }
 
     void fill(Rgb c);
+    // Fills the part of `area` inside the picture.
+    void fill(const Rect& area, Rgb c);
     // Keeps the pixels that still fit and gives new ones the fill colour.
     void resize(int width, int height, Rgb fill);
 

@@ -76,16 +76,52 @@ TEST(PictureViewModel, ResizeKeepsDrawnPixelsAndClearShowsBackground) {
     EXPECT_EQ(v.image().pixel(2, 3), rgb(1, 2, 3));
 }
 
+// Whether the picture is copied or handed over (a decoded tileset is), the view
+// ends the same, what was marked before the larger image included.
+// What a repaint is told: a tile inside what is already marked adds nothing, one
+// across its edge widens it, and an empty area is inside anything.
+TEST(PictureViewModel, MarkingUnitesTheAreaClippedToThePicture) {
+    struct Case {
+        Rect before, marked, after;
+    };
+    const Case cases[] = {
+        {{}, {8, 8, 8, 8}, {8, 8, 8, 8}},
+        {{0, 0, 40, 40}, {8, 8, 8, 8}, {0, 0, 40, 40}},
+        {{0, 0, 16, 16}, {8, 8, 9, 9}, {0, 0, 17, 17}},
+        {{0, 0, 16, 16}, {-4, 32, 8, 9}, {0, 0, 16, 40}},
+        {{8, 8, 8, 8}, {}, {8, 8, 8, 8}},
+        {{}, {36, 36, 9, 9}, {36, 36, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        PictureView v("v");
+        v.setOuterSize(42 * kTwipsPerPixel, 42 * kTwipsPerPixel);
+        v.takeDirty();
+        v.markDirty(c.before);
+        v.markDirty(c.marked);
+        EXPECT_EQ(v.dirty(), c.after) << c.marked.x << "," << c.marked.y << " " << c.marked.width << "x"
+                                      << c.marked.height;
+    }
+}
+
 TEST(PictureViewModel, AutoSizedViewTakesThePicturesSize) {
-    PictureView v("v");
-    v.autoSize = true;
-    v.setOuterSize(3855, 2415);
-    Picture p(72, 120, rgb(5, 6, 7));
-    v.assignPicture(p);
-    EXPECT_EQ(v.scaleWidth(), 72);
-    EXPECT_EQ(v.scaleHeight(), 120);
-    EXPECT_EQ(v.image(), p);
-    EXPECT_EQ(v.dirty(), (Rect{0, 0, 72, 120}));
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "copied");
+        PictureView v("v");
+        v.autoSize = true;
+        v.setOuterSize(3855, 2415);
+        v.markAllDirty();
+        const Picture p(72, 120, rgb(5, 6, 7));
+        if (handedOver) {
+            v.assignPicture(Picture(p));
+        } else {
+            v.assignPicture(p);
+        }
+        EXPECT_EQ(v.scaleWidth(), 72);
+        EXPECT_EQ(v.scaleHeight(), 120);
+        EXPECT_EQ(v.width, 74);
+        EXPECT_EQ(v.image(), p);
+        EXPECT_EQ(v.dirty(), (Rect{0, 0, 72, 120}));
+    }
 }
 
 TEST(PictureViewModel, DisabledViewReceivesNoEvents) {

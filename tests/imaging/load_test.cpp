@@ -792,6 +792,51 @@ TEST_F(ImagingLoad, HugeRequestedCanvasIsRefused) {
     EXPECT_EQ(load.errorNumber, 999);
 }
 
+// However Qt stores a decoded picture (palette, grey levels, 16 bits a channel,
+// one bit a pixel, with or without alpha), every pixel comes out as the whole
+// picture converted to ARGB32 and composited over the back colour; the pictures
+// are taller than the strips a conversion may go in, and not a multiple of them.
+TEST_F(ImagingLoad, EveryStorageFormatComesOutAsTheWholePictureComposited) {
+    const int width = 37;
+    const int height = 150;
+    QImage colours = rampImage(width, height).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = colours.pixel(x, y);
+            // Row 5 is opaque but for one pixel a step short of it.
+            const int alpha = y == 5 ? (x == 20 ? 254 : 255) : (x + y) % 3 == 0 ? 255 : (7 * x + y) % 256;
+            colours.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), alpha));
+        }
+    }
+    const std::uint32_t backBgr = 0x00204080;
+    const Rgb back = fromBgr(backBgr);
+    const auto composited = [back](QRgb p) {
+        const unsigned a = static_cast<unsigned>(qAlpha(p));
+        const auto mix = [a](unsigned fg, unsigned bg) {
+            return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255);
+        };
+        return rgb(mix(static_cast<unsigned>(qRed(p)), (back >> 16) & 0xFF),
+                   mix(static_cast<unsigned>(qGreen(p)), (back >> 8) & 0xFF),
+                   mix(static_cast<unsigned>(qBlue(p)), back & 0xFF));
+    };
+    const QImage::Format formats[] = {QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_Grayscale16,
+                                      QImage::Format_RGBA64,   QImage::Format_Mono,       QImage::Format_RGB32,
+                                      QImage::Format_ARGB32};
+    for (const QImage::Format format : formats) {
+        const QByteArray png = encodeWithQt(colours.convertToFormat(format), "png");
+        const QImage decoded = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(decoded.size(), QSize(width, height)) << format;
+        const PictureLoad load = loadBytes(png, backBgr);
+        ASSERT_TRUE(load.ok()) << format;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(load.picture.pixel(x, y), composited(decoded.pixel(x, y)))
+                    << "format " << format << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ImagingLoad, BuiltInBytesDecodeLikeFiles) {
     const QByteArray png = encodeWithQt(rampImage(5, 3), "png");
     const std::string file = write("ramp.png", png);

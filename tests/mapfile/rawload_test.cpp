@@ -1,7 +1,9 @@
 // Loads that meet a failure: one question per load with its cause, "No" leaving
 // the map as it was, "Sì" taking what the file holds, and how cells whose tile
 // the tileset lacks are drawn.
+#include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/mapcommands.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
 
@@ -283,6 +285,55 @@ TEST(RawFileLoadFailure, NoLeavesTheWholeWindowAsItWas) {
             } else {
                 EXPECT_EQ(w.cell(3, 3), (CellTexts{"000", "0", "0"}));
             }
+        }
+    }
+}
+
+// A load leaves nothing of the picture before it: its pixels are those of an
+// emptied picture with every drawn cell's tile put on it in file order (the
+// mirrored ones spilling a pixel over their right and bottom edges), whether a
+// cell is drawn, left empty, missing from a short file, or the view reaches a few
+// pixels past the last cell.
+TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
+    for (const bool eightBpp : {false, true}) {
+        for (const bool shortFile : {false, true}) {
+            SCOPED_TRACE(std::string(eightBpp ? "8bpp" : "4bpp") + (shortFile ? ", short file" : ""));
+            testing::Window w;
+            w.openTileset(16, 8);
+            // 99 x 59 pixels: 12 x 7 cells and 3 columns and rows of pixels beyond them.
+            w.form.Picture2.setOuterSize(101 * kTwipsPerPixel, 61 * kTwipsPerPixel);
+            ASSERT_TRUE(CalcolaTotaleMappa(w.form));
+            ASSERT_EQ(w.form.MapMaxCol + 1, 12);
+            ASSERT_EQ(w.form.MapMaxRow + 1, 7);
+            w.setMode(eightBpp);
+            // What was there before: mirrored tiles everywhere, spilling past the last cells too.
+            w.form.Check1.setValue(1);
+            w.form.Check2.setValue(1);
+            Riempi(w.form);
+            Bytes bytes;
+            for (int k = 0; k < (shortFile ? 40 : 12 * 7); ++k) {
+                bytes.push_back(k % 9 == 4 ? kUnknownTile : tileOf(k));
+                if (!eightBpp) {
+                    bytes.push_back(attributeOf(k));
+                }
+            }
+            w.platform.messageAnswers = {MessageAnswer::Yes};
+            CaricaRawBytes(w.form, bytes);
+
+            PictureView expected("expected");
+            expected.backColor = w.form.Picture2.backColor;
+            expected.setOuterSize(w.form.Picture2.outerWidthTwips(), w.form.Picture2.outerHeightTwips());
+            expected.cls();
+            for (int k = 0; k < static_cast<int>(bytes.size() / (eightBpp ? 1 : 2)); ++k) {
+                const auto source = w.form.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
+                if (source) {
+                    const bool flips = !eightBpp;
+                    const DestRect d = mapCellRect(k % 12, k / 12, flips && (attributeOf(k) & 4) != 0,
+                                                   flips && (attributeOf(k) & 8) != 0);
+                    Blt(expected, d.x, d.y, d.width, d.height, w.form.picPart, 8 * source->col, 8 * source->row, 8, 8);
+                }
+            }
+            EXPECT_EQ(w.form.Picture2.image(), expected.image());
         }
     }
 }
