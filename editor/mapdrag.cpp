@@ -21,7 +21,9 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
     form.Shape1.left = kTileSize * form.CellX;
     form.Frame1.caption = mapFrameCaption(form);
     if (button == kRightButton) {
-        pickUp(form, x, y);
+        if (form.mapGesture.kind != MapGesture::Kind::Filled) {
+            pickUp(form, x, y);
+        }
         return;
     }
     if (button == kLeftButton) {

@@ -34,6 +34,9 @@ void addressCell(Form1& form, int col, int row) {
 
 } // namespace
 
+int selectionColumns(const Form1& form) { return roundHalfEven(form.shpSelectedTile.width / 8.0); }
+int selectionRows(const Form1& form) { return roundHalfEven(form.shpSelectedTile.height / 8.0); }
+
 void enablePaintedMapMenus(Form1& form) {
     for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap,
                         &form.mnuSaveTilemapAs}) {
@@ -41,42 +44,41 @@ void enablePaintedMapMenus(Form1& form) {
     }
 }
 
-void paintSelectionAt(Form1& form, int col, int row) {
-    if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
-        return;
-    }
-    const int n = roundHalfEven(form.shpSelectedTile.width / 8.0);
-    const int m = roundHalfEven(form.shpSelectedTile.height / 8.0);
+void paintSelectionTile(Form1& form, int s, int q, int col, int row) {
     const int palette = form.Combo1.listIndex();
     const bool h = paintFlipHorizontal(form);
     const bool v = paintFlipVertical(form);
     const int left = form.shpSelectedTile.left;
     const int top = form.shpSelectedTile.top;
-    const int firstCol = floorDiv(left, kTileSize);
-    const int firstRow = floorDiv(top, kTileSize);
+    const TileSource from = tileSource(form, left + kTileSize * s, top + kTileSize * q, paletteRowOf(form, palette));
+    form.mapWriter.drawTile(from.view, from.x, from.y, col, row, h, v);
+    if (!form.tileMap.contains(col, row)) {
+        return;
+    }
+    // The number of the tile drawn; a place the index does not reach leaves the number as it was.
+    MapCell cell = form.tileMap.at(col, row);
+    const int tc = floorDiv(left, kTileSize) + s;
+    const int tr = floorDiv(top, kTileSize) + q;
+    if (form.TilesetTable.contains(tc, tr)) {
+        const auto number = form.TilesetTable.numberAt(tc, tr);
+        cell = number ? cell.withTile(*number) : cell.withUnsetTile();
+    }
+    cell = palette >= 0 && palette < 16 ? cell.withPalette(palette) : cell.withoutPalette();
+    form.mapWriter.setCell(col, row, cell.withFlip(h, v));
+}
+
+void paintSelectionAt(Form1& form, int col, int row) {
+    if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
+        return;
+    }
+    const int n = selectionColumns(form);
+    const int m = selectionRows(form);
+    const bool h = paintFlipHorizontal(form);
+    const bool v = paintFlipVertical(form);
     // A mirrored block is laid out back to front along each mirrored axis.
     for (int t = 0; t < n; ++t) {
         for (int u = 0; u < m; ++u) {
-            const int s = h ? n - 1 - t : t;
-            const int q = v ? m - 1 - u : u;
-            const int c = col + t;
-            const int r = row + u;
-            const TileSource from =
-                tileSource(form, left + kTileSize * s, top + kTileSize * q, paletteRowOf(form, palette));
-            form.mapWriter.drawTile(from.view, from.x, from.y, c, r, h, v);
-            if (!form.tileMap.contains(c, r)) {
-                continue;
-            }
-            // The number of the tile drawn; a place the index does not reach leaves the number as it was.
-            MapCell cell = form.tileMap.at(c, r);
-            const int tc = firstCol + s;
-            const int tr = firstRow + q;
-            if (form.TilesetTable.contains(tc, tr)) {
-                const auto number = form.TilesetTable.numberAt(tc, tr);
-                cell = number ? cell.withTile(*number) : cell.withUnsetTile();
-            }
-            cell = palette >= 0 && palette < 16 ? cell.withPalette(palette) : cell.withoutPalette();
-            form.mapWriter.setCell(c, r, cell.withFlip(h, v));
+            paintSelectionTile(form, h ? n - 1 - t : t, v ? m - 1 - u : u, col + t, row + u);
         }
     }
 }
@@ -84,6 +86,7 @@ void paintSelectionAt(Form1& form, int col, int row) {
 void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form.CellY); }
 
 void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) {
+    form.mapGesture = {};
     if (button == kLeftButton) {
         // A press opens a step: what it and its drag paint is undone as one, up to the release.
         beginGesture(form);
@@ -95,6 +98,7 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
+    form.mapGesture = {};
     if (button == kLeftButton) {
         endStep(form);
     }

@@ -1,0 +1,74 @@
+#include "editor/floodfill.h"
+
+#include "editor/painting.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace quendrel {
+
+namespace {
+
+// The block tile whose top-left corner a click puts at its own cell: the last
+// column or row of the block along a mirrored axis.
+void paintFirstTile(Form1& form, int col, int row) {
+    const int s = paintFlipHorizontal(form) ? selectionColumns(form) - 1 : 0;
+    const int q = paintFlipVertical(form) ? selectionRows(form) - 1 : 0;
+    paintSelectionTile(form, s, q, col, row);
+}
+
+} // namespace
+
+int fillArea(Form1& form, int col, int row) {
+    const TileMap& map = form.tileMap;
+    if (!map.contains(col, row)) {
+        return 0;
+    }
+    const MapCell target = map.at(col, row);
+    const int columns = map.columns();
+    const auto indexOf = [columns](int c, int r) {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+    };
+    // An explicit stack and a mark per cell: each cell is looked at a bounded
+    // number of times, so the fill takes time in proportion to the map, and a
+    // large area cannot exhaust the call stack.
+    std::vector<bool> queued(map.cells().size(), false);
+    std::vector<std::pair<int, int>> pending{{col, row}};
+    queued[indexOf(col, row)] = true;
+    int painted = 0;
+    while (!pending.empty()) {
+        const auto [c, r] = pending.back();
+        pending.pop_back();
+        paintFirstTile(form, c, r);
+        ++painted;
+        // A neighbour not yet queued still holds what it held: only queued cells are painted.
+        for (const auto& [nc, nr] :
+             {std::pair{c - 1, r}, std::pair{c + 1, r}, std::pair{c, r - 1}, std::pair{c, r + 1}}) {
+            if (map.contains(nc, nr) && !queued[indexOf(nc, nr)] && map.at(nc, nr) == target) {
+                queued[indexOf(nc, nr)] = true;
+                pending.emplace_back(nc, nr);
+            }
+        }
+    }
+    return painted;
+}
+
+int replaceEqualCells(Form1& form, int col, int row) {
+    const TileMap& map = form.tileMap;
+    if (!map.contains(col, row)) {
+        return 0;
+    }
+    const MapCell target = map.at(col, row);
+    int painted = 0;
+    for (int r = 0; r < map.rows(); ++r) {
+        for (int c = 0; c < map.columns(); ++c) {
+            if (map.at(c, r) == target) {
+                paintFirstTile(form, c, r);
+                ++painted;
+            }
+        }
+    }
+    return painted;
+}
+
+} // namespace quendrel
