@@ -21,7 +21,7 @@ void drawFromSelection(Form1& form, int x, int y, int w, int h) {
 // one re-selects the cell under the selection.
 void flipClicked(Form1& form, bool nowTicked) {
     if (!nowTicked) {
-        picPart_MouseDown(form, kLeftButton, 0, form.shpSelectedTile.left, form.shpSelectedTile.top);
+        selectTilesetCell(form, form.shpSelectedTile.left, form.shpSelectedTile.top);
         return;
     }
     form.Picture1.cls();
