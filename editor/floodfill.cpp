@@ -1,5 +1,6 @@
 #include "editor/floodfill.h"
 
+#include "editor/mapclipboard.h"
 #include "editor/painting.h"
 
 #include <cstddef>
@@ -9,9 +10,13 @@ namespace quendrel {
 
 namespace {
 
-// The block tile whose top-left corner a click puts at its own cell: the last
-// column or row of the block along a mirrored axis.
+// What a click puts at its own cell: the brush's top-left cell, or the block
+// tile at the block's corner (the last column or row along a mirrored axis).
 void paintFirstTile(Form1& form, int col, int row) {
+    if (clipboardBrushActive(form)) {
+        putCell(form, col, row, form.clipboard.at(0, 0));
+        return;
+    }
     const int s = paintFlipHorizontal(form) ? selectionColumns(form) - 1 : 0;
     const int q = paintFlipVertical(form) ? selectionRows(form) - 1 : 0;
     paintSelectionTile(form, s, q, col, row);

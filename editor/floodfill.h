@@ -6,7 +6,8 @@ namespace quendrel {
 
 // The fills of a right click with Shift or Alt. Each paints a cell as a left
 // click there would paint its own cell (the selection's first tile, mirrored as
-// the flips say, with the chosen palette), and returns how many cells it
+// the flips say, with the chosen palette; the brush's first cell while the
+// clipboard is the brush), and returns how many cells it
 // painted; a cell outside the map paints none. Cells are equal when tile state
 // and number, palette and flips all are.
 

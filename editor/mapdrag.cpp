@@ -1,5 +1,6 @@
 #include "editor/mapdrag.h"
 
+#include "editor/mapclipboard.h"
 #include "editor/painting.h"
 #include "editor/pickup.h"
 #include "toolkit/units.h"
@@ -9,6 +10,12 @@ namespace quendrel {
 void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
     form.CellX = cellIndex(x);
     form.CellY = cellIndex(y);
+    // The floating paste and the selection follow the pointer wherever it is; the cursor as always.
+    movePaste(form, form.CellX, form.CellY);
+    const bool selecting = form.mapGesture.kind == MapGesture::Kind::Selecting && (button & kLeftButton) != 0;
+    if (selecting) {
+        extendMapSelection(form, form.CellX, form.CellY);
+    }
     if (form.CellX < 0 || form.CellY < 0) {
         return;
     }
@@ -20,10 +27,11 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
     form.Shape1.top = kTileSize * form.CellY;
     form.Shape1.left = kTileSize * form.CellX;
     form.Frame1.caption = mapFrameCaption(form);
+    if (selecting || form.floatingPaste.active || form.mapGesture.kind == MapGesture::Kind::Finished) {
+        return;
+    }
     if (button == kRightButton) {
-        if (form.mapGesture.kind != MapGesture::Kind::Filled) {
-            pickUp(form, x, y);
-        }
+        pickUp(form, x, y);
         return;
     }
     if (button == kLeftButton) {

@@ -1,6 +1,7 @@
 #include "editor/painting.h"
 
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
 #include "editor/palettes.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
@@ -21,14 +22,19 @@ namespace {
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// What a left click leaves besides the painted cells: the cell addressed, the
-// frame's caption, the cursor there and the menus a painted map makes usable.
-void addressCell(Form1& form, int col, int row) {
+// The cell a press addresses: the frame's caption and the cursor go there.
+void pointAtCell(Form1& form, int col, int row) {
     form.CellX = col;
     form.CellY = row;
     form.Frame1.caption = mapFrameCaption(form);
     form.Shape1.top = kTileSize * row;
     form.Shape1.left = kTileSize * col;
+}
+
+// What a left click leaves besides the painted cells: the cell addressed and the
+// menus a painted map makes usable.
+void addressCell(Form1& form, int col, int row) {
+    pointAtCell(form, col, row);
     enablePaintedMapMenus(form);
 }
 
@@ -71,6 +77,10 @@ void paintSelectionAt(Form1& form, int col, int row) {
     if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
         return;
     }
+    if (clipboardBrushActive(form)) {
+        stampClipboard(form, col, row);
+        return;
+    }
     const int n = selectionColumns(form);
     const int m = selectionRows(form);
     const bool h = paintFlipHorizontal(form);
@@ -87,10 +97,24 @@ void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form
 
 void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) {
     form.mapGesture = {};
-    if (button == kLeftButton) {
+    const int col = cellIndex(x);
+    const int row = cellIndex(y);
+    if (form.floatingPaste.active && (button == kLeftButton || button == kRightButton)) {
+        // The floating paste takes the press: the left button places it there, the right one drops it.
+        form.mapGesture.kind = MapGesture::Kind::Finished;
+        if (button == kLeftButton) {
+            movePaste(form, col, row);
+            placePaste(form);
+        } else {
+            cancelPaste(form);
+        }
+    } else if (button == kLeftButton && (shift & kShiftMaskShift) != 0) {
+        pointAtCell(form, col, row);
+        beginMapSelection(form, col, row);
+    } else if (button == kLeftButton) {
         // A press opens a step: what it and its drag paint is undone as one, up to the release.
         beginGesture(form);
-        addressCell(form, cellIndex(x), cellIndex(y));
+        addressCell(form, col, row);
         paintSelectionAtCell(form);
     } else if (button == kRightButton) {
         mapRightButtonDown(form, shift, x, y);

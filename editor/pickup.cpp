@@ -38,7 +38,7 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
     const int r = cellIndex(y);
     if ((shift & (kShiftMaskShift | kShiftMaskAlt)) != 0) {
         // Shift fills the area, Alt replaces across the map; a drag of the press picks nothing up.
-        form.mapGesture.kind = MapGesture::Kind::Filled;
+        form.mapGesture.kind = MapGesture::Kind::Finished;
         if ((shift & kShiftMaskShift) != 0) {
             recordStep(form, "riempimento dell'area", StepKind::Work, [&] { fillArea(form, c, r); });
         } else {

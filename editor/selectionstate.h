@@ -39,8 +39,8 @@ struct MapGesture {
     enum class Kind : std::uint8_t {
         Plain,     // a left press paints and its drag paints on, a right drag picks up (as always)
         Selecting, // Shift and the left button: the drag spans the map selection from the anchor
-        Placed,    // a press that placed the floating paste: its drag paints nothing
-        Filled,    // a right press that filled an area or replaced cells: its drag picks nothing up
+        Finished,  // the press did all it does (placed or dropped the floating paste, filled an
+                   // area): its drag neither paints nor picks up
     };
     Kind kind = Kind::Plain;
     int anchorCol = 0;

@@ -2,6 +2,7 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
 #include "tileset/selection.h"
@@ -48,6 +49,7 @@ void repaintPreview(Form1& form) {
 }
 
 void Command3_Click(Form1& form) {
+    endClipboardBrush(form);
     form.shpSelectedTile.width = kTileSize;
     form.shpSelectedTile.height = kTileSize;
     form.Shape1.width = kTileSize;

@@ -2,6 +2,7 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
@@ -82,6 +83,7 @@ void selectTilesetCell(Form1& form, double x, double y) {
 }
 
 void picPart_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
+    endClipboardBrush(form);
     selectTilesetCell(form, x, y);
     form.tilesetDrag = {button == kLeftButton, false, form.CellX, form.CellY};
 }

@@ -84,13 +84,6 @@ protected:
         }
         return n;
     }
-
-    struct Shown {
-        std::vector<MapCell> cells;
-        Picture picture;
-        friend bool operator==(const Shown&, const Shown&) = default;
-    };
-    Shown shown() const { return {{form.tileMap.cells().begin(), form.tileMap.cells().end()}, form.Picture2.image()}; }
 };
 
 // Each fill from each kind of cell: what it paints, that it is one step under its
@@ -131,7 +124,7 @@ TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
-        const Shown before = shown();
+        const ShownMap before = shownMap();
         const std::size_t steps = form.history.undoCount();
         rightClick(c.col, c.row, c.shift);
         EXPECT_EQ(corner(), c.corner);
@@ -140,12 +133,12 @@ TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
         expectCellShows(c.col, c.row, 7, false, false);
         ASSERT_EQ(form.history.undoCount(), steps + 1);
         EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
-        const Shown after = shown();
+        const ShownMap after = shownMap();
         form.mnuAnnulla.click();
-        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(shownMap(), before);
         EXPECT_EQ(corner(), kIslands);
         form.mnuRipeti.click();
-        EXPECT_EQ(shown(), after);
+        EXPECT_EQ(shownMap(), after);
         form.mnuAnnulla.click();
     }
 }
