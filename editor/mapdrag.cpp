@@ -1,13 +1,16 @@
 #include "editor/mapdrag.h"
 
 #include "editor/mapclipboard.h"
+#include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "editor/pickup.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
 
-void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
+namespace {
+
+void moveOverMap(Form1& form, int button, double x, double y) {
     form.CellX = cellIndex(x);
     form.CellY = cellIndex(y);
     // The floating paste and the selection follow the pointer wherever it is; the cursor as always.
@@ -38,6 +41,13 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
         enablePaintedMapMenus(form);
         paintSelectionAtCell(form);
     }
+}
+
+} // namespace
+
+void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
+    moveOverMap(form, button, x, y);
+    form.mapPointerText = pointerCellText(form, form.CellX, form.CellY); // as the move left the cell
 }
 
 } // namespace quendrel

@@ -2,6 +2,7 @@
 
 #include "editor/celltext.h"
 #include "editor/mapclipboard.h"
+#include "editor/mapgeometry.h"
 #include "editor/palettes.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
@@ -119,6 +120,7 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
     } else if (button == kRightButton) {
         mapRightButtonDown(form, shift, x, y);
     }
+    form.mapPointerText = pointerCellText(form, col, row); // the pressed cell as the press left it
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
