@@ -34,24 +34,30 @@ int fillArea(Form1& form, int col, int row) {
     const auto indexOf = [columns](int c, int r) {
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
     };
-    // An explicit stack and a mark per cell: each cell is looked at a bounded
-    // number of times, so the fill takes time in proportion to the map, and a
-    // large area cannot exhaust the call stack.
-    std::vector<bool> queued(map.cells().size(), false);
+    // The area is marked first with an explicit stack, each cell queued at most
+    // once, so the fill takes time in proportion to the map and a large area
+    // cannot exhaust the call stack; it is then painted row by row, the order
+    // the map and its picture are laid out in.
+    std::vector<bool> inArea(map.cells().size(), false);
     std::vector<std::pair<int, int>> pending{{col, row}};
-    queued[indexOf(col, row)] = true;
-    int painted = 0;
+    inArea[indexOf(col, row)] = true;
     while (!pending.empty()) {
         const auto [c, r] = pending.back();
         pending.pop_back();
-        paintFirstTile(form, c, r);
-        ++painted;
-        // A neighbour not yet queued still holds what it held: only queued cells are painted.
         for (const auto& [nc, nr] :
              {std::pair{c - 1, r}, std::pair{c + 1, r}, std::pair{c, r - 1}, std::pair{c, r + 1}}) {
-            if (map.contains(nc, nr) && !queued[indexOf(nc, nr)] && map.at(nc, nr) == target) {
-                queued[indexOf(nc, nr)] = true;
+            if (map.contains(nc, nr) && !inArea[indexOf(nc, nr)] && map.at(nc, nr) == target) {
+                inArea[indexOf(nc, nr)] = true;
                 pending.emplace_back(nc, nr);
+            }
+        }
+    }
+    int painted = 0;
+    for (int r = 0; r < map.rows(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (inArea[indexOf(c, r)]) {
+                paintFirstTile(form, c, r);
+                ++painted;
             }
         }
     }
