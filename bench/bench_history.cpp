@@ -95,4 +95,3 @@ void BM_UndoAndRedoOfTheWholeMapFill(benchmark::State& state) {
 BENCHMARK(BM_UndoAndRedoOfTheWholeMapFill)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -111,4 +111,3 @@ void BM_Export256MapPicture(benchmark::State& state) {
 BENCHMARK(BM_Export256MapPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

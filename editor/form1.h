@@ -2,6 +2,7 @@
 
 #include "editor/history.h"
 #include "editor/mapwriter.h"
+#include "editor/selectionstate.h"
 #include "editor/tilemap.h"
 #include "editor/tilesetindex.h"
 #include "toolkit/controls.h"
@@ -219,6 +220,15 @@ public:
     std::vector<std::string> recentFiles; // the newest first, at most ten
     // How the map is saved and loaded; the "Metodo" menu's check marks show it.
     MapMode mapMode = MapMode::FourBpp;
+
+    // Editing beyond painting: plain values the handlers keep and the face shows.
+    CellArea mapSelection;       // cells chosen with Shift and a left drag; the face outlines it over Picture2
+    MapClipboard clipboard;      // cells copied or cut; a value, so another map of the same tileset can take it
+    CellArea floatingPaste;      // the clipboard's cells following the pointer until a left click places them
+    bool clipboardBrush = false; // a left click stamps the clipboard instead of the tileset selection
+    MapGesture mapGesture;       // what the press on the map now held began
+    TilesetDrag tilesetDrag;     // the left press on the tileset a drag spans a block from
+    std::string mapPointerText;  // the cell under the pointer, its tile, palette and flips; "" off the map
 
     // Lookups by designer name, for the layout table and for tests; nullptr
     // when there is no such control.

@@ -1,14 +1,24 @@
 #include "editor/mapdrag.h"
 
+#include "editor/mapclipboard.h"
+#include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "editor/pickup.h"
 #include "toolkit/units.h"
 
 namespace quendrel {
 
-void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
+namespace {
+
+void moveOverMap(Form1& form, int button, double x, double y) {
     form.CellX = cellIndex(x);
     form.CellY = cellIndex(y);
+    // The floating paste and the selection follow the pointer wherever it is; the cursor as always.
+    movePaste(form, form.CellX, form.CellY);
+    const bool selecting = form.mapGesture.kind == MapGesture::Kind::Selecting && (button & kLeftButton) != 0;
+    if (selecting) {
+        extendMapSelection(form, form.CellX, form.CellY);
+    }
     if (form.CellX < 0 || form.CellY < 0) {
         return;
     }
@@ -20,6 +30,9 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
     form.Shape1.top = kTileSize * form.CellY;
     form.Shape1.left = kTileSize * form.CellX;
     showMapFrameCaption(form);
+    if (selecting || form.floatingPaste.active || form.mapGesture.kind == MapGesture::Kind::Finished) {
+        return;
+    }
     if (button == kRightButton) {
         pickUp(form, x, y);
         return;
@@ -28,6 +41,13 @@ void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double
         enablePaintedMapMenus(form);
         paintSelectionAtCell(form);
     }
+}
+
+} // namespace
+
+void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
+    moveOverMap(form, button, x, y);
+    form.mapPointerText = pointerCellText(form, form.CellX, form.CellY); // as the move left the cell
 }
 
 } // namespace quendrel

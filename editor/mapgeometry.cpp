@@ -60,4 +60,24 @@ std::string mapSizeText(const Form1& form) {
            " Larghezza: " + decimalText(form.Picture2.outerWidthTwips()) + "  ";
 }
 
+std::string pointerCellText(const Form1& form, int col, int row) {
+    if (!form.tileMap.contains(col, row)) {
+        return {};
+    }
+    const MapCell cell = form.tileMap.at(col, row);
+    std::string text = "Cella " + decimalText(col) + ", " + decimalText(row) + " - ";
+    if (cell.tileState() != TileState::Set) {
+        return text + "vuota";
+    }
+    text += "tile " + tileNumberText(cell.tile());
+    if (modeHoldsPalettes(form.mapMode) && cell.hasPalette()) {
+        text += ", palette " + hexText(static_cast<std::uint8_t>(cell.palette()));
+    }
+    if (modeHoldsFlips(form.mapMode) && cell.hasFlip()) {
+        const char* flips[] = {"nessuno", "O", "V", "OV"};
+        text += std::string(", flip ") + flips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)];
+    }
+    return text;
+}
+
 } // namespace quendrel

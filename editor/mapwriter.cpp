@@ -122,6 +122,21 @@ void MapWriter::clearPicture() {
     notePicture();
 }
 
+void MapWriter::clearTile(int col, int row) {
+    const Rect square =
+        Rect{kTileSize * col, kTileSize * row, kTileSize, kTileSize}.intersected(bounds(m_picture.image()));
+    if (square.empty()) {
+        return;
+    }
+    journalPixels(square);
+    Picture& picture = m_picture.drawingSurface();
+    for (int y = square.y; y < square.bottom(); ++y) {
+        std::fill_n(picture.row(y) + square.x, square.width, m_picture.backColor);
+    }
+    m_picture.markDirty(square);
+    m_change.pixels = m_change.pixels.united(square);
+}
+
 void MapWriter::setViewSize(int widthTwips, int heightTwips) {
     if (m_recording && !m_change.before &&
         (widthTwips != m_picture.outerWidthTwips() || heightTwips != m_picture.outerHeightTwips())) {

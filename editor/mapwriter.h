@@ -83,6 +83,8 @@ public:
     void drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV);
     // Empties the map picture to its background.
     void clearPicture();
+    // Empties the 8 x 8 square of cell (col, row) to the picture's background.
+    void clearTile(int col, int row);
     // Gives the map view a new outer size; its picture keeps what still fits.
     void setViewSize(int widthTwips, int heightTwips);
     // The same, except the 8 x 8 pixels of each cell of the top-left columns x rows

@@ -1,6 +1,8 @@
 #include "editor/painting.h"
 
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
+#include "editor/mapgeometry.h"
 #include "editor/palettes.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
@@ -26,18 +28,26 @@ namespace {
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// What a left click leaves besides the painted cells: the cell addressed, the
-// frame's caption, the cursor there and the menus a painted map makes usable.
-void addressCell(Form1& form, int col, int row) {
+// The cell a press addresses: the frame's caption and the cursor go there.
+void pointAtCell(Form1& form, int col, int row) {
     form.CellX = col;
     form.CellY = row;
     showMapFrameCaption(form);
     form.Shape1.top = kTileSize * row;
     form.Shape1.left = kTileSize * col;
+}
+
+// What a left click leaves besides the painted cells: the cell addressed and the
+// menus a painted map makes usable.
+void addressCell(Form1& form, int col, int row) {
+    pointAtCell(form, col, row);
     enablePaintedMapMenus(form);
 }
 
 } // namespace
+
+int selectionColumns(const Form1& form) { return roundHalfEven(form.shpSelectedTile.width / 8.0); }
+int selectionRows(const Form1& form) { return roundHalfEven(form.shpSelectedTile.height / 8.0); }
 
 void enablePaintedMapMenus(Form1& form) {
     for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap,
@@ -64,8 +74,8 @@ struct Brush {
 
 Brush selectedBrush(const Form1& form) {
     Brush b;
-    b.tilesWide = roundHalfEven(form.shpSelectedTile.width / 8.0);
-    b.tilesHigh = roundHalfEven(form.shpSelectedTile.height / 8.0);
+    b.tilesWide = selectionColumns(form);
+    b.tilesHigh = selectionRows(form);
     b.left = form.shpSelectedTile.left;
     b.top = form.shpSelectedTile.top;
     b.firstCol = floorDiv(b.left, kTileSize);
@@ -76,55 +86,82 @@ Brush selectedBrush(const Form1& form) {
     return b;
 }
 
+// Tile (s, q) of the brush drawn into cell (col, row), and the cell written
+// with the number of the tile drawn, the palette and the flips.
+void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
+    const TileSource from =
+        tileSource(form, b.left + kTileSize * s, b.top + kTileSize * q, paletteRowOf(form, b.palette));
+    form.mapWriter.drawTile(from.view, from.x, from.y, col, row, b.h, b.v);
+    if (!form.tileMap.contains(col, row)) {
+        return;
+    }
+    // The number of the tile drawn; a place the index does not reach leaves the number as it was.
+    MapCell cell = form.tileMap.at(col, row);
+    const int tc = b.firstCol + s;
+    const int tr = b.firstRow + q;
+    if (form.TilesetTable.contains(tc, tr)) {
+        const auto number = form.TilesetTable.numberAt(tc, tr);
+        cell = number ? cell.withTile(*number) : cell.withUnsetTile();
+    }
+    cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
+    form.mapWriter.setCell(col, row, cell.withFlip(b.h, b.v));
+}
+
 void paintBrushAt(Form1& form, const Brush& b, int col, int row) {
     if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
+        return;
+    }
+    if (clipboardBrushActive(form)) {
+        stampClipboard(form, col, row);
         return;
     }
     // A mirrored block is laid out back to front along each mirrored axis.
     for (int t = 0; t < b.tilesWide; ++t) {
         for (int u = 0; u < b.tilesHigh; ++u) {
-            const int s = b.h ? b.tilesWide - 1 - t : t;
-            const int q = b.v ? b.tilesHigh - 1 - u : u;
-            const int c = col + t;
-            const int r = row + u;
-            const TileSource from =
-                tileSource(form, b.left + kTileSize * s, b.top + kTileSize * q, paletteRowOf(form, b.palette));
-            form.mapWriter.drawTile(from.view, from.x, from.y, c, r, b.h, b.v);
-            if (!form.tileMap.contains(c, r)) {
-                continue;
-            }
-            // The number of the tile drawn; a place the index does not reach leaves the number as it was.
-            MapCell cell = form.tileMap.at(c, r);
-            const int tc = b.firstCol + s;
-            const int tr = b.firstRow + q;
-            if (form.TilesetTable.contains(tc, tr)) {
-                const auto number = form.TilesetTable.numberAt(tc, tr);
-                cell = number ? cell.withTile(*number) : cell.withUnsetTile();
-            }
-            cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
-            form.mapWriter.setCell(c, r, cell.withFlip(b.h, b.v));
+            paintBrushTile(form, b, b.h ? b.tilesWide - 1 - t : t, b.v ? b.tilesHigh - 1 - u : u, col + t, row + u);
         }
     }
 }
 
 } // namespace
 
+void paintSelectionTile(Form1& form, int s, int q, int col, int row) {
+    paintBrushTile(form, selectedBrush(form), s, q, col, row);
+}
+
 void paintSelectionAt(Form1& form, int col, int row) { paintBrushAt(form, selectedBrush(form), col, row); }
 
 void paintSelectionAtCell(Form1& form) { paintSelectionAt(form, form.CellX, form.CellY); }
 
 void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) {
-    if (button == kLeftButton) {
+    form.mapGesture = {};
+    const int col = cellIndex(x);
+    const int row = cellIndex(y);
+    if (form.floatingPaste.active && (button == kLeftButton || button == kRightButton)) {
+        // The floating paste takes the press: the left button places it there, the right one drops it.
+        form.mapGesture.kind = MapGesture::Kind::Finished;
+        if (button == kLeftButton) {
+            movePaste(form, col, row);
+            placePaste(form);
+        } else {
+            cancelPaste(form);
+        }
+    } else if (button == kLeftButton && (shift & kShiftMaskShift) != 0) {
+        pointAtCell(form, col, row);
+        beginMapSelection(form, col, row);
+    } else if (button == kLeftButton) {
         // A press opens a step: what it and its drag paint is undone as one, up to the release.
         beginGesture(form);
-        addressCell(form, cellIndex(x), cellIndex(y));
+        addressCell(form, col, row);
         paintSelectionAtCell(form);
     } else if (button == kRightButton) {
         mapRightButtonDown(form, shift, x, y);
     }
+    form.mapPointerText = pointerCellText(form, col, row); // the pressed cell as the press left it
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
+    form.mapGesture = {};
     if (button == kLeftButton) {
         endStep(form);
     }

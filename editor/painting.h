@@ -24,6 +24,13 @@ void Picture2_MouseUp(Form1& form, int button, int shift, double x, double y);
 // Cells of a block outside the map are drawn clipped and not written.
 void paintSelectionAtCell(Form1& form);
 void paintSelectionAt(Form1& form, int col, int row);
+// One tile of that: the selection's tile in block column s and row q drawn into
+// cell (col, row) mirrored as the flips say, and the cell written as a paint
+// writes it (a cell outside the map is drawn clipped and not written).
+void paintSelectionTile(Form1& form, int s, int q, int col, int row);
+// The selection's size in tiles.
+int selectionColumns(const Form1& form);
+int selectionRows(const Form1& form);
 
 // "Salva Immagine", "Cancella Immagine", "Ridisegna Immagine" and "Salva
 // TileMap", which a painted map makes usable.

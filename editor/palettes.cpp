@@ -63,16 +63,17 @@ void mnuVisualizza_Open(Form1& form) {
     }
 }
 
-void redrawCell(Form1& form, int col, int row) {
+bool redrawCell(Form1& form, int col, int row) {
     const MapCell cell = form.tileMap.cellOrUnset(col, row);
     const auto source = cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt;
     if (!source) {
-        return;
+        return false;
     }
     const bool flips = modeHoldsFlips(form.mapMode);
     const TileSource from = tileSource(form, kTileSize * source->col, kTileSize * source->row,
                                        paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0));
     form.mapWriter.drawTile(from.view, from.x, from.y, col, row, flips && cell.flipH(), flips && cell.flipV());
+    return true;
 }
 
 void showNewColours(Form1& form) {

@@ -46,7 +46,8 @@ void showNewColours(Form1& form);
 // Draws every map cell again from the tileset, row by row, as the view now
 // shows them; the cells do not change.
 void redrawMapFromCells(Form1& form);
-// Draws the cell (col, row) again; a cell without a tile the tileset has stays as it is.
-void redrawCell(Form1& form, int col, int row);
+// Draws the cell (col, row) again; a cell without a tile the tileset has stays as
+// it is, and false is returned.
+bool redrawCell(Form1& form, int col, int row);
 
 } // namespace quendrel

@@ -2,6 +2,7 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/floodfill.h"
 #include "editor/mapcommands.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
@@ -31,6 +32,18 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
     // (or turned with the wheel) leaves a plain right click a pick-up.
     if ((shift & kShiftMaskCtrl) != 0) {
         recordStep(form, "riempimento", StepKind::Work, [&form] { Riempi(form); });
+        return;
+    }
+    const int c = cellIndex(x);
+    const int r = cellIndex(y);
+    if ((shift & (kShiftMaskShift | kShiftMaskAlt)) != 0) {
+        // Shift fills the area, Alt replaces across the map; a drag of the press picks nothing up.
+        form.mapGesture.kind = MapGesture::Kind::Finished;
+        if ((shift & kShiftMaskShift) != 0) {
+            recordStep(form, "riempimento dell'area", StepKind::Work, [&] { fillArea(form, c, r); });
+        } else {
+            recordStep(form, "sostituzione", StepKind::Work, [&] { replaceEqualCells(form, c, r); });
+        }
         return;
     }
     pickUp(form, x, y);

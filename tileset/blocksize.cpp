@@ -1,5 +1,6 @@
 #include "tileset/blocksize.h"
 
+#include "editor/mapclipboard.h"
 #include "tileset/preview.h"
 #include "toolkit/units.h"
 
@@ -11,6 +12,7 @@ constexpr int kLastForm = 5;
 
 // All or nothing: a step that would end past the tileset leaves the selection as it is.
 void grow(Form1& form, int stepWidth, int stepHeight) {
+    endClipboardBrush(form);
     Shape& sel = form.shpSelectedTile;
     if (stepWidth > 0 && sel.left + sel.width + stepWidth > form.TilesetCols * kTileSize) {
         return;

@@ -2,6 +2,7 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
 #include "tileset/selection.h"
@@ -21,7 +22,7 @@ void drawFromSelection(Form1& form, int x, int y, int w, int h) {
 // one re-selects the cell under the selection.
 void flipClicked(Form1& form, bool nowTicked) {
     if (!nowTicked) {
-        picPart_MouseDown(form, kLeftButton, 0, form.shpSelectedTile.left, form.shpSelectedTile.top);
+        selectTilesetCell(form, form.shpSelectedTile.left, form.shpSelectedTile.top);
         return;
     }
     form.Picture1.cls();
@@ -48,6 +49,7 @@ void repaintPreview(Form1& form) {
 }
 
 void Command3_Click(Form1& form) {
+    endClipboardBrush(form);
     form.shpSelectedTile.width = kTileSize;
     form.shpSelectedTile.height = kTileSize;
     form.Shape1.width = kTileSize;

@@ -2,10 +2,14 @@
 
 #include "editor/blt.h"
 #include "editor/celltext.h"
+#include "editor/mapclipboard.h"
 #include "editor/mapgeometry.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
 #include "toolkit/units.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace quendrel {
 
@@ -34,22 +38,75 @@ void selectCell(Form1& form) {
     form.SelRow = form.CellY;
 }
 
+// The tiles across and down that lie whole inside the tileset picture.
+int wholeTileColumns(const Form1& form) { return std::min(form.TilesetCols, form.picPart.scaleWidth() / kTileSize); }
+int wholeTileRows(const Form1& form) { return std::min(form.TilesetRows, form.picPart.scaleHeight() / kTileSize); }
+
+// The block from the press's tile to the tile under the pointer (held to the
+// whole tiles): the state "Default", a click on its top-left tile and the size
+// buttons leave, so that painting, the flips and the cursor take it as theirs.
+void spanBlock(Form1& form) {
+    TilesetDrag& drag = form.tilesetDrag;
+    const int lastCol = wholeTileColumns(form) - 1;
+    const int lastRow = wholeTileRows(form) - 1;
+    if (drag.col < 0 || drag.row < 0 || drag.col > lastCol || drag.row > lastRow) {
+        return; // a press on no whole tile spans nothing
+    }
+    const int col = std::clamp(form.CellX, 0, lastCol);
+    const int row = std::clamp(form.CellY, 0, lastRow);
+    if (!drag.spanning && col == drag.col && row == drag.row) {
+        return; // not yet left the pressed tile: still a click, which keeps the block size
+    }
+    drag.spanning = true;
+    const int pointerCol = form.CellX;
+    const int pointerRow = form.CellY;
+    form.CellX = std::min(col, drag.col);
+    form.CellY = std::min(row, drag.row);
+    Shape& sel = form.shpSelectedTile;
+    sel.width = kTileSize;
+    sel.height = kTileSize;
+    selectCell(form);
+    sel.width = kTileSize * (std::abs(col - drag.col) + 1);
+    sel.height = kTileSize * (std::abs(row - drag.row) + 1);
+    form.Shape1.width = sel.width;
+    form.Shape1.height = sel.height;
+    form.CellX = pointerCol;
+    form.CellY = pointerRow;
+}
+
 } // namespace
 
-void picPart_MouseDown(Form1& form, int /*button*/, int /*shift*/, double x, double y) {
+void selectTilesetCell(Form1& form, double x, double y) {
     form.CellX = cellIndex(x);
     form.CellY = cellIndex(y);
     selectCell(form);
+}
+
+void picPart_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
+    endClipboardBrush(form);
+    selectTilesetCell(form, x, y);
+    form.tilesetDrag = {button == kLeftButton, false, form.CellX, form.CellY};
 }
 
 void picPart_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
     form.CellX = cellIndex(x);
     form.CellY = cellIndex(y);
-    if (button != kLeftButton || form.CellX < 0 || form.CellX > form.TilesetCols - 1 || form.CellY < 0 ||
-        form.CellY > form.TilesetRows - 1) {
+    if ((button & kLeftButton) == 0) {
+        form.tilesetDrag = {}; // the press is over, whether or not its release came
+    }
+    if (button != kLeftButton) {
+        return;
+    }
+    if (form.tilesetDrag.pressed) {
+        spanBlock(form);
+        return;
+    }
+    if (form.CellX < 0 || form.CellX > form.TilesetCols - 1 || form.CellY < 0 || form.CellY > form.TilesetRows - 1) {
         return;
     }
     selectCell(form);
 }
+
+void picPart_MouseUp(Form1& form, int /*button*/, int /*shift*/, double /*x*/, double /*y*/) { form.tilesetDrag = {}; }
 
 } // namespace quendrel

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendrel::testing {
 
@@ -38,6 +39,16 @@ protected:
         EXPECT_EQ(form.MapTiles.at(c, r), tile) << c << "," << r;
         EXPECT_EQ(form.MapPalettes.at(c, r), palette) << c << "," << r;
         EXPECT_EQ(form.MapFlips.at(c, r), flip) << c << "," << r;
+    }
+
+    // What an undo must give back: every cell and the map picture.
+    struct ShownMap {
+        std::vector<MapCell> cells;
+        Picture picture;
+        friend bool operator==(const ShownMap&, const ShownMap&) = default;
+    };
+    ShownMap shownMap() const {
+        return {{form.tileMap.cells().begin(), form.tileMap.cells().end()}, form.Picture2.image()};
     }
 
     void leftClick(double x, double y) { form.Picture2.mouseDown(kLeftButton, 0, x, y); }

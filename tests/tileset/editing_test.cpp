@@ -80,6 +80,81 @@ TEST_F(Editing, TilesetDragFollowsOnlyTheLeftButtonInsideTheTiles) {
     EXPECT_EQ(form.shpSelectedTile.left, 16);
 }
 
+// What a selection is made of: the fields the size buttons and a click set.
+struct SelectionState {
+    int left, top, width, height, cursorWidth, cursorHeight, selCol, selRow;
+    std::string label, frame, status;
+    Picture preview;
+    friend bool operator==(const SelectionState&, const SelectionState&) = default;
+};
+
+SelectionState selectionState(const Form1& f) {
+    const Shape& s = f.shpSelectedTile;
+    return {s.left,   s.top,    s.width,          s.height,         f.Shape1.width,         f.Shape1.height,
+            f.SelCol, f.SelRow, f.Label4.caption, f.Frame2.caption, f.StatusBar1.panels[0], f.Picture1.image()};
+}
+
+// A left drag on the tileset selects the block from the pressed tile to the tile
+// under the pointer, in either direction and held to the tileset, exactly as
+// "Default", a click on its top-left tile and the size buttons make it.
+TEST_F(Editing, ATilesetDragSelectsTheBlockTheSizeButtonsMake) {
+    struct Case {
+        int fromCol, fromRow, toX, toY; // the press's tile, the pointer's last pixel
+        int col, row, wide, high;       // the block
+    };
+    for (const Case c : {Case{3, 5, 8 * 5 + 4, 8 * 6 + 1, 3, 5, 3, 2},
+                         {5, 6, 8 * 3, 8 * 5 + 7, 3, 5, 3, 2},
+                         {2, 9, 8 * 2 + 2, 8 * 4 + 5, 2, 4, 1, 6},
+                         {14, 13, 300, 500, 14, 13, 2, 3},
+                         {1, 1, -20, -3, 0, 0, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.fromCol) + "," + std::to_string(c.fromRow));
+        form.Command3.click();
+        form.picPart.mouseDown(kLeftButton, 0, 8 * c.col + 1, 8 * c.row + 1);
+        for (int i = 1; i < c.wide; ++i) {
+            form.Command11.click();
+        }
+        for (int i = 1; i < c.high; ++i) {
+            form.Command10.click();
+        }
+        const SelectionState byButtons = selectionState(form);
+        ASSERT_EQ(byButtons.width, 8 * c.wide);
+        ASSERT_EQ(byButtons.height, 8 * c.high);
+
+        growSelection(4, 4); // whatever size the selection had before the drag
+        form.picPart.mouseDown(kLeftButton, 0, 8 * c.fromCol + 3, 8 * c.fromRow + 3);
+        form.picPart.mouseMove(kLeftButton, 0, 8 * c.fromCol + 9, 8 * c.fromRow + 9); // through another tile
+        form.picPart.mouseMove(kLeftButton, 0, c.toX, c.toY);
+        form.picPart.mouseUp(kLeftButton, 0, c.toX, c.toY);
+        EXPECT_EQ(selectionState(form), byButtons);
+    }
+    // The block paints as a block of the buttons does.
+    form.Picture2.mouseDown(kLeftButton, 0, 0, 0);
+    expectCell(0, 0, "0", "0", "0");
+    expectCell(1, 1, "11", "0", "0");
+    expectCellShows(1, 0, 1, false, false);
+}
+
+TEST_F(Editing, APressThatStaysOnItsTileKeepsTheBlockSize) {
+    growSelection(3, 2);
+    form.picPart.mouseDown(kLeftButton, 0, 8 * 4 + 1, 8 * 2 + 1);
+    form.picPart.mouseMove(kLeftButton, 0, 8 * 4 + 6, 8 * 2 + 5); // a hand's tremble
+    EXPECT_EQ(form.shpSelectedTile.width, 24);
+    EXPECT_EQ(form.shpSelectedTile.height, 16);
+    EXPECT_EQ(form.SelCol, 4);
+    form.picPart.mouseMove(kLeftButton, 0, 8 * 6 + 1, 8 * 2 + 1); // away, and back to where it began
+    EXPECT_EQ(form.shpSelectedTile.width, 24);
+    form.picPart.mouseMove(kLeftButton, 0, 8 * 4 + 1, 8 * 2 + 1);
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.shpSelectedTile.height, 8);
+    EXPECT_EQ(form.Shape1.width, 8);
+    // A right press begins no block.
+    form.picPart.mouseUp(kLeftButton, 0, 0, 0);
+    form.picPart.mouseDown(kRightButton, 0, 8 * 2, 8 * 2);
+    form.picPart.mouseMove(kLeftButton, 0, 8 * 7, 8 * 7);
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    EXPECT_EQ(form.SelCol, 7) << "a left move with no left press of its own: the corner follows";
+}
+
 TEST_F(Editing, ClickInAStripThatIsNoTileGivesAnEmptyNumber) {
     Picture wide(20, 16); // 2.5 tiles round to 2: pixels 16 ... 19 belong to no tile
     open("/tiles/strip.bmp", wide);

@@ -185,6 +185,55 @@ TEST_F(MapEditing, PickUpPreviewComesFromTheTilesTopLeftSevenPixels) {
     expectCellShows(9, 9, 85, true, false);
 }
 
+// The fourth status place names the cell under the pointer in a user's units.
+TEST_F(MapEditing, ThePointerTextNamesTheCellUnderThePointer) {
+    open("/tiles/world.bmp", testing::makeTestTileset(32, 16));
+    struct Case {
+        const char* tile;
+        const char* palette;
+        const char* flip;
+        MapMode mode;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1A3", "5", "4", MapMode::FourBpp, "Cella 3, 4 - tile 1A3, palette 5, flip O"},
+        {"0", "15", "C", MapMode::FourBpp, "Cella 3, 4 - tile 0, palette F, flip OV"},
+        {"22", "0", "8", MapMode::FourBpp, "Cella 3, 4 - tile 22, palette 0, flip V"},
+        {"7", "10", "0", MapMode::FourBpp, "Cella 3, 4 - tile 7, palette A, flip nessuno"},
+        {"1A3", "5", "4", MapMode::EightBpp, "Cella 3, 4 - tile 1A3"},
+        {"1A3", "5", "4", MapMode::EightBppText, "Cella 3, 4 - tile 1A3, flip O"},
+        {"000", "0", "0", MapMode::FourBpp, "Cella 3, 4 - vuota"},
+        {"", "", "", MapMode::FourBpp, "Cella 3, 4 - vuota"},
+    };
+    for (const Case& c : cases) {
+        testing::setCellTexts(form, 3, 4, c.tile, c.palette, c.flip);
+        form.mapMode = c.mode;
+        for (const int buttons : {0, static_cast<int>(kMiddleButton)}) {
+            form.mapPointerText.clear();
+            drag(buttons, 8 * 3 + 7, 8 * 4);
+            EXPECT_EQ(form.mapPointerText, c.text) << buttons;
+        }
+    }
+    form.mapMode = MapMode::FourBpp;
+    // Off the map: nothing to name.
+    for (const auto& [x, y] : {std::pair{-9.0, 8.0}, {8.0 * 32, 8.0}, {8.0, 8.0 * 20}}) {
+        drag(0, x, y);
+        EXPECT_EQ(form.mapPointerText, "") << x << "," << y;
+    }
+    // A press and a drag that paint show the cell as they leave it.
+    selectTile(5, 0);
+    form.Combo1.setListIndex(2);
+    paint(6, 6);
+    EXPECT_EQ(form.mapPointerText, "Cella 6, 6 - tile 5, palette 2, flip nessuno");
+    form.Check1.setValue(1);
+    drag(kLeftButton, 8 * 7, 8 * 6);
+    EXPECT_EQ(form.mapPointerText, "Cella 7, 6 - tile 5, palette 2, flip O");
+    // The three panels keep their texts.
+    const auto panels = form.StatusBar1.panels;
+    drag(0, 8 * 9, 8 * 9);
+    EXPECT_EQ(form.StatusBar1.panels, panels);
+}
+
 // Every tile has a number of its own up to 3FF: a pick-up finds each where it is.
 TEST_F(MapEditing, PickUpFindsTilesAboveFfWhereTheyAre) {
     open("/tiles/world.bmp", testing::makeTestTileset(32, 16));

@@ -1,0 +1,185 @@
+#include "editor/mapclipboard.h"
+
+#include "editor/painting.h"
+#include "editor/palettes.h"
+#include "editor/undo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quendrel {
+
+namespace {
+
+constexpr MapCell kClearedCell = MapCell::cleared().withPalette(0).withFlip(false, false);
+
+Rect mapCells(const Form1& form) { return {0, 0, form.tileMap.columns(), form.tileMap.rows()}; }
+
+void clearCells(Form1& form, const Rect& cells) {
+    for (int r = cells.y; r < cells.bottom(); ++r) {
+        for (int c = cells.x; c < cells.right(); ++c) {
+            form.mapWriter.setCell(c, r, kClearedCell);
+            form.mapWriter.clearTile(c, r);
+        }
+    }
+}
+
+// Cells written unrecorded: the caller's step, or a press's, records them.
+int placeClipboard(Form1& form, int col, int row) {
+    const MapClipboard& clip = form.clipboard;
+    int placed = 0;
+    for (int r = 0; r < clip.rows; ++r) {
+        for (int c = 0; c < clip.columns; ++c) {
+            if (form.tileMap.contains(col + c, row + r)) {
+                putCell(form, col + c, row + r, clip.at(c, r));
+                ++placed;
+            }
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+void beginMapSelection(Form1& form, int col, int row) {
+    if (!form.tileMap.allocated()) {
+        return;
+    }
+    col = std::clamp(col, 0, form.tileMap.maxCol());
+    row = std::clamp(row, 0, form.tileMap.maxRow());
+    form.mapGesture = {MapGesture::Kind::Selecting, col, row};
+    form.mapSelection = {true, {col, row, 1, 1}};
+}
+
+void extendMapSelection(Form1& form, int col, int row) {
+    if (form.mapGesture.kind != MapGesture::Kind::Selecting || !form.tileMap.allocated()) {
+        return;
+    }
+    col = std::clamp(col, 0, form.tileMap.maxCol());
+    row = std::clamp(row, 0, form.tileMap.maxRow());
+    const int anchorCol = form.mapGesture.anchorCol;
+    const int anchorRow = form.mapGesture.anchorRow;
+    form.mapSelection.cells = {std::min(col, anchorCol), std::min(row, anchorRow), std::abs(col - anchorCol) + 1,
+                               std::abs(row - anchorRow) + 1};
+}
+
+void clearMapSelection(Form1& form) { form.mapSelection = {}; }
+
+Rect selectedCells(const Form1& form) {
+    return form.mapSelection.active ? form.mapSelection.cells.intersected(mapCells(form)) : Rect{};
+}
+
+bool copySelection(Form1& form) {
+    const Rect cells = selectedCells(form);
+    if (cells.empty()) {
+        return false;
+    }
+    MapClipboard clip{cells.width, cells.height, {}};
+    clip.cells.reserve(static_cast<std::size_t>(cells.width) * static_cast<std::size_t>(cells.height));
+    for (int r = cells.y; r < cells.bottom(); ++r) {
+        for (int c = cells.x; c < cells.right(); ++c) {
+            clip.cells.push_back(form.tileMap.at(c, r));
+        }
+    }
+    form.clipboard = std::move(clip);
+    return true;
+}
+
+bool cutSelection(Form1& form) {
+    if (!copySelection(form)) {
+        return false;
+    }
+    recordStep(form, "taglio", StepKind::Work, [&form] { clearCells(form, selectedCells(form)); });
+    return true;
+}
+
+bool deleteSelection(Form1& form) {
+    const Rect cells = selectedCells(form);
+    if (cells.empty()) {
+        return false;
+    }
+    recordStep(form, "cancellazione", StepKind::Work, [&] { clearCells(form, cells); });
+    return true;
+}
+
+void putCell(Form1& form, int col, int row, MapCell cell) {
+    if (!form.mapWriter.setCell(col, row, cell)) {
+        return;
+    }
+    if (!redrawCell(form, col, row)) {
+        form.mapWriter.clearTile(col, row);
+    }
+}
+
+int pasteAt(Form1& form, int col, int row) {
+    int placed = 0;
+    recordStep(form, "incolla", StepKind::Work, [&] { placed = placeClipboard(form, col, row); });
+    if (placed > 0) {
+        enablePaintedMapMenus(form);
+    }
+    return placed;
+}
+
+bool beginPaste(Form1& form) {
+    if (form.clipboard.empty()) {
+        return false;
+    }
+    form.floatingPaste = {
+        true, {form.Shape1.left / kTileSize, form.Shape1.top / kTileSize, form.clipboard.columns, form.clipboard.rows}};
+    return true;
+}
+
+void movePaste(Form1& form, int col, int row) {
+    if (form.floatingPaste.active) {
+        form.floatingPaste.cells.x = col;
+        form.floatingPaste.cells.y = row;
+    }
+}
+
+bool placePaste(Form1& form) {
+    if (!form.floatingPaste.active) {
+        return false;
+    }
+    const Rect at = form.floatingPaste.cells;
+    form.floatingPaste = {};
+    pasteAt(form, at.x, at.y);
+    return true;
+}
+
+void cancelPaste(Form1& form) { form.floatingPaste = {}; }
+
+bool useClipboardAsBrush(Form1& form) {
+    if (form.clipboard.empty()) {
+        return false;
+    }
+    cancelPaste(form);
+    form.clipboardBrush = true;
+    form.Shape1.width = kTileSize * form.clipboard.columns;
+    form.Shape1.height = kTileSize * form.clipboard.rows;
+    return true;
+}
+
+void endClipboardBrush(Form1& form) {
+    if (!form.clipboardBrush) {
+        return;
+    }
+    form.clipboardBrush = false;
+    form.Shape1.width = form.shpSelectedTile.width;
+    form.Shape1.height = form.shpSelectedTile.height;
+}
+
+bool clipboardBrushActive(const Form1& form) { return form.clipboardBrush && !form.clipboard.empty(); }
+
+void stampClipboard(Form1& form, int col, int row) { placeClipboard(form, col, row); }
+
+void escapeMapEditing(Form1& form) {
+    if (form.floatingPaste.active) {
+        cancelPaste(form);
+    } else if (form.clipboardBrush) {
+        endClipboardBrush(form);
+    } else {
+        clearMapSelection(form);
+    }
+}
+
+} // namespace quendrel

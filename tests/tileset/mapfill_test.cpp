@@ -1,0 +1,206 @@
+#include "editor/celltext.h"
+#include "tests/support/loadedwindow.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quendrel {
+namespace {
+
+// The top-left corner of the map, one character a cell; every other cell holds '1'.
+//   '1' tile 1, '0' tile 0 (palette 0, no flip), 'h' tile 0 mirrored, 'p' tile 0 in palette 3.
+// Cell (4, 2) touches the island of (2, 1) only across a corner; (6, 4) and (7, 4) lie apart.
+const std::vector<std::string> kIslands = {
+    "11111111", //
+    "1h001111", //
+    "1p010111", //
+    "11111111", //
+    "11111100", //
+};
+
+class MapFill : public testing::LoadedWindow {
+protected:
+    void SetUp() override {
+        LoadedWindow::SetUp();
+        selectTile(1);
+        form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 1, 1); // every cell tile 1
+        for (int r = 0; r < static_cast<int>(kIslands.size()); ++r) {
+            for (int c = 0; c < static_cast<int>(kIslands[r].size()); ++c) {
+                const char k = kIslands[r][c];
+                if (k != '1') {
+                    selectTile(0);
+                    form.Check1.setValue(k == 'h' ? 1 : 0);
+                    form.Combo1.setListIndex(k == 'p' ? 3 : 0);
+                    click(c, r);
+                }
+            }
+        }
+        form.Check1.setValue(0);
+        // What the fills paint: tile 7 in palette 5, written 'F' below.
+        selectTile(7);
+        form.Combo1.setListIndex(5);
+    }
+
+    void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
+    void click(int c, int r) {
+        form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+        form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+    }
+    void rightClick(int c, int r, int shift) {
+        form.Picture2.mouseDown(kRightButton, shift, 8 * c + 3, 8 * r + 3);
+        form.Picture2.mouseUp(kRightButton, shift, 8 * c + 3, 8 * r + 3);
+    }
+
+    char symbol(int c, int r) const {
+        const std::string cell = std::string(form.MapTiles.at(c, r)) + "/" + std::string(form.MapPalettes.at(c, r)) +
+                                 "/" + std::string(form.MapFlips.at(c, r));
+        for (const auto& [text, k] :
+             {std::pair{"1/0/0", '1'}, {"0/0/0", '0'}, {"0/0/4", 'h'}, {"0/3/0", 'p'}, {"7/5/0", 'F'}}) {
+            if (cell == text) {
+                return k;
+            }
+        }
+        return '?';
+    }
+    // The corner as kIslands writes it, and how many cells outside it hold `outside`.
+    std::vector<std::string> corner() const {
+        std::vector<std::string> rows;
+        for (int r = 0; r < static_cast<int>(kIslands.size()); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < static_cast<int>(kIslands[0].size()); ++c) {
+                rows.back() += symbol(c, r);
+            }
+        }
+        return rows;
+    }
+    int cellsOutsideTheCornerHolding(char k) const {
+        int n = 0;
+        for (int r = 0; r <= form.MapMaxRow; ++r) {
+            for (int c = 0; c <= form.MapMaxCol; ++c) {
+                const bool inCorner = r < static_cast<int>(kIslands.size()) && c < static_cast<int>(kIslands[0].size());
+                n += !inCorner && symbol(c, r) == k;
+            }
+        }
+        return n;
+    }
+};
+
+// Each fill from each kind of cell: what it paints, that it is one step under its
+// name, and that undo and redo give back the map and its picture exactly.
+TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
+    struct Case {
+        const char* name;
+        int shift;
+        int col, row;
+        std::vector<std::string> corner;
+        int outsideFilled; // cells outside the corner painted 'F'
+    };
+    const int outside = 32 * 20 - 8 * 5;
+    const std::vector<Case> cases = {
+        {"riempimento dell'area",
+         kShiftMaskShift,
+         3,
+         1,
+         {"11111111", "1hFF1111", "1pF10111", "11111111", "11111100"},
+         0},
+        {"sostituzione", kShiftMaskAlt, 3, 1, {"11111111", "1hFF1111", "1pF1F111", "11111111", "111111FF"}, 0},
+        // Two cells of their own, equal to nothing beside them.
+        {"riempimento dell'area",
+         kShiftMaskShift,
+         1,
+         1,
+         {"11111111", "1F001111", "1p010111", "11111111", "11111100"},
+         0},
+        {"sostituzione", kShiftMaskAlt, 1, 2, {"11111111", "1h001111", "1F010111", "11111111", "11111100"}, 0},
+        // Every '1' is joined to every other one along the sides.
+        {"riempimento dell'area",
+         kShiftMaskShift,
+         20,
+         15,
+         {"FFFFFFFF", "Fh00FFFF", "Fp0F0FFF", "FFFFFFFF", "FFFFFF00"},
+         outside},
+        {"sostituzione", kShiftMaskAlt, 0, 0, {"FFFFFFFF", "Fh00FFFF", "Fp0F0FFF", "FFFFFFFF", "FFFFFF00"}, outside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
+        const ShownMap before = shownMap();
+        const std::size_t steps = form.history.undoCount();
+        rightClick(c.col, c.row, c.shift);
+        EXPECT_EQ(corner(), c.corner);
+        EXPECT_EQ(cellsOutsideTheCornerHolding('F'), c.outsideFilled);
+        EXPECT_EQ(cellsOutsideTheCornerHolding('1'), outside - c.outsideFilled);
+        expectCellShows(c.col, c.row, 7, false, false);
+        ASSERT_EQ(form.history.undoCount(), steps + 1);
+        EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
+        const ShownMap after = shownMap();
+        form.mnuAnnulla.click();
+        EXPECT_EQ(shownMap(), before);
+        EXPECT_EQ(corner(), kIslands);
+        form.mnuRipeti.click();
+        EXPECT_EQ(shownMap(), after);
+        form.mnuAnnulla.click();
+    }
+}
+
+// The fills paint what a left click puts at its own cell: the block's corner tile
+// along each mirrored axis, mirrored, in the chosen palette.
+TEST_F(MapFill, FillsPaintTheTileAClickPutsAtItsCell) {
+    struct Case {
+        bool h, v;
+        int tile; // of the block 17 18 over 33 34
+        const char* code;
+    };
+    for (const Case c :
+         {Case{false, false, 17, "0"}, {true, false, 18, "4"}, {false, true, 33, "8"}, {true, true, 34, "C"}}) {
+        selectTile(17);
+        form.Command1.click(); // 2 x 2
+        form.Check1.setValue(c.h ? 1 : 0);
+        form.Check2.setValue(c.v ? 1 : 0);
+        rightClick(6, 4, kShiftMaskShift);
+        for (const int col : {6, 7}) {
+            expectCell(col, 4, hexText(static_cast<std::uint8_t>(c.tile)), "5", c.code);
+            expectCellShows(col, 4, c.tile, c.h, c.v);
+        }
+        EXPECT_EQ(form.MapTiles.at(5, 4), "1") << "the block paints no cell beside the area";
+        EXPECT_EQ(form.MapTiles.at(6, 5), "1");
+        form.mnuAnnulla.click();
+        form.Command3.click();
+    }
+}
+
+TEST_F(MapFill, TheOtherRightClicksKeepTheirMeaning) {
+    form.Command1.click(); // a 2 x 2 block, which a pick-up would shrink
+    // The drag of a fill's press picks nothing up.
+    rightClick(3, 1, kShiftMaskShift);
+    form.Picture2.mouseDown(kRightButton, kShiftMaskAlt, 8 * 10 + 3, 3);
+    form.Picture2.mouseMove(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
+    form.Picture2.mouseUp(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
+    EXPECT_EQ(form.shpSelectedTile.width, 16);
+    EXPECT_EQ(symbol(10, 0), 'F');
+
+    // Ctrl wins over Shift: the whole map, as it always has.
+    rightClick(2, 1, kShiftMaskCtrl | kShiftMaskShift);
+    EXPECT_EQ(form.mnuAnnulla.caption, "Annulla riempimento");
+    EXPECT_EQ(cellsOutsideTheCornerHolding('F') + 8 * 5, 32 * 20);
+    form.mnuAnnulla.click();
+
+    // Off the map, or over cells that already hold what the fill paints: no step.
+    const std::size_t steps = form.history.undoCount();
+    rightClick(40, 2, kShiftMaskShift);
+    rightClick(2, 30, kShiftMaskAlt);
+    rightClick(3, 1, kShiftMaskShift);
+    EXPECT_EQ(form.history.undoCount(), steps);
+
+    // A plain right click still picks up, and a right drag after it too.
+    rightClick(1, 2, 0);
+    EXPECT_EQ(form.Combo1.listIndex(), 3);
+    EXPECT_EQ(form.shpSelectedTile.width, 8);
+    form.Picture2.mouseDown(kRightButton, 0, 8 * 2 + 3, 8 * 1 + 3);
+    EXPECT_EQ(form.Label4.caption, "N° 7");
+    form.Picture2.mouseMove(kRightButton, 0, 8 * 6 + 3, 8 * 4 + 3);
+    EXPECT_EQ(form.Label4.caption, "N° 0");
+}
+
+} // namespace
+} // namespace quendrel
