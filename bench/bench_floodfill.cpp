@@ -31,4 +31,3 @@ void BM_Baseline_RiempiWholeSquareMap(benchmark::State& state) { fillWholeMap<kS
 BENCHMARK(BM_Baseline_RiempiWholeSquareMap)->Arg(64)->Arg(128)->Arg(256)->Complexity(benchmark::oN);
 
 } // namespace
-

@@ -36,7 +36,8 @@ void loadRecentFiles(Form1& form) {
     refreshRecentFilesMenu(form);
 }
 
-void noteRecentFile(Form1& form, const std::string& path) {
+void noteRecentFile(Form1& form, const std::string& file) {
+    const std::string path = file; // `file` may be one of the list's own strings
     if (path.empty()) {
         return;
     }

@@ -108,7 +108,8 @@ bool openMapFile(Form1& form, const std::string& path) {
     return true;
 }
 
-bool openChosenFile(Form1& form, const std::string& path) {
+bool openChosenFile(Form1& form, const std::string& chosen) {
+    const std::string path = chosen; // the caller's string may live in the list of recent files
     if (!settleUnsavedWork(form)) {
         return false;
     }
@@ -125,7 +126,9 @@ bool openChosenFile(Form1& form, const std::string& path) {
 
 void mnuRecente_Click(Form1& form, int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < form.recentFiles.size()) {
-        openChosenFile(form, form.recentFiles[static_cast<std::size_t>(index)]);
+        // A copy: opening the file moves it to the front of the list.
+        const std::string path = form.recentFiles[static_cast<std::size_t>(index)];
+        openChosenFile(form, path);
     }
 }
 
