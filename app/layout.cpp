@@ -32,6 +32,8 @@ constexpr std::array kControls = {
     ControlSpec{"picConteiner", K::Container, "Frame1", "", 240, 360, 6735, 2775},
     ControlSpec{"Picture2", K::PictureView, "picConteiner", "", 0, 0, 3850, 2430, false, false},
     ControlSpec{"Shape1", K::Shape, "Picture2", "", 0, 0, 120, 120},
+    ControlSpec{"shpMapSelection", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
+    ControlSpec{"shpFloatingPaste", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
     ControlSpec{"HScroll2", K::ScrollBar, "Frame1", "", 120, 3120, 6855, 255, false, true, false},
     ControlSpec{"VScroll1", K::ScrollBar, "Frame1", "", 6960, 360, 255, 2775, false, true, false},
 
@@ -91,6 +93,13 @@ constexpr std::array kMenus = {
     MenuSpec{"mnuModifica", "", "Modifica", true, false, 'M'},
     MenuSpec{"mnuAnnulla", "mnuModifica", "Annulla", false, false, 'A', "Ctrl+Z"},
     MenuSpec{"mnuRipeti", "mnuModifica", "Ripeti", false, false, 'R', "Ctrl+Y; Ctrl+Shift+Z"},
+    MenuSpec{"sepModifica", "mnuModifica", ""},
+    MenuSpec{"mnuTaglia", "mnuModifica", "Taglia", false, false, 'T', "Ctrl+X"},
+    MenuSpec{"mnuCopia", "mnuModifica", "Copia", false, false, 'C', "Ctrl+C"},
+    MenuSpec{"mnuIncolla", "mnuModifica", "Incolla", false, false, 'I', "Ctrl+V"},
+    MenuSpec{"mnuElimina", "mnuModifica", "Elimina", false, false, 'E', "Del"},
+    MenuSpec{"mnuPennello", "mnuModifica", "Usa come pennello", false, false, 'p', "Ctrl+B"},
+    MenuSpec{"mnuDeseleziona", "mnuModifica", "Deseleziona", false, false, 'D', "Esc"},
 
     MenuSpec{"mnuVisualizza", "", "Visualizza", true, false, 'V'},
     MenuSpec{"mnuCaricaPalette", "mnuVisualizza", "Carica palette...", false, false, 'C'},
@@ -157,7 +166,9 @@ int px(int twips) { return twipsToPixels(twips); }
 
 void attachShapesAndLines(Form1& form) {
     form.picPart.shapes = {&form.shpSelectedTile};
-    form.Picture2.shapes = {&form.Shape1};
+    form.Picture2.shapes = {&form.shpMapSelection, &form.shpFloatingPaste, &form.Shape1};
+    form.shpMapSelection.colour = rgb(0, 120, 255);
+    form.shpFloatingPaste.colour = rgb(0, 170, 0);
     // The preview's dotted grid: three vertical and three horizontal lines across the drawing area.
     const int w = form.Picture1.scaleWidth();
     const int h = form.Picture1.scaleHeight();

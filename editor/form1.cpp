@@ -19,7 +19,7 @@ Form1::Form1(Platform& p)
                 makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
     colouredTile.setOuterSize((kTileSize + 2) * kTwipsPerPixel, (kTileSize + 2) * kTwipsPerPixel);
     m_controls = {&Frame2,   &Picture3,     &picPart,   &shpSelectedTile, &Shape3,   &HScroll1,  &VScroll,
-                  &Frame1,   &picConteiner, &Picture2,  &Shape1,          &Shape2,   &HScroll2,  &VScroll1,
+                  &Frame1,   &picConteiner, &Picture2,  &Shape1,          &shpMapSelection, &shpFloatingPaste, &Shape2,   &HScroll2,  &VScroll1,
                   &Frame3,   &Picture1,     &Line1,     &Line2,           &Line6,    &Line5,     &Line3,
                   &Line4,    &Label4,       &Check1,    &Check2,          &Label1,   &Command3,  &Command1,
                   &Command7, &Label7,       &Command10, &Command12,       &Label6,   &Command11, &Command13,
@@ -39,6 +39,13 @@ Form1::Form1(Platform& p)
                &mnuModifica,
                &mnuAnnulla,
                &mnuRipeti,
+               &sepModifica,
+               &mnuTaglia,
+               &mnuCopia,
+               &mnuIncolla,
+               &mnuElimina,
+               &mnuPennello,
+               &mnuDeseleziona,
                &mnuVisualizza,
                &mnuCaricaPalette,
                &mnuPaletteTileset,

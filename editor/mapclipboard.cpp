@@ -182,4 +182,29 @@ void escapeMapEditing(Form1& form) {
     }
 }
 
+namespace {
+void outline(Shape& shape, const CellArea& area) {
+    shape.visible = area.active && !area.cells.empty();
+    if (shape.visible) {
+        const Rect r = area.pixels();
+        shape.left = r.x;
+        shape.top = r.y;
+        shape.width = r.width;
+        shape.height = r.height;
+    }
+}
+} // namespace
+
+void showMapEditingState(Form1& form) {
+    outline(form.shpMapSelection, form.mapSelection);
+    outline(form.shpFloatingPaste, form.floatingPaste);
+    const bool selected = !selectedCells(form).empty();
+    form.mnuTaglia.enabled = selected;
+    form.mnuCopia.enabled = selected;
+    form.mnuElimina.enabled = selected;
+    form.mnuIncolla.enabled = !form.clipboard.empty() && form.tileMap.allocated();
+    form.mnuPennello.enabled = !form.clipboard.empty();
+    form.mnuDeseleziona.enabled = selected || form.floatingPaste.active || clipboardBrushActive(form);
+}
+
 } // namespace quendrel

@@ -62,4 +62,8 @@ void putCell(Form1& form, int col, int row, MapCell cell);
 // the selection cleared.
 void escapeMapEditing(Form1& form);
 
+// The outlines of the selection and of a floating paste over the map, and the
+// "Modifica" items that need a selection or a clipboard, as the state now is.
+void showMapEditingState(Form1& form);
+
 } // namespace quendrel

@@ -1,5 +1,6 @@
 #include "editor/wiring.h"
 
+#include "editor/mapclipboard.h"
 #include "editor/mapcommands.h"
 #include "editor/mapdrag.h"
 #include "editor/mapsize.h"
@@ -10,9 +11,31 @@
 namespace quendrel {
 
 void wireEditorHandlers(Form1& form) {
-    form.Picture2.onMouseDown = [&form](int b, int s, double x, double y) { Picture2_MouseDown(form, b, s, x, y); };
-    form.Picture2.onMouseMove = [&form](int b, int s, double x, double y) { Picture2_MouseMove(form, b, s, x, y); };
-    form.Picture2.onMouseUp = [&form](int b, int s, double x, double y) { Picture2_MouseUp(form, b, s, x, y); };
+    // After each event on the map, its selection and paste outlines and the items they enable.
+    form.Picture2.onMouseDown = [&form](int b, int s, double x, double y) {
+        Picture2_MouseDown(form, b, s, x, y);
+        showMapEditingState(form);
+    };
+    form.Picture2.onMouseMove = [&form](int b, int s, double x, double y) {
+        Picture2_MouseMove(form, b, s, x, y);
+        showMapEditingState(form);
+    };
+    form.Picture2.onMouseUp = [&form](int b, int s, double x, double y) {
+        Picture2_MouseUp(form, b, s, x, y);
+        showMapEditingState(form);
+    };
+    const auto editingCommand = [&form](MenuItem& item, auto command) {
+        item.onClick = [&form, command] {
+            command(form);
+            showMapEditingState(form);
+        };
+    };
+    editingCommand(form.mnuTaglia, [](Form1& f) { cutSelection(f); });
+    editingCommand(form.mnuCopia, [](Form1& f) { copySelection(f); });
+    editingCommand(form.mnuIncolla, [](Form1& f) { beginPaste(f); });
+    editingCommand(form.mnuElimina, [](Form1& f) { deleteSelection(f); });
+    editingCommand(form.mnuPennello, [](Form1& f) { useClipboardAsBrush(f); });
+    editingCommand(form.mnuDeseleziona, [](Form1& f) { escapeMapEditing(f); });
     form.Picture2.onKeyDown = [&form](int key, int s) { Picture2_KeyDown(form, key, s); };
     form.mnuRidisegna.onClick = [&form] { mnuRidisegna_Click(form); };
     form.mnuCancellaImmy.onClick = [&form] { mnuCancellaImmy_Click(form); };

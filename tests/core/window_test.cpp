@@ -30,6 +30,7 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
         "Frame1", "Frame2", "Frame3", "Frame4", "Picture3", "picConteiner", "Picture1", "StatusBar1",
         "Label1", "Label2", "Label3", "Label4", "Label5",   "Label6",       "Label7",   "shpSelectedTile",
         "Shape1", "Shape2", "Shape3", "Shape4", "HScroll1", "VScroll",      "HScroll2", "VScroll1",
+        "shpMapSelection", "shpFloatingPaste",
         "Line1",  "Line2",  "Line3",  "Line4",  "Line5",    "Line6"};
     for (Control* c : form.controls()) {
         EXPECT_EQ(c->enabled, enabledControls.count(c->name) == 1) << c->name;
@@ -140,9 +141,12 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap",
                                               "Salva TileMap con nome...", "-", "Salva Immagine", "File recenti", "-",
                                               "Esci"}));
-    ASSERT_EQ(form.mnuModifica.children.size(), 2u);
-    EXPECT_EQ(form.mnuModifica.children[0], &form.mnuAnnulla);
-    EXPECT_EQ(form.mnuModifica.children[1], &form.mnuRipeti);
+    std::vector<std::string> edit;
+    for (const MenuItem* m : form.mnuModifica.children) {
+        edit.push_back(m->separator ? "-" : m->caption);
+    }
+    EXPECT_EQ(edit, (std::vector<std::string>{"Annulla", "Ripeti", "-", "Taglia", "Copia", "Incolla", "Elimina",
+                                              "Usa come pennello", "Deseleziona"}));
     EXPECT_FALSE(form.mnuAnnulla.enabled);
     EXPECT_FALSE(form.mnuRipeti.enabled);
     std::vector<std::string> tools;

@@ -114,6 +114,12 @@ private slots:
             {QStringLiteral("mnuAnnulla"), QStringLiteral("Ctrl+Z")},
             {QStringLiteral("mnuRipeti"), QStringLiteral("Ctrl+Y; Ctrl+Shift+Z")},
             {QStringLiteral("mnuTuto"), QStringLiteral("F1")},
+            {QStringLiteral("mnuTaglia"), QStringLiteral("Ctrl+X")},
+            {QStringLiteral("mnuCopia"), QStringLiteral("Ctrl+C")},
+            {QStringLiteral("mnuIncolla"), QStringLiteral("Ctrl+V")},
+            {QStringLiteral("mnuElimina"), QStringLiteral("Del")},
+            {QStringLiteral("mnuPennello"), QStringLiteral("Ctrl+B")},
+            {QStringLiteral("mnuDeseleziona"), QStringLiteral("Esc")},
         };
         for (const MenuItem* item : m_model->form.menus()) {
             const QAction* a = m_window->action(item->name, item->index);
