@@ -201,7 +201,12 @@ QString translated(const std::string& italian) {
     return lookUpTranslation(italian).value_or(QString::fromStdString(italian));
 }
 
-std::size_t patternCount() { return kPatterns.size(); }
-const char* patternText(std::size_t index) { return kPatterns[index].text; }
+std::vector<TextPattern> textPatterns() {
+    std::vector<TextPattern> patterns;
+    for (const Pattern& p : kPatterns) {
+        patterns.push_back({p.text, p.use});
+    }
+    return patterns;
+}
 
 } // namespace quendrel::face

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quendrel::face {
 
@@ -27,8 +28,11 @@ std::optional<QString> lookUpTranslation(const std::string& italian, TextUse use
 // The text as it is shown: its translation, or the text itself.
 QString translated(const std::string& italian);
 
-// The run-time patterns, as the catalogue holds them; for the catalogue's check.
-std::size_t patternCount();
-const char* patternText(std::size_t index);
+// The patterns of texts built at run time, as the catalogue holds them.
+struct TextPattern {
+    const char* italian;
+    TextUse use;
+};
+std::vector<TextPattern> textPatterns();
 
 } // namespace quendrel::face

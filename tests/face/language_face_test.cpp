@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -348,6 +349,18 @@ private slots:
         check(about.caption);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("\n"))));
         QCOMPARE(m_window->action("mnuRipeti")->text(), QStringLiteral("&Redo painting"));
+    }
+
+    void everyPatternHasAnEnglishForm() {
+        if (!english()) {
+            QSKIP("the Italian interface shows the program's own texts");
+        }
+        const QTranslator* catalogue = face::installedCatalogue();
+        QVERIFY(catalogue != nullptr);
+        for (const face::TextPattern& pattern : face::textPatterns()) {
+            const char* use = pattern.use == face::TextUse::Menu ? "menu" : nullptr;
+            QVERIFY2(!catalogue->translate("Quendrel", pattern.italian, use).isEmpty(), pattern.italian);
+        }
     }
 
     // Messages and captions built from parts: each part that is a text of its
