@@ -2,18 +2,19 @@
 // nothing else. The window's own Load handler writes the first status texts.
 // Tables that do not fit the window stop the program with a message, before Qt
 // builds a widget from them.
+#include "app/face/language.h"
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
+#include "app/face/translation.h"
 #include "app/shell.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,17 +35,23 @@ bool messageBoxCanBeAnswered() {
     return displayAvailable() && !platform.startsWith("offscreen") && !platform.startsWith("minimal");
 }
 
-// Says why the window cannot be built, on stderr and, where someone can read it, in a message box.
-int reportLayoutFaults(int argc, char** argv, quendrel::face::QtPlatform& platform,
-                       const std::vector<std::string>& faults) {
+// Says why the program cannot start, in the language chosen, on stderr and, with
+// a platform given and where someone can read it, in a message box. Qt
+// translates only inside an application, so one is made for the purpose.
+int reportStartFailure(int argc, char** argv, quendrel::face::Language language, const std::vector<std::string>& faults,
+                       quendrel::face::QtPlatform* platform = nullptr) {
+    const bool box = platform != nullptr && messageBoxCanBeAnswered();
+    const std::unique_ptr<QCoreApplication> app =
+        box ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    quendrel::face::installLanguage(language, quendrel::face::kEditorCatalogue);
     std::string text;
     for (const std::string& fault : faults) {
-        std::fprintf(stderr, "Quendrel: %s\n", fault.c_str());
-        text += (text.empty() ? "" : "\n") + fault;
+        const std::string shown = quendrel::face::translated(fault).toStdString();
+        std::fprintf(stderr, "Quendrel: %s\n", shown.c_str());
+        text += (text.empty() ? "" : "\n") + shown;
     }
-    if (messageBoxCanBeAnswered()) {
-        QApplication app(argc, argv);
-        platform.messageBox(text, quendrel::MessageButtons::Ok, quendrel::MessageIcon::Error, "");
+    if (box) {
+        platform->messageBox(text, quendrel::MessageButtons::Ok, quendrel::MessageIcon::Error, "");
     }
     return 1;
 }
@@ -68,28 +75,32 @@ void useTahoma(QApplication& app) {
 namespace quendrel {
 
 int Main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const face::LanguageChoice language = face::chooseLanguage(face::processEnvironment(), arguments);
+    if (!language.error.empty()) {
+        reportStartFailure(argc, argv, language.language, {language.error});
+        return 2;
+    }
+    // The tutorial the editor starts reads the same variable first, and so speaks the same language.
+    qputenv("LANGUAGE", face::languageCode(language.language));
     // The window's model is plain C++: it is made, and its tables checked, before Qt starts.
     face::QtPlatform platform;
     MainWindowModel model(platform);
     if (!model.layoutFaults.empty()) {
-        return reportLayoutFaults(argc, argv, platform, model.layoutFaults);
+        return reportStartFailure(argc, argv, language.language, model.layoutFaults, &platform);
     }
     if (!displayAvailable()) {
-        std::fputs(
-            "Quendrel: nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.\n",
-            stderr);
-        return 1;
+        return reportStartFailure(
+            argc, argv, language.language,
+            {"nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica."});
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrel"));
     QApplication::setOrganizationName(QStringLiteral("Quendrel")); // where the dialogs' folders are kept
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel-64.png")));
-    QTranslator qtItalian;
-    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtItalian);
-    }
+    // Qt's own dialogs and buttons speak the interface's language too, never a mix.
+    face::installLanguage(language.language, face::kEditorCatalogue);
     useTahoma(app);
 
     face::MainWindow window(model.form);

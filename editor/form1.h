@@ -48,15 +48,15 @@ public:
     ScrollBar VScroll{"VScroll", false};      // "": scrolls the tileset view up and down, one tile a step
 
     // --- Map area: the frame "Raw" and the map being edited. ---
-    Frame Frame1{"Frame1"};                 // "Raw": frame of the map; shows the column and row last addressed
-    Container picConteiner{"picConteiner"}; // "": clips the map view, which the scroll bars move inside it
-    PictureView Picture2{"Picture2"};       // "": the map picture; left paints, right picks up (or fills after Ctrl)
-    Shape Shape1{"Shape1"};                 // "": the map cursor over Picture2, as large as the selection
+    Frame Frame1{"Frame1"};                   // "Raw": frame of the map; shows the column and row last addressed
+    Container picConteiner{"picConteiner"};   // "": clips the map view, which the scroll bars move inside it
+    PictureView Picture2{"Picture2"};         // "": the map picture; left paints, right picks up (or fills after Ctrl)
+    Shape Shape1{"Shape1"};                   // "": the map cursor over Picture2, as large as the selection
     Shape shpMapSelection{"shpMapSelection"}; // "": outline of the cells selected on the map (Shift and a drag)
     Shape shpFloatingPaste{"shpFloatingPaste"}; // "": outline of a paste that follows the pointer until a click
-    Shape Shape2{"Shape2"};                 // "": rounded mark beneath picConteiner; a tileset load hides it
-    ScrollBar HScroll2{"HScroll2", true};   // "": scrolls the map view sideways, one tile a step
-    ScrollBar VScroll1{"VScroll1", false};  // "": scrolls the map view up and down, one tile a step
+    Shape Shape2{"Shape2"};                     // "": rounded mark beneath picConteiner; a tileset load hides it
+    ScrollBar HScroll2{"HScroll2", true};       // "": scrolls the map view sideways, one tile a step
+    ScrollBar VScroll1{"VScroll1", false};      // "": scrolls the map view up and down, one tile a step
 
     // --- Tile information column: the frame "Info Tileset", what the next paint puts down. ---
     Frame Frame3{"Frame3"};           // "Info Tileset": frame of the tile information column
@@ -124,15 +124,15 @@ public:
     MenuItem seep{"seep"};                             // "": separator in "File"
     MenuItem mnuEsci{"mnuEsci"};                       // "Esci": ends the program, asking first for unsaved work
 
-    MenuItem mnuModifica{"mnuModifica"}; // "Modifica"
-    MenuItem mnuAnnulla{"mnuAnnulla"};   // "Annulla": undoes the last change of the map, and names it
-    MenuItem mnuRipeti{"mnuRipeti"};     // "Ripeti": redoes the last change undone, and names it
-    MenuItem sepModifica{"sepModifica"}; // "": separator in "Modifica"
-    MenuItem mnuTaglia{"mnuTaglia"};     // "Taglia": the selected cells into the clipboard, then cleared
-    MenuItem mnuCopia{"mnuCopia"};       // "Copia": the selected cells into the clipboard
-    MenuItem mnuIncolla{"mnuIncolla"};   // "Incolla": the clipboard floats over the map until a click places it
-    MenuItem mnuElimina{"mnuElimina"};   // "Elimina": the selected cells cleared
-    MenuItem mnuPennello{"mnuPennello"}; // "Usa come pennello": the clipboard becomes what a click paints
+    MenuItem mnuModifica{"mnuModifica"};       // "Modifica"
+    MenuItem mnuAnnulla{"mnuAnnulla"};         // "Annulla": undoes the last change of the map, and names it
+    MenuItem mnuRipeti{"mnuRipeti"};           // "Ripeti": redoes the last change undone, and names it
+    MenuItem sepModifica{"sepModifica"};       // "": separator in "Modifica"
+    MenuItem mnuTaglia{"mnuTaglia"};           // "Taglia": the selected cells into the clipboard, then cleared
+    MenuItem mnuCopia{"mnuCopia"};             // "Copia": the selected cells into the clipboard
+    MenuItem mnuIncolla{"mnuIncolla"};         // "Incolla": the clipboard floats over the map until a click places it
+    MenuItem mnuElimina{"mnuElimina"};         // "Elimina": the selected cells cleared
+    MenuItem mnuPennello{"mnuPennello"};       // "Usa come pennello": the clipboard becomes what a click paints
     MenuItem mnuDeseleziona{"mnuDeseleziona"}; // "Deseleziona": drops the paste, the brush or the selection
 
     MenuItem mnuVisualizza{"mnuVisualizza"};         // "Visualizza"

@@ -24,6 +24,7 @@ void wireEditorHandlers(Form1& form) {
         Picture2_MouseUp(form, b, s, x, y);
         showMapEditingState(form);
     };
+    form.Picture2.onMouseLeave = [&form] { form.mapPointerText.clear(); }; // off the map: no cell to tell
     const auto editingCommand = [&form](MenuItem& item, auto command) {
         item.onClick = [&form, command] {
             command(form);

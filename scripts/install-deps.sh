@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-dev pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
     fonts-wine fonts-dejavu-core
     xvfb xauth

@@ -165,6 +165,7 @@ public:
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
     std::function<void(int button, int shift, double x, double y)> onMouseUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<void()> onMouseLeave;
 
     // Events from the user: a disabled view receives none. A press counts only
     // inside the drawing area (a press on the border is no cell of anything);
@@ -173,6 +174,12 @@ public:
     void mouseMove(int button, int shift, double x, double y) const;
     void mouseUp(int button, int shift, double x, double y) const;
     void keyDown(int keyCode, int shift) const;
+    // The pointer left the view.
+    void mouseLeave() const {
+        if (onMouseLeave) {
+            onMouseLeave();
+        }
+    }
 
     Rgb backColor = rgb(255, 255, 225);
     bool autoSize = false;

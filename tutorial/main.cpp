@@ -1,4 +1,6 @@
-// The tutorial program the editor starts from "Strumenti": no arguments, one window.
+// The tutorial program the editor starts from "Strumenti": no arguments, one window,
+// in the language the locale chooses (the editor passes its own in LANGUAGE).
+#include "app/face/language.h"
 #include "tutorial/steps.h"
 #include "tutorial/tutorialwindow.h"
 
@@ -7,6 +9,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tutorial"));
+    using namespace quendrel::face;
+    installLanguage(languageOfEnvironment(processEnvironment()), "tutorial");
     quendrel::tutorial::TutorialWindow window(quendrel::tutorial::tutorialSteps());
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "tutorial/tutorialwindow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,12 +13,14 @@ namespace quendrel::tutorial {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The tutorial's texts are Italian; the language in force shows them from its
+// catalogue (translations/tutorial_en.ts), or as they are.
+QString shown(std::string_view text) { return QCoreApplication::translate("Tutorial", std::string(text).c_str()); }
 
 } // namespace
 
 TutorialWindow::TutorialWindow(std::span<const TutorialStep> steps, QWidget* parent) : QWidget(parent), m_steps(steps) {
-    setWindowTitle(QStringLiteral("Tutorial - Creare Introduzioni con Quendrel"));
+    setWindowTitle(shown("Tutorial - Creare Introduzioni con Quendrel"));
     resize(560, 420);
 
     m_list = new QListWidget(this);
@@ -30,7 +33,7 @@ TutorialWindow::TutorialWindow(std::span<const TutorialStep> steps, QWidget* par
     // A wrapped title must still read as one entry.
     m_list->setSpacing(2);
     for (std::size_t i = 0; i < m_steps.size(); ++i)
-        m_list->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(fromView(m_steps[i].title)));
+        m_list->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(shown(m_steps[i].title)));
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("txtPasso"));
@@ -41,11 +44,11 @@ TutorialWindow::TutorialWindow(std::span<const TutorialStep> steps, QWidget* par
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("lblPosizione"));
 
-    m_back = new QPushButton(QStringLiteral("Indietro"), this);
+    m_back = new QPushButton(shown("Indietro"), this);
     m_back->setObjectName(QStringLiteral("cmdIndietro"));
-    m_next = new QPushButton(QStringLiteral("Avanti"), this);
+    m_next = new QPushButton(shown("Avanti"), this);
     m_next->setObjectName(QStringLiteral("cmdAvanti"));
-    m_close = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_close = new QPushButton(shown("Chiudi"), this);
     m_close->setObjectName(QStringLiteral("cmdChiudi"));
 
     auto* pages = new QHBoxLayout;
@@ -78,8 +81,8 @@ void TutorialWindow::showStep(int index) {
         return;
     m_current = index;
     const TutorialStep& step = m_steps[static_cast<std::size_t>(index)];
-    m_text->setHtml(QStringLiteral("<h3>%1</h3>%2").arg(fromView(step.title).toHtmlEscaped(), fromView(step.html)));
-    m_position->setText(QStringLiteral("Passo %1 di %2").arg(index + 1).arg(stepCount()));
+    m_text->setHtml(QStringLiteral("<h3>%1</h3>%2").arg(shown(step.title).toHtmlEscaped(), shown(step.html)));
+    m_position->setText(shown("Passo %1 di %2").arg(index + 1).arg(stepCount()));
     // Setting the row calls back here through currentRowChanged; the guard above ends it.
     m_list->setCurrentRow(index);
     m_back->setEnabled(index > 0);

@@ -1,5 +1,7 @@
 #include "app/face/aboutdialog.h"
 
+#include "app/face/translation.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -7,7 +9,7 @@ namespace quendrel::face {
 
 namespace {
 QLabel* makeLabel(const Label& model, QWidget* parent, bool wrap) {
-    auto* label = new QLabel(QString::fromStdString(model.caption), parent);
+    auto* label = new QLabel(translated(model.caption), parent);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -30,14 +32,14 @@ AboutDialog::AboutDialog(Form2& form, QWidget* owner) : QDialog(owner), m_form(f
     if (m_form.onLoad) {
         m_form.onLoad();
     }
-    setWindowTitle(QString::fromStdString(m_form.caption));
+    setWindowTitle(translated(m_form.caption));
     setFixedSize(m_form.clientWidth, m_form.clientHeight);
     makeLabel(m_form.Label4, this, false);
     makeLabel(m_form.Label2, this, false);
     makeLabel(m_form.Label3, this, true);
     QLabel* version = makeLabel(m_form.Label1, this, false);
     version->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto* ok = new QPushButton(QString::fromStdString(m_form.Command1.caption), this);
+    auto* ok = new QPushButton(translated(m_form.Command1.caption), this);
     QFont f = ok->font();
     f.setBold(true);
     ok->setFont(f);

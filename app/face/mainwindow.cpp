@@ -1,6 +1,7 @@
 #include "app/face/mainwindow.h"
 
 #include "app/face/pictureviewwidget.h"
+#include "app/face/translation.h"
 #include "app/layout.h"
 #include "app/shell.h"
 #include "mapfile/document.h"
@@ -31,11 +32,15 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Captions are shown as they stand: an '&' is a character, never an access letter.
-QString literal(const std::string& s) { return qs(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString literal(const std::string& s) { return translated(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 // A menu caption with its access letter marked, and any '&' of its own shown.
+// A translated caption brings its own.
 QString menuText(const MenuItem& item) {
-    QString text = literal(item.caption);
+    if (std::optional<QString> text = lookUpTranslation(item.caption, TextUse::Menu)) {
+        return *text;
+    }
+    QString text = qs(item.caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (item.mnemonic != 0) {
         const qsizetype at = text.indexOf(QLatin1Char(item.mnemonic));
         if (at >= 0) {
@@ -69,7 +74,7 @@ QRect placeOf(const ControlSpec& entry) {
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(qs(form.caption));
+    setWindowTitle(translated(form.caption));
     setAcceptDrops(true);
     m_client = new QWidget(this);
     m_client->setFixedSize(kClientWidth, kClientHeight);
@@ -118,7 +123,7 @@ void MainWindow::refresh() {
         return;
     }
     m_refreshing = true;
-    setWindowTitle(qs(m_form.caption));
+    setWindowTitle(translated(m_form.caption));
     for (const auto& sync : m_syncers) {
         sync();
     }
@@ -231,8 +236,8 @@ void MainWindow::buildControls() {
             label->setFont(controlFont(entry.bold));
             label->move(twipsToPixels(entry.left), twipsToPixels(entry.top));
             m_syncers.push_back([label, model] {
-                if (label->text() != qs(model->caption)) {
-                    label->setText(qs(model->caption));
+                if (const QString text = translated(model->caption); label->text() != text) {
+                    label->setText(text);
                     label->adjustSize(); // sizes to its text
                 }
             });
@@ -287,11 +292,11 @@ void MainWindow::buildControls() {
                 if (combo->count() != static_cast<int>(comboModel->items.size())) {
                     combo->clear();
                     for (const std::string& item : comboModel->items) {
-                        combo->addItem(qs(item));
+                        combo->addItem(translated(item));
                     }
                 }
                 combo->setCurrentIndex(comboModel->listIndex());
-                combo->setEditText(qs(comboModel->text));
+                combo->setEditText(translated(comboModel->text));
             });
             w = combo;
             break;
@@ -318,12 +323,26 @@ void MainWindow::buildControls() {
                 }
                 row->addWidget(panel, i == 2 ? 1 : 0);
                 m_syncers.push_back([panel, statusModel, i] {
-                    const QString text = qs(statusModel->panels[static_cast<std::size_t>(i)]);
+                    const QString text = translated(statusModel->panels[static_cast<std::size_t>(i)]);
                     if (panel->text() != text) {
                         panel->setText(text);
                     }
                 });
             }
+            // A fourth place, beside the three: the map cell under the pointer, in tiles.
+            auto* pointer = new QLabel(bar);
+            pointer->setObjectName(QStringLiteral("mapPointerText"));
+            pointer->setFont(controlFont(false));
+            pointer->setFrameShape(QFrame::Panel);
+            pointer->setFrameShadow(QFrame::Sunken);
+            pointer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->addWidget(pointer, 1);
+            m_syncers.push_back([this, pointer] {
+                const QString text = translated(m_form.mapPointerText);
+                if (pointer->text() != text) {
+                    pointer->setText(text);
+                }
+            });
             w = bar;
             break;
         }

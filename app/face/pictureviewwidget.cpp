@@ -227,6 +227,11 @@ void PictureViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     m_dispatch([this, button, shift, pos] { m_view.mouseUp(button, shift, pos.x(), pos.y()); });
 }
 
+void PictureViewWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    m_dispatch([this] { m_view.mouseLeave(); });
+}
+
 void PictureViewWidget::keyPressEvent(QKeyEvent* event) {
     const int code = keyCodeOf(event->key());
     const int shift = shiftState(event->modifiers());

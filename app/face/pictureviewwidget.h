@@ -26,6 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The view draws no focus mark, so taking or losing the focus repaints nothing.
     void focusInEvent(QFocusEvent*) override {}
+    void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent*) override {}
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/face/aboutdialog.h"
+#include "app/face/translation.h"
 #include "imaging/picturefiles.h"
 #include "toolkit/files.h"
 
@@ -50,7 +51,7 @@ QString qtFilter(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        entries << QStringLiteral("%1 (%2)").arg(translated(parts[i].toStdString()), patterns);
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -58,14 +59,15 @@ QString qtFilter(const std::string& filter) {
 MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
                                      const std::string& title) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title.empty() ? QStringLiteral("Quendrel") : qs(title), qs(text), QMessageBox::NoButton, m_owner);
+                    title.empty() ? QStringLiteral("Quendrel") : translated(title), translated(text),
+                    QMessageBox::NoButton, m_owner);
     if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
-        QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(translated("Sì"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(translated("No"), QMessageBox::NoRole);
         QPushButton* cancel = nullptr;
         if (buttons == MessageButtons::YesNoCancel) {
             // Escape and the title bar's close answer "Annulla": nothing changes.
-            cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+            cancel = box.addButton(translated("Annulla"), QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
         }
         box.setDefaultButton(yes);
@@ -75,7 +77,7 @@ MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons but
         }
         return box.clickedButton() == no || cancel == nullptr ? MessageAnswer::No : MessageAnswer::Cancel;
     }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(translated("OK"), QMessageBox::AcceptRole);
     box.exec();
     return MessageAnswer::Ok;
 }
@@ -95,7 +97,7 @@ QString startPath(const FileDialog& dialog) {
 }
 
 bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode mode) {
-    QFileDialog box(owner, qs(dialog.dialogTitle), startPath(dialog), qtFilter(dialog.filter));
+    QFileDialog box(owner, translated(dialog.dialogTitle), startPath(dialog), qtFilter(dialog.filter));
     box.setAcceptMode(mode);
     box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!dialog.defaultExtension.empty()) {
@@ -119,10 +121,10 @@ bool QtPlatform::showSaveDialog(FileDialog& dialog) { return runFileDialog(m_own
 
 MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     QDialog box(m_owner);
-    box.setWindowTitle(qs(question.title));
+    box.setWindowTitle(translated(question.title));
     auto* layout = new QVBoxLayout(&box);
     if (!question.text.empty()) {
-        auto* text = new QLabel(qs(question.text), &box);
+        auto* text = new QLabel(translated(question.text), &box);
         text->setWordWrap(true);
         layout->addWidget(text);
     }
@@ -135,16 +137,16 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     };
     QSpinBox* columns = spin(question.columns);
     QSpinBox* rows = spin(question.rows);
-    form->addRow(QStringLiteral("&Colonne:"), columns);
-    form->addRow(QStringLiteral("&Righe:"), rows);
+    form->addRow(translated("&Colonne:"), columns);
+    form->addRow(translated("&Righe:"), rows);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(&box);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(translated("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* current = nullptr;
     if (question.offerCurrentSize) {
-        current = buttons->addButton(QStringLiteral("Dimensioni attuali"), QDialogButtonBox::ActionRole);
+        current = buttons->addButton(translated("Dimensioni attuali"), QDialogButtonBox::ActionRole);
     }
-    buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);
+    buttons->addButton(translated("Annulla"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     MapSizeAnswer answer;
     QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* b) {

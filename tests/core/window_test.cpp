@@ -26,12 +26,22 @@ TEST_F(Window, LoadWritesTheFirstStatusTexts) {
 }
 
 TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
-    const std::set<std::string> enabledControls = {
-        "Frame1", "Frame2", "Frame3", "Frame4", "Picture3", "picConteiner", "Picture1", "StatusBar1",
-        "Label1", "Label2", "Label3", "Label4", "Label5",   "Label6",       "Label7",   "shpSelectedTile",
-        "Shape1", "Shape2", "Shape3", "Shape4", "HScroll1", "VScroll",      "HScroll2", "VScroll1",
-        "shpMapSelection", "shpFloatingPaste",
-        "Line1",  "Line2",  "Line3",  "Line4",  "Line5",    "Line6"};
+    const std::set<std::string> enabledControls = {"Frame1",          "Frame2",
+                                                   "Frame3",          "Frame4",
+                                                   "Picture3",        "picConteiner",
+                                                   "Picture1",        "StatusBar1",
+                                                   "Label1",          "Label2",
+                                                   "Label3",          "Label4",
+                                                   "Label5",          "Label6",
+                                                   "Label7",          "shpSelectedTile",
+                                                   "Shape1",          "Shape2",
+                                                   "Shape3",          "Shape4",
+                                                   "HScroll1",        "VScroll",
+                                                   "HScroll2",        "VScroll1",
+                                                   "shpMapSelection", "shpFloatingPaste",
+                                                   "Line1",           "Line2",
+                                                   "Line3",           "Line4",
+                                                   "Line5",           "Line6"};
     for (Control* c : form.controls()) {
         EXPECT_EQ(c->enabled, enabledControls.count(c->name) == 1) << c->name;
     }

@@ -74,12 +74,16 @@ class PaintCounter : public QObject {
 public:
     std::map<QString, int> paints;
     std::map<QString, QRegion> areas;
+    QRegion inWindow; // every painted area, in the window's coordinates
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
             const QString name = object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                                                 : object->objectName();
             ++paints[name];
-            areas[name] += static_cast<QPaintEvent*>(event)->region();
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            areas[name] += region;
+            inWindow += region.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
         }
         return false;
     }
@@ -171,11 +175,14 @@ private slots:
         qApp->removeEventFilter(&counter);
 
         QCOMPARE(std::string(model.form.MapTiles.at(31, 19)), std::string("2"));
-        QStringList painted;
-        for (const auto& [name, count] : counter.paints) {
-            painted << QStringLiteral("%1 x%2").arg(name).arg(count);
-        }
-        QCOMPARE(painted.join(QStringLiteral(", ")), QStringLiteral("Picture2 x1"));
+        QCOMPARE(counter.paints["Picture2"], 1);
+        // Besides the map view, only the status place of the cell under the pointer,
+        // whose tile the fill changed (and what lies behind that label).
+        QWidget* pointer = window.findChild<QWidget*>(QStringLiteral("mapPointerText"));
+        QVERIFY(pointer != nullptr);
+        const QRect mapArea(map->mapTo(&window, QPoint(0, 0)), map->size());
+        const QRect pointerArea(pointer->mapTo(&window, QPoint(0, 0)), pointer->size());
+        QVERIFY((counter.inWindow - QRegion(mapArea) - QRegion(pointerArea)).isEmpty());
         // Of the map view, only what the container shows.
         QVERIFY(counter.areas["Picture2"].boundingRect().width() <= map->parentWidget()->width());
     }

@@ -1,5 +1,6 @@
 // The tutorial window under the offscreen platform: walking the steps with the
 // buttons and the list, and the command names the steps point the reader to.
+#include "app/face/language.h"
 #include "tutorial/steps.h"
 #include "tutorial/tutorialwindow.h"
 
@@ -17,8 +18,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
+#include <functional>
 #include <memory>
 
+using namespace quendrel::face;
 using namespace quendrel::tutorial;
 
 namespace {
@@ -53,15 +57,19 @@ QStringList boldRuns(const QTextDocument& document) {
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A caption of the editor as a language shows it; `menu` for a menu item's.
+using EditorCaption = std::function<QString(std::string_view caption, bool menu)>;
+QString asWritten(std::string_view caption, bool) { return fromView(caption); }
+
 // Every menu path of the editor, captions joined by "|", from the menu bar down.
-QSet<QString> editorMenuPaths() {
+QSet<QString> editorMenuPaths(const EditorCaption& shown = asWritten) {
     QHash<QString, QString> pathOfItem;
     QSet<QString> paths;
     for (const quendrel::MenuSpec& item : quendrel::menuTable()) {
         if (item.caption.empty())
             continue;
         const QString parent = fromView(item.parent);
-        const QString caption = fromView(item.caption);
+        const QString caption = shown(item.caption, true);
         const QString path = parent.isEmpty() ? caption : pathOfItem.value(parent) + u'|' + caption;
         pathOfItem.insert(fromView(item.name), path);
         paths.insert(path);
@@ -69,12 +77,12 @@ QSet<QString> editorMenuPaths() {
     return paths;
 }
 
-QSet<QString> editorCaptions() {
+QSet<QString> editorCaptions(const EditorCaption& shown = asWritten) {
     QSet<QString> captions;
     for (const quendrel::MenuSpec& item : quendrel::menuTable())
-        captions.insert(fromView(item.caption));
+        captions.insert(shown(item.caption, true));
     for (const quendrel::ControlSpec& control : quendrel::controlTable())
-        captions.insert(fromView(control.caption));
+        captions.insert(shown(control.caption, false));
     captions.remove(QString());
     return captions;
 }
@@ -172,12 +180,57 @@ private slots:
     // out must exist in the editor's menus, from the menu bar down.
     void theNamedCommandsAreTheEditorsOwn() {
 #ifdef QUENDREL_TUTORIAL_HAS_EDITOR_TABLES
-        const QSet<QString> paths = editorMenuPaths();
-        const QSet<QString> captions = editorCaptions();
+        checkNamedCommands(*m_window, editorMenuPaths(), editorCaptions());
+#else
+        QSKIP("built without the editor's tables");
+#endif
+    }
+
+    // Under an English locale the tutorial speaks English, and the commands it
+    // names are the ones the English editor shows.
+    void speaksEnglishUnderTheEnglishInterface() {
+        QVERIFY(installLanguage(Language::English, "tutorial"));
+        const QTranslator* catalogue = installedCatalogue();
+        QVERIFY(catalogue != nullptr);
+        for (const TutorialStep& step : tutorialSteps()) {
+            QVERIFY2(!catalogue->translate("Tutorial", std::string(step.title).c_str()).isEmpty(),
+                     qPrintable(fromView(step.title)));
+            QVERIFY2(!catalogue->translate("Tutorial", std::string(step.html).c_str()).isEmpty(),
+                     qPrintable(fromView(step.title)));
+        }
+        TutorialWindow english(tutorialSteps());
+        english.show();
+        QCOMPARE(english.windowTitle(), QStringLiteral("Tutorial - Creating Intros with Quendrel"));
+        QCOMPARE(english.findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("Step 1 of 11"));
+        QStringList buttons;
+        for (const char* name : {"cmdIndietro", "cmdAvanti", "cmdChiudi"})
+            buttons << english.findChild<QPushButton*>(QString::fromLatin1(name))->text();
+        QCOMPARE(buttons, QStringList({"Back", "Next", "Close"}));
+        QVERIFY(english.findChild<QTextBrowser*>(QStringLiteral("txtPasso"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Choosing the size and the method")));
+#ifdef QUENDREL_TUTORIAL_HAS_EDITOR_TABLES
+        QTranslator editor;
+        QVERIFY(editor.load(QStringLiteral("quendrel_en.qm"), QStringLiteral(":/translations")));
+        const EditorCaption inEnglish = [&editor](std::string_view caption, bool menu) {
+            const QString text = editor.translate("Quendrel", std::string(caption).c_str(), menu ? "menu" : nullptr);
+            // A menu's access letter is no part of what the reader sees.
+            return menu ? QString(text).replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"))
+                        : text;
+        };
+        checkNamedCommands(english, editorMenuPaths(inEnglish), editorCaptions(inEnglish));
+#endif
+        QVERIFY(installLanguage(Language::Italian, "tutorial"));
+    }
+
+private:
+#ifdef QUENDREL_TUTORIAL_HAS_EDITOR_TABLES
+    static void checkNamedCommands(TutorialWindow& window, const QSet<QString>& paths, const QSet<QString>& captions) {
+        auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("txtPasso"));
         int chainsSeen = 0;
-        for (int step = 0; step < m_window->stepCount(); ++step) {
-            m_window->showStep(step);
-            const QString text = m_text->toPlainText();
+        for (int step = 0; step < window.stepCount(); ++step) {
+            window.showStep(step);
+            const QString text = browser->toPlainText();
             const QString where = QStringLiteral("passo %1: ").arg(step + 1);
 
             for (const QStringList& chain : menuChains(text)) {
@@ -187,17 +240,14 @@ private slots:
             }
 
             bool namesOne = false;
-            for (const QString& name : quotedNames(text) + boldRuns(*m_text->document()))
+            for (const QString& name : quotedNames(text) + boldRuns(*browser->document()))
                 namesOne = namesOne || captions.contains(name);
             QVERIFY2(namesOne, qPrintable(where + QStringLiteral("nessun comando dell'editor")));
         }
         QVERIFY(chainsSeen > 0);
-#else
-        QSKIP("built without the editor's tables");
-#endif
     }
+#endif
 
-private:
     std::unique_ptr<TutorialWindow> m_window;
     QListWidget* m_list = nullptr;
     QTextBrowser* m_text = nullptr;

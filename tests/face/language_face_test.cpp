@@ -1,0 +1,436 @@
+// The interface in the language the locale chooses: English under an English
+// locale, Italian under an Italian one and under one that names neither. The
+// same program runs once for each locale (tests/face/CMakeLists.txt), told in
+// QUENDREL_EXPECTED_LANGUAGE which language it must see; the texts are the
+// window's own, the message box's, the size dialog's and Qt's file dialog's.
+#include "app/aboutbox.h"
+#include "app/face/language.h"
+#include "app/face/mainwindow.h"
+#include "app/face/qtplatform.h"
+#include "app/face/translation.h"
+#include "app/layout.h"
+#include "app/shell.h"
+#include "mapfile/document.h"
+#include "mapfile/mapexport.h"
+#include "mapfile/rawfile.h"
+#include "tests/support/shownwindow.h"
+#include "tileset/tilesetloading.h"
+#include "toolkit/fileerror.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <cerrno>
+#include <functional>
+#include <memory>
+
+using namespace quendrel;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool hasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+}
+
+// The text a widget of the window shows.
+QString shownText(QWidget* widget) {
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        return box->title();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return {};
+}
+
+// Runs `open`, which opens a modal dialog, and `inspect` on that dialog, which
+// then is closed without an answer.
+void inspectModal(const std::function<void()>& open, const std::function<void(QDialog&)>& inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            seen = true;
+            inspect(*dialog);
+            dialog->reject();
+        }
+    });
+    open();
+    QVERIFY2(seen, "no modal dialog opened");
+}
+
+QStringList buttonTexts(const QWidget& dialog) {
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QPushButton*>(button) != nullptr && button->isVisible()) {
+            texts << button->text().remove(QLatin1Char('&'));
+        }
+    }
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class LanguageFaceTest : public QObject {
+    Q_OBJECT
+
+    bool english() const { return m_language == face::Language::English; }
+    // The text expected in the language under test.
+    QString expected(const char* italian, const char* inEnglish) const {
+        return QString::fromUtf8(english() ? inEnglish : italian);
+    }
+
+private slots:
+    void initTestCase() {
+        const QByteArray code = qgetenv("QUENDREL_EXPECTED_LANGUAGE");
+        QVERIFY2(code == "en" || code == "it", "QUENDREL_EXPECTED_LANGUAGE must say en or it");
+        const face::LanguageChoice choice = face::chooseLanguage(face::processEnvironment(), {});
+        QVERIFY(choice.error.empty());
+        QCOMPARE(QByteArray(face::languageCode(choice.language)), code);
+        m_language = choice.language;
+        QVERIFY(face::installLanguage(m_language, face::kEditorCatalogue));
+        // Qt's own file dialog, whose texts come from Qt's catalogue.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    void init() {
+        m_shown = std::make_unique<testing::ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_shown->window));
+        m_platform = &m_shown->platform;
+        m_model = &m_shown->model;
+        m_window = &m_shown->window;
+    }
+
+    void cleanup() { m_shown.reset(); }
+
+    void menusSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("File") << "mnuFile"
+                              << "&File"
+                              << "&File";
+        QTest::newRow("Modifica") << "mnuModifica"
+                                  << "&Modifica"
+                                  << "&Edit";
+        QTest::newRow("Strumenti") << "mnuStrum"
+                                   << "&Strumenti"
+                                   << "&Tools";
+        QTest::newRow("Informazioni") << "mnuInfo"
+                                      << "&Informazioni"
+                                      << "&Info";
+        QTest::newRow("Apri TileSet") << "mnuApriTileset"
+                                      << "Apri &TileSet"
+                                      << "Open &TileSet";
+        QTest::newRow("Salva con nome") << "mnuSaveTilemapAs"
+                                        << "Salva TileMap co&n nome..."
+                                        << "Save TileMap &As...";
+        QTest::newRow("Annulla") << "mnuAnnulla"
+                                 << "&Annulla"
+                                 << "&Undo";
+        QTest::newRow("a literal &") << "mnuIntro"
+                                     << "Intro R/S && FR/LF (4 BPP)"
+                                     << "Intro R/S && FR/LF (4 BPP)";
+        QTest::newRow("Metodo") << "mnMetodo"
+                                << "Metodo"
+                                << "Method";
+        QTest::newRow("Tutorial") << "mnuTuto"
+                                  << "Tutorial - Creare Introduzioni In RF/LF"
+                                  << "Tutorial - Creating Intros In RF/LF";
+    }
+
+    void menusSpeakTheLanguage() {
+        QFETCH(QString, menu);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        QAction* action = m_window->action(menu.toStdString());
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), this->english() ? english : italian);
+    }
+
+    void controlsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("frame") << "Frame3"
+                               << "Info Tileset"
+                               << "Tileset Info";
+        QTest::newRow("check box") << "Check1"
+                                   << "Flip Orizzontale"
+                                   << "Horizontal Flip";
+        QTest::newRow("button") << "Command3"
+                                << "Default"
+                                << "Default";
+        QTest::newRow("label") << "Label1"
+                               << "Grandezza:"
+                               << "Size:";
+        QTest::newRow("label beside a size") << "Label7"
+                                             << "Altezza:"
+                                             << "Height:";
+    }
+
+    void controlsSpeakTheLanguage() {
+        QFETCH(QString, control);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        QCOMPARE(shownText(m_window->widget(control.toStdString())), this->english() ? english : italian);
+    }
+
+    void statusBarAndTitleSpeakTheLanguage() {
+        QCOMPARE(m_window->windowTitle(), expected("Quendrel - Senza titolo", "Quendrel - Untitled"));
+        const QList<QLabel*> panels = m_window->widget("StatusBar1")->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 4); // the three panels and the cell under the pointer
+        QCOMPARE(panels[0]->text(), expected("Coordinate TileSet: X: 0 Y: 0 ", "TileSet coordinates: X: 0 Y: 0 "));
+        QCOMPARE(panels[1]->text(), expected("Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ",
+                                             "TileMap size: Height 2430 Width: 3850  "));
+    }
+
+    // What a painted map shows: texts built from parts at run time.
+    void aPaintedMapSpeaksTheLanguage() {
+        m_window->action("mnuImportaTilesetIntroRuby")->trigger();
+        // Tile 2 painted where the load put tile 0.
+        m_window->dispatch([this] { m_model->form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2); });
+        m_window->dispatch([this] { m_model->form.Picture2.mouseDown(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        m_window->dispatch([this] { m_model->form.Picture2.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        QCOMPARE(shownText(m_window->widget("Frame1")), QStringLiteral("Raw [X = 3 || Y = 4]"));
+        QCOMPARE(shownText(m_window->widget("Label4")), expected("N° 2", "No. 2"));
+        QCOMPARE(m_window->action("mnuAnnulla")->text(), expected("&Annulla pittura", "&Undo painting"));
+        QCOMPARE(m_window->windowTitle(), expected("Quendrel - Senza titolo*", "Quendrel - Untitled*"));
+        const QLabel* pointer = m_window->findChild<QLabel*>(QStringLiteral("mapPointerText"));
+        QVERIFY(pointer != nullptr);
+        QCOMPARE(pointer->text(),
+                 expected("Cella 3, 4 - tile 2, palette 0, flip nessuno", "Cell 3, 4 - tile 2, palette 0, flip none"));
+        const auto* combo = static_cast<QComboBox*>(m_window->widget("Combo1"));
+        QCOMPARE(combo->itemText(15), QStringLiteral("Pal F [16]"));
+    }
+
+    void messageBoxSpeaksTheLanguage() {
+        QString text;
+        QStringList buttons;
+        inspectModal(
+            [this] {
+                m_platform->messageBox(kUnsavedWorkQuestion, MessageButtons::YesNoCancel, MessageIcon::Information, "");
+            },
+            [&](QDialog& box) {
+                text = static_cast<QMessageBox&>(box).text();
+                buttons = buttonTexts(box);
+            });
+        QCOMPARE(text, expected(kUnsavedWorkQuestion, "The TileMap has unsaved changes. Do you want to save them?"));
+        QCOMPARE(buttons, english() ? QStringList({"Cancel", "No", "Yes"}) : QStringList({"Annulla", "No", "Sì"}));
+
+        // A message built from parts: the reason is translated, the file's name is not.
+        inspectModal(
+            [this] {
+                m_platform->messageBox(tileMapSaveFailureText(ENOSPC, "/tmp/mappa.raw"), MessageButtons::Ok,
+                                       MessageIcon::Error, "Salva TileMap");
+            },
+            [&](QDialog& box) {
+                text = box.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox&>(box).text();
+                buttons = buttonTexts(box);
+            });
+        QCOMPARE(text,
+                 expected("Salva TileMap|Impossibile salvare il TileMap: spazio su disco esaurito.\n\nFile: mappa.raw",
+                          "Save TileMap|Cannot save the TileMap: the disk is full.\n\nFile: mappa.raw"));
+        QCOMPARE(buttons, QStringList({"OK"}));
+    }
+
+    void sizeDialogSpeaksTheLanguage() {
+        QString title;
+        QStringList labels;
+        QStringList buttons;
+        inspectModal([this] { m_window->action("mnuImpostaDimensioni")->trigger(); },
+                     [&](QDialog& dialog) {
+                         title = dialog.windowTitle();
+                         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                             labels << label->text();
+                         }
+                         buttons = buttonTexts(dialog);
+                     });
+        QCOMPARE(title, expected("Imposta dimensioni", "Set Size"));
+        QCOMPARE(labels, english() ? QStringList({"The map's columns and rows, from 1 to 256.", "&Columns:", "&Rows:"})
+                                   : QStringList({"Colonne e righe della mappa, da 1 a 256.", "&Colonne:", "&Righe:"}));
+        QCOMPARE(buttons, english() ? QStringList({"Cancel", "OK"}) : QStringList({"Annulla", "OK"}));
+    }
+
+    // Qt's own file dialog speaks the same language as the program: its title
+    // and filter from the program's catalogue, its buttons from Qt's.
+    void fileDialogSpeaksTheLanguage() {
+        QString title;
+        QStringList filters;
+        QStringList buttons;
+        inspectModal([this] { m_platform->showOpenDialog(m_model->form.CommonDialog3); },
+                     [&](QDialog& dialog) {
+                         title = dialog.windowTitle();
+                         filters = static_cast<QFileDialog&>(dialog).nameFilters();
+                         buttons = buttonTexts(*dialog.findChild<QDialogButtonBox*>());
+                     });
+        QCOMPARE(title, expected("Apri RAW", "Open RAW"));
+        QCOMPARE(filters, english() ? QStringList({"RAW Files (*.raw *.bin)", "All Files (*)"})
+                                    : QStringList({"File RAW (*.raw *.bin)", "Tutti i file (*)"}));
+        QCOMPARE(buttons, english() ? QStringList({"Cancel", "Open"}) : QStringList({"Annulla", "Apri"}));
+        QCOMPARE(QLocale().language(), english() ? QLocale::English : QLocale::Italian);
+    }
+
+    void aboutBoxSpeaksTheLanguage() {
+        QString title;
+        QString version;
+        inspectModal([this] { m_window->action("mnuInformazioni")->trigger(); },
+                     [&](QDialog& box) {
+                         title = box.windowTitle();
+                         version = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                     });
+        QCOMPARE(title, expected("Informazioni", "About"));
+        QCOMPARE(version, expected("Versione: 1.0.0", "Version: 1.0.0"));
+    }
+
+    // Every text the window shows in a session that opens a tileset, paints,
+    // undoes and opens the About box has an entry in the English catalogue.
+    void everyTextShownHasAnEnglishEntry() {
+        if (!english()) {
+            QSKIP("the Italian interface shows the program's own texts");
+        }
+        Form1& form = m_model->form;
+        m_window->action("mnuImportaTilesetIntroRuby")->trigger();
+        m_window->dispatch([&form] {
+            form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2);
+            form.Picture2.mouseDown(kLeftButton, 0, 10, 10);
+            form.Picture2.mouseUp(kLeftButton, 0, 10, 10);
+            form.Picture2.mouseDown(kLeftButton, 0, 20, 10);
+            form.Picture2.mouseUp(kLeftButton, 0, 20, 10);
+            form.mnuAnnulla.click();
+            form.Combo1.setListIndex(3);
+        });
+        QStringList missing;
+        const auto check = [&missing](const std::string& text, face::TextUse use = face::TextUse::Plain) {
+            if (hasLetter(text) && !face::lookUpTranslation(text, use)) {
+                missing << qs(text);
+            }
+        };
+        check(form.caption);
+        for (const Control* control : form.controls()) {
+            check(control->caption);
+        }
+        for (const std::string& item : form.Combo1.items) {
+            check(item);
+        }
+        check(form.Combo1.text);
+        check(form.StatusBar1.panels[0]);
+        check(form.StatusBar1.panels[1]); // the third names the tileset
+        for (const MenuItem* item : form.menus()) {
+            check(item->caption, face::TextUse::Menu);
+        }
+        for (const DialogSpec& entry : dialogTable()) {
+            const FileDialog& dialog = *form.dialog(entry.name);
+            check(dialog.dialogTitle);
+            const QStringList parts = qs(dialog.filter).split(QLatin1Char('|'));
+            for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+                if (!parts[i].startsWith(QStringLiteral("*."))) { // a pattern names itself
+                    check(parts[i].toStdString());
+                }
+            }
+        }
+        Form2 about;
+        Form2_Load(about);
+        for (const Label* label : {&about.Label1, &about.Label2, &about.Label3, &about.Label4}) {
+            check(label->caption);
+        }
+        check(about.caption);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("\n"))));
+        QCOMPARE(m_window->action("mnuRipeti")->text(), QStringLiteral("&Redo painting"));
+    }
+
+    void everyPatternHasAnEnglishForm() {
+        if (!english()) {
+            QSKIP("the Italian interface shows the program's own texts");
+        }
+        const QTranslator* catalogue = face::installedCatalogue();
+        QVERIFY(catalogue != nullptr);
+        for (const face::TextPattern& pattern : face::textPatterns()) {
+            const char* use = pattern.use == face::TextUse::Menu ? "menu" : nullptr;
+            QVERIFY2(!catalogue->translate("Quendrel", pattern.italian, use).isEmpty(), pattern.italian);
+        }
+    }
+
+    // Messages and captions built from parts: each part that is a text of its
+    // own is translated, numbers and names are not.
+    void textsBuiltFromPartsAreTranslated_data() {
+        if (!english()) {
+            QSKIP("the Italian interface shows the program's own texts");
+        }
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("reason of a failed read")
+            << qs(tilesetOpenFailureText("a.gif", "il file non può essere letto: " + fileErrorReason(EACCES)))
+            << "Cannot open the selected TileSet: the file cannot be read: access denied.\n\nFile: a.gif";
+        QTest::newRow("no reason") << qs(tilesetOpenFailureText("a.gif", ""))
+                                   << "Cannot open the selected TileSet: unknown error.\n\nFile: a.gif";
+        QTest::newRow("an errno without a sentence")
+            << qs(tileMapSaveFailureText(4095, "x.raw"))
+            << "Cannot save the TileMap: system error no. 4095.\n\nFile: x.raw";
+        QTest::newRow("image export")
+            << qs(imageSaveFailureText("l'immagine ha più di 256 colori: salvala in formato PNG"))
+            << "Cannot save the image: the picture has more than 256 colours: save it as PNG.";
+        QTest::newRow("a size to choose")
+            << "Il file ha 2048 byte, ma la mappa di 32 × 20 celle ne richiede 1280. Con quali dimensioni vuoi aprirlo?"
+            << "The file has 2048 bytes, but the map of 32 × 20 cells needs 1280. At which size do you want to open "
+               "it?";
+        QTest::newRow("a load to go on with")
+            << qs(std::string(kLoadQuestion) + "\nIl tile 1A3 non è nel TileSet (5 celle nominano tile che il TileSet "
+                                               "non ha: saranno disegnate vuote).")
+            << "An error occurred while loading. Do you want to go on loading anyway?\nTile 1A3 is not in the TileSet "
+               "(5 cells name tiles the TileSet does not have: they will be drawn empty).";
+        QTest::newRow("palette reason closed by a full stop")
+            << "Impossibile caricare la palette: accesso negato.\n\nFile: p.pal"
+            << "Cannot load the palette: access denied.\n\nFile: p.pal";
+        QTest::newRow("palette sentence of its own")
+            << "Impossibile caricare la palette: La riga 7 del file palette non contiene tre valori tra 0 e "
+               "255.\n\nFile: "
+               "p.pal"
+            << "Cannot load the palette: Line 7 of the palette file does not hold three values from 0 to 255.\n\nFile: "
+               "p.pal";
+        QTest::newRow("a tutorial that does not start")
+            << "Impossibile avviare il tutorial: il sistema non ha potuto avviarlo (il programma si è chiuso subito)."
+            << "Cannot start the tutorial: the system could not start it (the program closed at once).";
+        QTest::newRow("a broken table")
+            << "Errore nella disposizione della finestra: il controllo \"Frame9\" compare più di una volta."
+            << "Error in the window's layout: the control \"Frame9\" appears more than once.";
+        QTest::newRow("truecolour status") << "Ruby.png - TileSet a colori reali: le palette non si possono mostrare"
+                                           << "Ruby.png - Truecolour TileSet: the palettes cannot be shown";
+        QTest::newRow("a file name stays") << "Quendrel - Annulla.raw*"
+                                           << "Quendrel - Annulla.raw*";
+        QTest::newRow("an unknown part keeps the whole") << "Impossibile salvare l'immagine: motivo ignoto."
+                                                         << "Impossibile salvare l'immagine: motivo ignoto.";
+    }
+
+    void textsBuiltFromPartsAreTranslated() {
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        QCOMPARE(face::translated(italian.toStdString()), english);
+    }
+
+private:
+    face::Language m_language = face::Language::Italian;
+    std::unique_ptr<testing::ShownWindow> m_shown;
+    face::QtPlatform* m_platform = nullptr;
+    MainWindowModel* m_model = nullptr;
+    face::MainWindow* m_window = nullptr;
+};
+
+QTEST_MAIN(LanguageFaceTest)
+#include "language_face_test.moc"

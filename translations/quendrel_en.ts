@@ -1,0 +1,1036 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Quendrel</name>
+    <message>
+        <source>Quendrel - Senza titolo</source>
+        <translation>Quendrel - Untitled</translation>
+    </message>
+    <message>
+        <source>Quendrel - Senza titolo*</source>
+        <translation>Quendrel - Untitled*</translation>
+    </message>
+    <message>
+        <source>TileSet</source>
+        <translation>TileSet</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Info Tileset</source>
+        <translation>Tileset Info</translation>
+    </message>
+    <message>
+        <source>Info RAW</source>
+        <translation>RAW Info</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Flip Orizzontale</source>
+        <translation>Horizontal Flip</translation>
+    </message>
+    <message>
+        <source>Flip Verticale</source>
+        <translation>Vertical Flip</translation>
+    </message>
+    <message>
+        <source>Grandezza:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Altezza:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Larghezza:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>&lt;Palette&gt;</source>
+        <translation>&lt;Palette&gt;</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Palette:</translation>
+    </message>
+    <message>
+        <source>Raw [X = %1 || Y = %2]</source>
+        <translation>Raw [X = %1 || Y = %2]</translation>
+    </message>
+    <message>
+        <source>Tileset [X = %1 || Y = %2]</source>
+        <translation>Tileset [X = %1 || Y = %2]</translation>
+    </message>
+    <message>
+        <source>N° %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Palette: %1</source>
+        <translation>Palette: %1</translation>
+    </message>
+    <message>
+        <source>Pal %1 [%2]</source>
+        <translation>Pal %1 [%2]</translation>
+    </message>
+    <message>
+        <source>Coordinate TileSet: X: %1 Y: %2 </source>
+        <translation>TileSet coordinates: X: %1 Y: %2 </translation>
+    </message>
+    <message>
+        <source>Dimensioni TileMap: Altezza %1 Larghezza: %2  </source>
+        <translation>TileMap size: Height %1 Width: %2  </translation>
+    </message>
+    <message>
+        <source>%1 - TileSet a colori reali: le palette non si possono mostrare</source>
+        <translation>%1 - Truecolour TileSet: the palettes cannot be shown</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>menu</comment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Apri TileSet</source>
+        <comment>menu</comment>
+        <translation>Open &amp;TileSet</translation>
+    </message>
+    <message>
+        <source>Apri TileMap</source>
+        <comment>menu</comment>
+        <translation>Open Tile&amp;Map</translation>
+    </message>
+    <message>
+        <source>Salva TileMap</source>
+        <comment>menu</comment>
+        <translation>&amp;Save TileMap</translation>
+    </message>
+    <message>
+        <source>Salva TileMap con nome...</source>
+        <comment>menu</comment>
+        <translation>Save TileMap &amp;As...</translation>
+    </message>
+    <message>
+        <source>Salva Immagine</source>
+        <comment>menu</comment>
+        <translation>Save &amp;Image</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>menu</comment>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <comment>menu</comment>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <comment>menu</comment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <comment>menu</comment>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Annulla %1</source>
+        <comment>menu</comment>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>Ripeti %1</source>
+        <comment>menu</comment>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <comment>menu</comment>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Carica palette...</source>
+        <comment>menu</comment>
+        <translation>&amp;Load Palette...</translation>
+    </message>
+    <message>
+        <source>Palette del TileSet</source>
+        <comment>menu</comment>
+        <translation>&amp;TileSet Palette</translation>
+    </message>
+    <message>
+        <source>Mostra colori delle palette</source>
+        <comment>menu</comment>
+        <translation>&amp;Show Palette Colours</translation>
+    </message>
+    <message>
+        <source>Strumenti</source>
+        <comment>menu</comment>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <comment>menu</comment>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>4BPP</source>
+        <comment>menu</comment>
+        <translation>4BPP</translation>
+    </message>
+    <message>
+        <source>8BPP</source>
+        <comment>menu</comment>
+        <translation>8BPP</translation>
+    </message>
+    <message>
+        <source>8BPP testo</source>
+        <comment>menu</comment>
+        <translation>8BPP Text</translation>
+    </message>
+    <message>
+        <source>Dimensioni RAW</source>
+        <comment>menu</comment>
+        <translation>RAW Size</translation>
+    </message>
+    <message>
+        <source>Incrementa Altezza</source>
+        <comment>menu</comment>
+        <translation>Increase Height</translation>
+    </message>
+    <message>
+        <source>Decrementa Altezza</source>
+        <comment>menu</comment>
+        <translation>Decrease Height</translation>
+    </message>
+    <message>
+        <source>Incrementa Larghezza</source>
+        <comment>menu</comment>
+        <translation>Increase Width</translation>
+    </message>
+    <message>
+        <source>Decrementa Larghezza</source>
+        <comment>menu</comment>
+        <translation>Decrease Width</translation>
+    </message>
+    <message>
+        <source>Imposta dimensioni...</source>
+        <comment>menu</comment>
+        <translation>&amp;Set Size...</translation>
+    </message>
+    <message>
+        <source>Dimensioni Predefinite</source>
+        <comment>menu</comment>
+        <translation>Preset Sizes</translation>
+    </message>
+    <message>
+        <source>Intro R/S &amp; FR/LF (4 BPP)</source>
+        <comment>menu</comment>
+        <translation>Intro R/S &amp;&amp; FR/LF (4 BPP)</translation>
+    </message>
+    <message>
+        <source>Mappa R/S (8BPP)</source>
+        <comment>menu</comment>
+        <translation>Map R/S (8BPP)</translation>
+    </message>
+    <message>
+        <source>Ridisegna Immagine</source>
+        <comment>menu</comment>
+        <translation>Redraw Image</translation>
+    </message>
+    <message>
+        <source>Cancella Immagine</source>
+        <comment>menu</comment>
+        <translation>Clear Image</translation>
+    </message>
+    <message>
+        <source>Cambio di Tutte le Palette</source>
+        <comment>menu</comment>
+        <translation>Change All Palettes</translation>
+    </message>
+    <message>
+        <source>Palette %1</source>
+        <comment>menu</comment>
+        <translation>Palette %1</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <comment>menu</comment>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>TileSet</source>
+        <comment>menu</comment>
+        <translation>TileSet</translation>
+    </message>
+    <message>
+        <source>TileMap</source>
+        <comment>menu</comment>
+        <translation>TileMap</translation>
+    </message>
+    <message>
+        <source>Intro Ruby</source>
+        <comment>menu</comment>
+        <translation>Intro Ruby</translation>
+    </message>
+    <message>
+        <source>Intro Sapphire</source>
+        <comment>menu</comment>
+        <translation>Intro Sapphire</translation>
+    </message>
+    <message>
+        <source>Intro Fire Red</source>
+        <comment>menu</comment>
+        <translation>Intro Fire Red</translation>
+    </message>
+    <message>
+        <source>Intro Leaf Green</source>
+        <comment>menu</comment>
+        <translation>Intro Leaf Green</translation>
+    </message>
+    <message>
+        <source>Intro Emerald</source>
+        <comment>menu</comment>
+        <translation>Intro Emerald</translation>
+    </message>
+    <message>
+        <source>Mappa R/S</source>
+        <comment>menu</comment>
+        <translation>Map R/S</translation>
+    </message>
+    <message>
+        <source>Tutorial - Creare Introduzioni In RF/LF</source>
+        <comment>menu</comment>
+        <translation>Tutorial - Creating Intros In RF/LF</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <comment>menu</comment>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Info sul programma</source>
+        <comment>menu</comment>
+        <translation>About the Program</translation>
+    </message>
+    <message>
+        <source>pittura</source>
+        <translation>painting</translation>
+    </message>
+    <message>
+        <source>riempimento</source>
+        <translation>filling</translation>
+    </message>
+    <message>
+        <source>ridisegno dell'immagine</source>
+        <translation>redrawing the image</translation>
+    </message>
+    <message>
+        <source>cancellazione dell'immagine</source>
+        <translation>clearing the image</translation>
+    </message>
+    <message>
+        <source>ridimensionamento</source>
+        <translation>resizing</translation>
+    </message>
+    <message>
+        <source>dimensioni predefinite</source>
+        <translation>preset size</translation>
+    </message>
+    <message>
+        <source>cambio di metodo</source>
+        <translation>changing the method</translation>
+    </message>
+    <message>
+        <source>cambio di palette</source>
+        <translation>changing the palette</translation>
+    </message>
+    <message>
+        <source>apertura del TileSet</source>
+        <translation>opening the TileSet</translation>
+    </message>
+    <message>
+        <source>importazione del TileSet</source>
+        <translation>importing the TileSet</translation>
+    </message>
+    <message>
+        <source>apertura del TileMap</source>
+        <translation>opening the TileMap</translation>
+    </message>
+    <message>
+        <source>importazione del TileMap</source>
+        <translation>importing the TileMap</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Apri RAW</source>
+        <translation>Open RAW</translation>
+    </message>
+    <message>
+        <source>Salva RAW</source>
+        <translation>Save RAW</translation>
+    </message>
+    <message>
+        <source>Carica palette</source>
+        <translation>Load Palette</translation>
+    </message>
+    <message>
+        <source>All Supported Format (gif; bmp; jpg; jpeg; dib; png)</source>
+        <translation>All Supported Formats (gif; bmp; jpg; jpeg; dib; png)</translation>
+    </message>
+    <message>
+        <source>File RAW</source>
+        <translation>RAW Files</translation>
+    </message>
+    <message>
+        <source>Tutti i file</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palettes</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Colonne:</source>
+        <translation>&amp;Columns:</translation>
+    </message>
+    <message>
+        <source>&amp;Righe:</source>
+        <translation>&amp;Rows:</translation>
+    </message>
+    <message>
+        <source>Dimensioni attuali</source>
+        <translation>Current Size</translation>
+    </message>
+    <message>
+        <source>Apri TileSet</source>
+        <translation>Open TileSet</translation>
+    </message>
+    <message>
+        <source>Apri TileMap</source>
+        <translation>Open TileMap</translation>
+    </message>
+    <message>
+        <source>Salva TileMap</source>
+        <translation>Save TileMap</translation>
+    </message>
+    <message>
+        <source>Salva Immagine</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Imposta dimensioni</source>
+        <translation>Set Size</translation>
+    </message>
+    <message>
+        <source>Impossibile continuare</source>
+        <translation>Cannot Continue</translation>
+    </message>
+    <message>
+        <source>Colonne e righe della mappa, da 1 a 256.</source>
+        <translation>The map's columns and rows, from 1 to 256.</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4. Con quali dimensioni vuoi aprirlo?</source>
+        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4. At which size do you want to open it?</translation>
+    </message>
+    <message>
+        <source>Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?</source>
+        <translation>Changing the method will clear the TileMap completely. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Operazione completata!</source>
+        <translation>Operation completed!</translation>
+    </message>
+    <message>
+        <source>TileMap Salvato con successo!</source>
+        <translation>TileMap saved successfully!</translation>
+    </message>
+    <message>
+        <source>Il file selezionato è utilizzato da un altro programma, l'operazione verrà annullata.</source>
+        <translation>The selected file is in use by another program; the operation will be cancelled.</translation>
+    </message>
+    <message>
+        <source>Il TileMap contiene modifiche non salvate. Vuoi salvarle?</source>
+        <translation>The TileMap has unsaved changes. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>1 cella usa un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
+        <translation>1 cell uses a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Do you want to save anyway?</translation>
+    </message>
+    <message>
+        <source>%1 celle usano un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
+        <translation>%1 cells use a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il TileMap: %1.
+
+File: %2</source>
+        <translation>Cannot save the TileMap: %1.
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?
+%1</source>
+        <translation>An error occurred while loading. Do you want to go on loading anyway?
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file: %1.</source>
+        <translation>Cannot read the file: %1.</translation>
+    </message>
+    <message>
+        <source>Nessun TileSet è stato aperto.</source>
+        <translation>No TileSet has been opened.</translation>
+    </message>
+    <message>
+        <source>Il tile %1 non è nel TileSet.</source>
+        <translation>Tile %1 is not in the TileSet.</translation>
+    </message>
+    <message>
+        <source>Il tile %1 non è nel TileSet (%2 celle nominano tile che il TileSet non ha: saranno disegnate vuote).</source>
+        <translation>Tile %1 is not in the TileSet (%2 cells name tiles the TileSet does not have: they will be drawn empty).</translation>
+    </message>
+    <message>
+        <source>Il file è vuoto.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, la mappa ne richiede %2.</source>
+        <translation>The file has %1 bytes, the map needs %2.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il TileSet selezionato: %1.
+
+File: %2</source>
+        <translation>Cannot open the selected TileSet: %1.
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare il TileSet incorporato "%1": %2.</source>
+        <translation>Cannot load the built-in TileSet "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare l'immagine: %1.</source>
+        <translation>Cannot save the image: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare il tutorial: %1.</source>
+        <translation>Cannot start the tutorial: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1.
+
+File: %2</source>
+        <translation>Cannot load the palette: %1.
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1
+
+File: %2</source>
+        <translation>Cannot load the palette: %1
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per essere una palette.</source>
+        <translation>the file is too large to be a palette.</translation>
+    </message>
+    <message>
+        <source>Il file palette contiene più di 256 colori.</source>
+        <translation>The palette file holds more than 256 colours.</translation>
+    </message>
+    <message>
+        <source>Il file palette non contiene colori.</source>
+        <translation>The palette file holds no colours.</translation>
+    </message>
+    <message>
+        <source>La riga %1 del file palette non contiene tre valori tra 0 e 255.</source>
+        <translation>Line %1 of the palette file does not hold three values from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>La riga 2 del file palette non contiene la versione 0100 del formato JASC-PAL.</source>
+        <translation>Line 2 of the palette file does not hold version 0100 of the JASC-PAL format.</translation>
+    </message>
+    <message>
+        <source>La riga 3 del file palette non contiene il numero dei colori.</source>
+        <translation>Line 3 of the palette file does not hold the number of colours.</translation>
+    </message>
+    <message>
+        <source>Il file palette dichiara %1 colori ma ne contiene %2.</source>
+        <translation>The palette file declares %1 colours but holds %2.</translation>
+    </message>
+    <message>
+        <source>Il file palette RIFF non contiene il blocco dei colori.</source>
+        <translation>The RIFF palette file holds no block of colours.</translation>
+    </message>
+    <message>
+        <source>Il file palette RIFF dichiara %1 colori ma finisce al byte %2: ne mancano %3.</source>
+        <translation>The RIFF palette file declares %1 colours but ends at byte %2: %3 are missing.</translation>
+    </message>
+    <message>
+        <source>Il file palette ha un numero dispari di byte: il byte %1 è incompleto.</source>
+        <translation>The palette file has an odd number of bytes: byte %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Il file palette è vuoto.</source>
+        <translation>The palette file is empty.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>spazio su disco esaurito</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>quota del disco esaurita</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>il nome scelto è quello di una cartella</source>
+        <translation>the name chosen is that of a folder</translation>
+    </message>
+    <message>
+        <source>il nome del file è troppo lungo</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>il nome del file non è valido</source>
+        <translation>the file name is not valid</translation>
+    </message>
+    <message>
+        <source>il file supera la dimensione massima consentita</source>
+        <translation>the file exceeds the largest size allowed</translation>
+    </message>
+    <message>
+        <source>errore di lettura o scrittura del disco</source>
+        <translation>error reading or writing the disk</translation>
+    </message>
+    <message>
+        <source>troppi file aperti</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>il file è occupato</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>accesso negato</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>il sistema non permette di modificare il file (può essere protetto o di sola aggiunta)</source>
+        <translation>the system does not allow the file to be changed (it may be protected or append-only)</translation>
+    </message>
+    <message>
+        <source>il disco è protetto in scrittura</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>troppi collegamenti simbolici uno dentro l'altro</source>
+        <translation>too many symbolic links one inside another</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>il collegamento simbolico punta a un file che non esiste</source>
+        <translation>the symbolic link points to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>il nome scelto non è quello di un file normale</source>
+        <translation>the name chosen is not that of a regular file</translation>
+    </message>
+    <message>
+        <source>errore di sistema n. %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>il file non può essere letto</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>il file non può essere letto: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)</source>
+        <translation>the file is not a valid picture (GIF, BMP, JPEG and PNG are accepted)</translation>
+    </message>
+    <message>
+        <source>il file è danneggiato o incompleto</source>
+        <translation>the file is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>l'immagine è troppo grande</source>
+        <translation>the picture is too large</translation>
+    </message>
+    <message>
+        <source>il file JPEG ha più di %1 scansioni: aprirlo bloccherebbe il programma</source>
+        <translation>the JPEG file has more than %1 scans: opening it would freeze the program</translation>
+    </message>
+    <message>
+        <source>il TileSet incorporato "%1" manca dal programma</source>
+        <translation>the built-in TileSet "%1" is missing from the program</translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>errore di scrittura</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il file: %1</source>
+        <translation>cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>l'immagine è vuota</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>nome del file non valido</source>
+        <translation>file name not valid</translation>
+    </message>
+    <message>
+        <source>esiste una cartella con questo nome</source>
+        <translation>a folder with this name exists</translation>
+    </message>
+    <message>
+        <source>l'immagine è troppo grande per il formato GIF: salvala in formato PNG</source>
+        <translation>the picture is too large for the GIF format: save it as PNG</translation>
+    </message>
+    <message>
+        <source>l'immagine ha più di 256 colori: salvala in formato PNG</source>
+        <translation>the picture has more than 256 colours: save it as PNG</translation>
+    </message>
+    <message>
+        <source>errore nella codifica GIF</source>
+        <translation>GIF encoding error</translation>
+    </message>
+    <message>
+        <source>errore nella codifica PNG</source>
+        <translation>PNG encoding error</translation>
+    </message>
+    <message>
+        <source>errore nella codifica JPEG</source>
+        <translation>JPEG encoding error</translation>
+    </message>
+    <message>
+        <source>errore nella codifica BMP</source>
+        <translation>BMP encoding error</translation>
+    </message>
+    <message>
+        <source>il programma non si trova nella cartella di Quendrel</source>
+        <translation>the program is not in Quendrel's folder</translation>
+    </message>
+    <message>
+        <source>il sistema non ha potuto avviarlo (%1)</source>
+        <translation>the system could not start it (%1)</translation>
+    </message>
+    <message>
+        <source>il file manca o non è un programma eseguibile</source>
+        <translation>the file is missing or is not an executable program</translation>
+    </message>
+    <message>
+        <source>il programma si è chiuso subito</source>
+        <translation>the program closed at once</translation>
+    </message>
+    <message>
+        <source>il programma non ha risposto in tempo</source>
+        <translation>the program did not answer in time</translation>
+    </message>
+    <message>
+        <source>errore di comunicazione con il programma</source>
+        <translation>error communicating with the program</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Creato dal team di Quendrel</source>
+        <translation>Made by the Quendrel team</translation>
+    </message>
+    <message>
+        <source>Grazie a tutti i collaboratori di Quendrel per il loro lavoro.</source>
+        <translation>Thanks to all of Quendrel's contributors for their work.</translation>
+    </message>
+    <message>
+        <source>Versione: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica.</source>
+        <translation>no screen available (DISPLAY is not set); start the editor from a graphical session.</translation>
+    </message>
+    <message>
+        <source>l'opzione --lang vuole una lingua: it oppure en</source>
+        <translation>the --lang option wants a language: it or en</translation>
+    </message>
+    <message>
+        <source>lingua sconosciuta "%1" per --lang (ammesse: it, en)</source>
+        <translation>unknown language "%1" for --lang (allowed: it, en)</translation>
+    </message>
+    <message>
+        <source>Errore nella disposizione della finestra: %1.</source>
+        <translation>Error in the window's layout: %1.</translation>
+    </message>
+    <message>
+        <source>il controllo "%1" non esiste</source>
+        <translation>the control "%1" does not exist</translation>
+    </message>
+    <message>
+        <source>il controllo "%1" non è %2</source>
+        <translation>the control "%1" is not %2</translation>
+    </message>
+    <message>
+        <source>il contenitore "%1" del controllo "%2" non esiste</source>
+        <translation>the container "%1" of the control "%2" does not exist</translation>
+    </message>
+    <message>
+        <source>il contenitore "%1" deve venire prima del controllo "%2" nella tabella</source>
+        <translation>the container "%1" must come before the control "%2" in the table</translation>
+    </message>
+    <message>
+        <source>la voce di menu "%1" non esiste</source>
+        <translation>the menu item "%1" does not exist</translation>
+    </message>
+    <message>
+        <source>il menu "%1" della voce "%2" non esiste</source>
+        <translation>the menu "%1" of the item "%2" does not exist</translation>
+    </message>
+    <message>
+        <source>il menu "%1" deve venire prima della voce "%2" nella tabella</source>
+        <translation>the menu "%1" must come before the item "%2" in the table</translation>
+    </message>
+    <message>
+        <source>la finestra di dialogo "%1" non esiste</source>
+        <translation>the dialog "%1" does not exist</translation>
+    </message>
+    <message>
+        <source>%1 "%2" compare più di una volta</source>
+        <translation>%1 "%2" appears more than once</translation>
+    </message>
+    <message>
+        <source>il controllo</source>
+        <translation>the control</translation>
+    </message>
+    <message>
+        <source>la voce di menu</source>
+        <translation>the menu item</translation>
+    </message>
+    <message>
+        <source>la finestra di dialogo</source>
+        <translation>the dialog</translation>
+    </message>
+    <message>
+        <source>una cornice</source>
+        <translation>a frame</translation>
+    </message>
+    <message>
+        <source>un contenitore</source>
+        <translation>a container</translation>
+    </message>
+    <message>
+        <source>una vista di immagine</source>
+        <translation>a picture view</translation>
+    </message>
+    <message>
+        <source>una forma</source>
+        <translation>a shape</translation>
+    </message>
+    <message>
+        <source>una barra di scorrimento</source>
+        <translation>a scroll bar</translation>
+    </message>
+    <message>
+        <source>una linea</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <source>un'etichetta</source>
+        <translation>a label</translation>
+    </message>
+    <message>
+        <source>una casella di controllo</source>
+        <translation>a check box</translation>
+    </message>
+    <message>
+        <source>un pulsante</source>
+        <translation>a button</translation>
+    </message>
+    <message>
+        <source>una casella combinata</source>
+        <translation>a combo box</translation>
+    </message>
+    <message>
+        <source>una barra di stato</source>
+        <translation>a status bar</translation>
+    </message>
+    <message>
+        <source>di un tipo conosciuto</source>
+        <translation>of a known kind</translation>
+    </message>
+    <message>
+        <source>File recenti</source>
+        <comment>menu</comment>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>Rimuovi i file mancanti</source>
+        <comment>menu</comment>
+        <translation>&amp;Remove missing files</translation>
+    </message>
+    <message>
+        <source>File recente</source>
+        <comment>menu</comment>
+        <translation>Recent file</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <comment>menu</comment>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <comment>menu</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <comment>menu</comment>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <comment>menu</comment>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Usa come pennello</source>
+        <comment>menu</comment>
+        <translation>Use as &amp;brush</translation>
+    </message>
+    <message>
+        <source>Deseleziona</source>
+        <comment>menu</comment>
+        <translation>Dese&amp;lect</translation>
+    </message>
+    <message>
+        <source>taglio</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>incolla</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>cancellazione</source>
+        <translation>deletion</translation>
+    </message>
+    <message>
+        <source>riempimento dell'area</source>
+        <translation>area fill</translation>
+    </message>
+    <message>
+        <source>sostituzione</source>
+        <translation>replacement</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>OV</source>
+        <translation>HV</translation>
+    </message>
+    <message>
+        <source>Cella %1, %2 - vuota</source>
+        <translation>Cell %1, %2 - empty</translation>
+    </message>
+    <message>
+        <source>Cella %1, %2 - tile %3, palette %4, flip %5</source>
+        <translation>Cell %1, %2 - tile %3, palette %4, flip %5</translation>
+    </message>
+    <message>
+        <source>Cella %1, %2 - tile %3, palette %4</source>
+        <translation>Cell %1, %2 - tile %3, palette %4</translation>
+    </message>
+    <message>
+        <source>Cella %1, %2 - tile %3, flip %4</source>
+        <translation>Cell %1, %2 - tile %3, flip %4</translation>
+    </message>
+    <message>
+        <source>Cella %1, %2 - tile %3</source>
+        <translation>Cell %1, %2 - tile %3</translation>
+    </message>
+    <message>
+        <source>%1 cella usa un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
+        <translation>%1 cell uses a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Save all the same?</translation>
+    </message>
+    <message>
+        <source>Per aprire un TileMap apri prima un TileSet: le celle si disegnano con i suoi tile.</source>
+        <translation>To open a TileMap, open a TileSet first: the cells are drawn with its tiles.</translation>
+    </message>
+</context>
+</TS>
