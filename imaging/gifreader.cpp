@@ -90,7 +90,7 @@ bool coversScreen(const GifImageDesc& frame, int width, int height) {
 } // namespace
 
 QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge,
-                 ColourIndexes& indexes) {
+                 ColourIndexes& indexes, Picture* into) {
     tooLarge = false;
     indexes = {};
     Source source{data, size};
@@ -143,7 +143,14 @@ QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPi
         tooLarge = true;
         return {};
     }
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image;
+    if (into != nullptr) {
+        *into = Picture(width, height);
+        image = QImage(reinterpret_cast<uchar*>(into->row(0)), width, height, static_cast<qsizetype>(width) * 4,
+                       QImage::Format_ARGB32);
+    } else {
+        image = QImage(width, height, QImage::Format_ARGB32);
+    }
     if (image.isNull()) {
         tooLarge = true;
         return {};

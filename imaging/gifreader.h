@@ -17,8 +17,9 @@ namespace quendrel::imaging {
 // `indexes` gets the same screen as indexes into the frame's colour table, the
 // transparent index and indexes past the table included; what the frame does not
 // cover takes the index of the screen's background colour in that table, and when the
-// table lacks that colour no indexes are given.
+// table lacks that colour no indexes are given. Given `into`, the image is drawn in
+// that picture's pixels (made the screen's size), so that it is never held twice.
 QImage decodeGif(const std::uint8_t* data, std::size_t size, std::uint64_t maxPixels, bool& tooLarge,
-                 ColourIndexes& indexes);
+                 ColourIndexes& indexes, Picture* into = nullptr);
 
 } // namespace quendrel::imaging

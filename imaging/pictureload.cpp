@@ -273,7 +273,8 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         const quint64 limit = limitBytes();
         image =
             decodeGif(reinterpret_cast<const std::uint8_t*>(source.constData()),
-                      static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge, indexes);
+                      static_cast<std::size_t>(source.size()), limit != 0 ? limit / 4 : UINT64_MAX, tooLarge, indexes,
+                      &own); // drawn in the picture it ends in
         if (image.isNull()) {
             return failed(tooLarge ? PictureFailure::TooLarge : PictureFailure::Corrupt);
         }
