@@ -220,6 +220,10 @@ public:
     std::vector<Rgb> paletteColours = std::vector<Rgb>(256, rgb(0, 0, 0));
     bool paletteFromFile = false; // else the palette is the tileset's own colour table
     PictureView colouredTile{"colouredTile"};
+    // The colour of each index in each palette row (row 16: all 256 colours),
+    // worked out when first needed and kept while the palette stays the same.
+    std::array<std::array<Rgb, 256>, 17> colourOfIndex{};
+    std::array<bool, 17> colourOfIndexKnown{};
     std::uint32_t viewGeneration = 0; // counts the redraws of the whole map for a change of colours
 
     // The changes of the map that can be undone and redone, and the map's file.

@@ -18,27 +18,46 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
         return {form.picPart, srcX, srcY};
     }
     const ColourIndexes& indexes = form.tilesetColours;
-    const std::vector<Rgb>& colours = form.paletteColours;
+    const auto table = static_cast<std::size_t>(paletteRow < 0 ? 16 : paletteRow);
+    std::array<Rgb, 256>& colourOf = form.colourOfIndex[table];
+    if (!form.colourOfIndexKnown[table]) {
+        for (int i = 0; i < 256; ++i) {
+            const int entry = paletteRow < 0 ? i : (i == 0 ? 0 : 16 * paletteRow + i % 16);
+            colourOf[static_cast<std::size_t>(i)] = form.paletteColours[static_cast<std::size_t>(entry)];
+        }
+        form.colourOfIndexKnown[table] = true;
+    }
     PictureView& tile = form.colouredTile;
     Picture& out = tile.drawingSurface();
+    const bool inside =
+        srcX >= 0 && srcY >= 0 && srcX + kTileSize <= indexes.width && srcY + kTileSize <= indexes.height;
     for (int y = 0; y < kTileSize; ++y) {
+        Rgb* row = out.row(y);
+        const int sy = srcY + y;
+        if (inside) {
+            const std::uint8_t* from = indexes.indexes.data() +
+                                       static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
+                                       static_cast<std::size_t>(srcX);
+            for (int x = 0; x < kTileSize; ++x) {
+                row[x] = colourOf[from[x]];
+            }
+            continue;
+        }
         for (int x = 0; x < kTileSize; ++x) {
             const int sx = srcX + x;
-            const int sy = srcY + y;
-            Rgb colour = form.picPart.backColor; // as a copy reads outside the tileset
-            if (sx >= 0 && sy >= 0 && sx < indexes.width && sy < indexes.height) {
-                const int i = indexes.indexes[static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
-                                              static_cast<std::size_t>(sx)];
-                const int entry = paletteRow < 0 ? i : (i == 0 ? 0 : 16 * paletteRow + i % 16);
-                colour = colours[static_cast<std::size_t>(entry)];
-            }
-            out.setPixel(x, y, colour);
+            // As a copy reads outside the tileset: its background.
+            row[x] =
+                sx >= 0 && sy >= 0 && sx < indexes.width && sy < indexes.height
+                    ? colourOf[indexes.indexes[static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
+                                               static_cast<std::size_t>(sx)]]
+                    : form.picPart.backColor;
         }
     }
     return {tile, 0, 0};
 }
 
 void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) {
+    form.colourOfIndexKnown.fill(false); // the colours of each index are worked out again
     form.paletteColours.assign(256, rgb(0, 0, 0));
     std::copy_n(colours.begin(), std::min<std::size_t>(colours.size(), 256), form.paletteColours.begin());
 }
