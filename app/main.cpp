@@ -5,6 +5,9 @@
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
+#include "cli/headless/headless.h"
+#include "cli/opening.h"
+#include "cli/startplatform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,10 +70,12 @@ void useTahoma(QApplication& app) {
 
 namespace quendrel {
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const cli::Invocation& start) {
     // The window's model is plain C++: it is made, and its tables checked, before Qt starts.
     face::QtPlatform platform;
-    MainWindowModel model(platform);
+    // The files named on the command line answer the opening's dialogs.
+    cli::StartPlatform startPlatform(platform);
+    MainWindowModel model(startPlatform);
     if (!model.layoutFaults.empty()) {
         return reportLayoutFaults(argc, argv, platform, model.layoutFaults);
     }
@@ -80,7 +85,8 @@ int Main(int argc, char** argv) {
             stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1; // the words after the program's name are the command line's, not Qt's
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrel"));
     QApplication::setOrganizationName(QStringLiteral("Quendrel")); // where the dialogs' folders are kept
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
@@ -95,9 +101,17 @@ int Main(int argc, char** argv) {
     face::MainWindow window(model.form);
     platform.setOwner(&window);
     window.show();
+    window.dispatch([&] { cli::openNamedFiles(model.form, startPlatform.answers, start, cli::runEveryStep); });
     return QApplication::exec();
 }
 
 } // namespace quendrel
 
-int main(int argc, char** argv) { return quendrel::Main(argc, argv); }
+int main(int argc, char** argv) {
+    // The command line first: its help, version and commands need no display.
+    const quendrel::cli::ParsedCommandLine line = quendrel::cli::parseCommandLine(argc, argv);
+    if (!line.ok() || line.invocation.command != quendrel::cli::Command::Window) {
+        return quendrel::cli::runHeadless(line, argv[0]);
+    }
+    return quendrel::Main(argc, argv, line.invocation);
+}
