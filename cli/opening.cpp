@@ -40,15 +40,18 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in,
     if (in.mode && !run({}, [&] { modeItem(form, *in.mode).click(); })) {
         return false;
     }
-    if (in.tileset.empty()) {
+    if (in.tileset.empty() && in.map.empty()) {
         return true;
     }
     bool allowed = true;
     const auto step = [&](const std::string& file, const MenuItem& item) {
         return run(file, [&] { allowed = clickEnabled(item); }) && allowed;
     };
-    answers.nextFile(in.tileset);
-    if (!step(in.tileset, form.mnuApriTileset)) {
+    // A map named alone is opened over the tileset the user picks in the dialog.
+    if (!in.tileset.empty()) {
+        answers.nextFile(in.tileset);
+    }
+    if (!step(in.tileset, form.mnuApriTileset) || !form.mnuApriTilemap.enabled) {
         return false;
     }
     if (in.size) {

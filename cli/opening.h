@@ -19,9 +19,9 @@ bool runEveryStep(const std::string& file, const std::function<void()>& step);
 // menus, the dialogs answered from `answers`: the mode ("Metodo"), the tileset
 // ("Apri TileSet"), the size ("Imposta dimensioni..."), then the map ("Apri
 // TileMap", whose size question takes the size it offers unless a size was
-// given). A step the window does not allow at that point, as a disabled menu
-// item, is not taken. False when a step was stopped or not allowed. Answers left
-// unused are forgotten.
+// given). With a map and no tileset, the tileset dialog is the user's. A step the window does not allow at that point,
+// as a disabled menu item, is not taken. False when a step was stopped or not allowed. Answers left unused are
+// forgotten.
 bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in, const StepRunner& run);
 
 // "Carica palette..." with the palette named, then "Mostra colori delle palette"

@@ -194,18 +194,17 @@ private:
         return {};
     }
 
-    // A file named without an option: the window's tileset, then its map.
+    // A file named without an option: a .raw file is the window's map, any other its
+    // tileset, then its map (a desktop hands over a map alone).
     std::string positional(Invocation& in, const CommandSpec* spec, const std::string& word) {
         if (spec != nullptr) {
             return texts::unexpectedArgument(word, spec->name);
         }
-        if (in.tileset.empty()) {
-            in.tileset = word;
-        } else if (in.map.empty()) {
-            in.map = word;
-        } else {
+        std::string& slot = extensionOf(word) == ".raw" || !in.tileset.empty() ? in.map : in.tileset;
+        if (!slot.empty()) {
             return texts::tooManyFiles(word);
         }
+        slot = word;
         return {};
     }
 

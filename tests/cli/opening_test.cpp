@@ -84,6 +84,25 @@ TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
 
+TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
+    Invocation in;
+    in.map = mapPath;
+    in.mode = MapMode::EightBpp;
+    fake.dialogAnswers.push_back("/tiles/sheet.gif");
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    ASSERT_EQ(fake.dialogs.size(), 1u);
+    EXPECT_EQ(fake.dialogs[0].dialogName, "CommonDialog1");
+    EXPECT_EQ(form.document.path, mapPath);
+
+    // A user who cancels the tileset has the window as it was, with no map.
+    testing::FakePlatform other;
+    StartPlatform otherStart{other};
+    MainWindowModel otherWindow{otherStart};
+    EXPECT_FALSE(openNamedFiles(otherWindow.form, otherStart.answers, in, runEveryStep));
+    EXPECT_EQ(other.dialogs.size(), 1u);
+    EXPECT_TRUE(otherWindow.form.document.path.empty());
+}
+
 // Fails putting a file in place when its name ends as given.
 class FailingCommit : public ByteFileSystem {
 public:

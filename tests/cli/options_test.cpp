@@ -34,6 +34,14 @@ TEST(CommandLineOptions, EachCommandTakesItsOptions) {
     EXPECT_EQ(window.map, "-map.raw");
     EXPECT_EQ(window.size, (SizeOption{30, 20}));
     EXPECT_EQ(parse({}).invocation.command, Command::Window);
+    // A .raw file is the map wherever it stands, and alone it is the map still.
+    const Invocation either = parse({"intro.RAW", "tiles.gif"}).invocation;
+    EXPECT_EQ(either.tileset, "tiles.gif");
+    EXPECT_EQ(either.map, "intro.RAW");
+    const Invocation alone = parse({"intro.raw"}).invocation;
+    EXPECT_EQ(alone.tileset, "");
+    EXPECT_EQ(alone.map, "intro.raw");
+    EXPECT_EQ(parse({"tiles.gif", "map.bin"}).invocation.map, "map.bin");
 }
 
 TEST(CommandLineOptions, HelpAndVersionWinOverAnythingBeforeTheEndOfOptions) {
@@ -62,6 +70,7 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
         {{"info", "-o", "x"}, "l'opzione «-o» non vale per il comando info (vale con i comandi render, convert)"},
         {{"info", "--map", "m", "extra"}, "il comando info prende i file con le sue opzioni: «extra» è di troppo"},
         {{"a", "b", "c"}, "la finestra apre un TileSet e un TileMap: «c» è di troppo"},
+        {{"a.raw", "b.raw"}, "la finestra apre un TileSet e un TileMap: «b.raw» è di troppo"},
         {{"--size", "0x10"},
          "dimensioni non valide «0x10»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)"},
         {{"--size", "257x1"},
