@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +15,7 @@ struct ProcessResult {
     int status = -1; // the exit status, or -1 when it did not exit normally
     std::string out;
     std::string err;
+    long peakKiB = 0; // the most memory it held at once (resident), in KiB
 };
 
 // Runs `program` with `arguments` in `folder` and waits for it, with the
@@ -49,6 +51,12 @@ inline ProcessResult runProcess(const std::string& program, const std::vector<st
         return result;
     }
     const pid_t child = ::fork();
+    if (child < 0) {
+        for (const int fd : {out[0], out[1], err[0], err[1]}) {
+            ::close(fd);
+        }
+        return result;
+    }
     if (child == 0) {
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
@@ -81,8 +89,10 @@ inline ProcessResult runProcess(const std::string& program, const std::vector<st
         }
     }
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
+        result.peakKiB = usage.ru_maxrss;
     }
     return result;
 }
