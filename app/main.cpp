@@ -7,6 +7,9 @@
 #include "app/face/qtplatform.h"
 #include "app/face/translation.h"
 #include "app/shell.h"
+#include "cli/headless/headless.h"
+#include "cli/opening.h"
+#include "cli/startplatform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,7 +77,7 @@ void useTahoma(QApplication& app) {
 
 namespace quendrel {
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const cli::Invocation& start) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const face::LanguageChoice language = face::chooseLanguage(face::processEnvironment(), arguments);
     if (!language.error.empty()) {
@@ -85,7 +88,9 @@ int Main(int argc, char** argv) {
     qputenv("LANGUAGE", face::languageCode(language.language));
     // The window's model is plain C++: it is made, and its tables checked, before Qt starts.
     face::QtPlatform platform;
-    MainWindowModel model(platform);
+    // The files named on the command line answer the opening's dialogs.
+    cli::StartPlatform startPlatform(platform);
+    MainWindowModel model(startPlatform);
     if (!model.layoutFaults.empty()) {
         return reportStartFailure(argc, argv, language.language, model.layoutFaults, &platform);
     }
@@ -94,7 +99,8 @@ int Main(int argc, char** argv) {
             argc, argv, language.language,
             {"nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica."});
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1; // the words after the program's name are the command line's, not Qt's
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrel"));
     QApplication::setOrganizationName(QStringLiteral("Quendrel")); // where the dialogs' folders are kept
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
@@ -106,9 +112,17 @@ int Main(int argc, char** argv) {
     face::MainWindow window(model.form);
     platform.setOwner(&window);
     window.show();
+    window.dispatch([&] { cli::openNamedFiles(model.form, startPlatform.answers, start, cli::runEveryStep); });
     return QApplication::exec();
 }
 
 } // namespace quendrel
 
-int main(int argc, char** argv) { return quendrel::Main(argc, argv); }
+int main(int argc, char** argv) {
+    // The command line first: its help, version and commands need no display.
+    const quendrel::cli::ParsedCommandLine line = quendrel::cli::parseCommandLine(argc, argv);
+    if (!line.ok() || line.invocation.command != quendrel::cli::Command::Window) {
+        return quendrel::cli::runHeadless(line, argv[0]);
+    }
+    return quendrel::Main(argc, argv, line.invocation);
+}

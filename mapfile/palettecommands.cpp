@@ -36,7 +36,7 @@ void mnuCaricaPalette_Click(Form1& form) {
     std::vector<std::uint8_t> bytes;
     const int error = ReadByteFile(form.CommonDialog5.fileName, bytes, kLargestPaletteFile + 1);
     if (error != 0) {
-        refused(form, fileErrorReason(error) + ".");
+        refused(form, fileReadErrorReason(error) + ".");
         return;
     }
     if (bytes.size() > kLargestPaletteFile) {

@@ -56,6 +56,21 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
     return out;
 }
 
+namespace {
+
+void appendCell(std::vector<std::uint8_t>& bytes, MapCell cell, MapMode mode) {
+    if (mode == MapMode::EightBppText && cell.hasPalette()) {
+        cell = cell.withPalette(0); // the palette bits are written 0
+    }
+    const std::array<std::uint8_t, 2> encoded = encodeFourBppCell(cell);
+    bytes.push_back(encoded[0]);
+    if (mode != MapMode::EightBpp) {
+        bytes.push_back(encoded[1]);
+    }
+}
+
+} // namespace
+
 std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode) {
     std::vector<std::uint8_t> bytes;
     if (columns <= 0 || rows <= 0) {
@@ -64,16 +79,17 @@ std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows
     bytes.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * bytesPerCell(mode));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            MapCell cell = map.cellOrUnset(c, r);
-            if (mode == MapMode::EightBppText && cell.hasPalette()) {
-                cell = cell.withPalette(0); // the palette bits are written 0
-            }
-            const std::array<std::uint8_t, 2> encoded = encodeFourBppCell(cell);
-            bytes.push_back(encoded[0]);
-            if (mode != MapMode::EightBpp) {
-                bytes.push_back(encoded[1]);
-            }
+            appendCell(bytes, map.cellOrUnset(c, r), mode);
         }
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode mode) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(cells.size() * bytesPerCell(mode));
+    for (const MapCell cell : cells) {
+        appendCell(bytes, cell, mode);
     }
     return bytes;
 }

@@ -51,6 +51,8 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
 
 // The file of columns x rows cells of `map` (cells outside the map save as zero).
 std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode);
+// The file of `cells`, row by row, as encodeRawMap writes each of them.
+std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode mode);
 
 // The likeliest columns x rows of a file of `cells` cells: a square, else 32, 64
 // or 30 columns that divide it, else about its square root; each side 1 ... 256.

@@ -92,15 +92,11 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 
 // ---------------------------------------------------------------- reading
 
-std::string readFailureReason(int error) {
-    return error == ENOENT || error == ENOTDIR ? "il file non esiste" : fileErrorReason(error);
-}
-
 // The first thing in the way of a load, in file order: the file's own problems,
 // or a tile the tileset does not have.
 std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map, int readError) {
     if (readError != 0) {
-        return "Impossibile leggere il file: " + readFailureReason(readError) + ".";
+        return "Impossibile leggere il file: " + fileReadErrorReason(readError) + ".";
     }
     if (!form.TilesetTable.exists()) {
         return std::string("Nessun TileSet è stato aperto.");

@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, running and testing Quendrel need,
 # when any of them is missing. Runs apt-get as root, or through sudo.
 #   scripts/install-deps.sh            what building and running need
-#   scripts/install-deps.sh --test     also what the tests need (the resource check)
+#   scripts/install-deps.sh --test     also what the tests need (the resource check, the
+#                                      C and assembly the command line writes, the desktop
+#                                      entry and the manual page)
 #   scripts/install-deps.sh --format   also clang-format, for `make format`
 #   scripts/install-deps.sh --with-tools   python3 and python3-pil, for the generator
 set -euo pipefail
@@ -18,7 +20,10 @@ packages=(
 for option in "$@"; do
     case $option in
         # The resource generator and its check, which the tests run.
-        --test | --with-tools) packages+=(python3 python3-pil) ;;
+        --with-tools) packages+=(python3 python3-pil) ;;
+        # Also a C compiler and binutils to build the source the command line writes,
+        # desktop-file-validate for the desktop entry and man for the manual page.
+        --test) packages+=(python3 python3-pil gcc binutils desktop-file-utils man-db) ;;
         --format) packages+=(clang-format) ;;
         *)
             echo "install-deps.sh: opzione sconosciuta $option (ammesse: --test, --format, --with-tools)" >&2

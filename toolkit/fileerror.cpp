@@ -49,4 +49,8 @@ std::string fileErrorReason(int error) {
     }
 }
 
+std::string fileReadErrorReason(int error) {
+    return error == ENOENT || error == ENOTDIR ? "il file non esiste" : fileErrorReason(error);
+}
+
 } // namespace quendrel

@@ -12,5 +12,7 @@ inline constexpr int kErrorNotAFile = 100002;     // a device, a pipe or a socke
 // Why a file could not be read or written, in Italian, chosen from the error's
 // code alone (never from a library's English text): "spazio su disco esaurito".
 std::string fileErrorReason(int error);
+// The same for a file that was to be read: a name that leads nowhere is a file that does not exist.
+std::string fileReadErrorReason(int error);
 
 } // namespace quendrel

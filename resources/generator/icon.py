@@ -100,4 +100,24 @@ def icon_images():
             colours.append(((x, y), colour))
     for (x, y), colour in colours:
         px[x, y] = colour
-    return img, img.resize((256, 256), Image.NEAREST)
+    return img
+
+
+# The desktop's icon sizes, each from the 64-pixel drawing by whole factors only, so
+# that every run and every Pillow draws the same pixels: larger ones by repeating
+# pixels, smaller ones by averaging whole squares (48 from the drawing tripled).
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def icon_at(side):
+    img = icon_images()
+    if side >= 64:
+        return img.resize((side, side), Image.NEAREST)
+    if 64 % side != 0:
+        img = img.resize((64 * 3, 64 * 3), Image.NEAREST)
+    return img.resize((side, side), Image.BOX)
+
+
+def icon_file_name(side):
+    """quendrel.png is the 256-pixel icon, the others quendrel-<side>.png."""
+    return "quendrel.png" if side == 256 else f"quendrel-{side}.png"

@@ -13,7 +13,8 @@ has it.)  The run rewrites in place, byte for byte the same on every run:
     resources/tilesets/LeafGreen.gif                        328 x 24, 32 colours
     resources/tilesets/World.bmp                            256 x 128, 24 bit
     resources/tilesets/README.md                            what each tile number holds
-    resources/icon/quendrel.png (256 x 256), quendrel-64.png (64 x 64)
+    resources/icon/quendrel.png (256 x 256), quendrel-16.png ... quendrel-128.png
+                                                            (16, 32, 48, 64, 128)
     resources/maps/Ruby.raw ... Emerald.raw                 intro screens, 4bpp cells
     resources/maps/WorldRS.raw                              world map, 8bpp cells
 

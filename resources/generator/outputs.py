@@ -12,7 +12,7 @@ from intro_tileset import GIF_SPECS, intro_image
 from world_tileset import world_image
 from world_map import MAP_H, MAP_W, world_map_bytes
 from intro_screens import FLIP_H, FLIP_V, intro_screen, SCREEN_H, SCREEN_W
-from icon import icon_images
+from icon import ICON_SIZES, icon_at, icon_file_name
 from tileset_readme import check_readme_covers_everything, readme_text
 
 
@@ -32,9 +32,8 @@ def write_all():
     world_image().save(RES / "tilesets" / "World.bmp", format="BMP")
     (RES / "maps" / "WorldRS.raw").write_bytes(world_map_bytes())
     (RES / "tilesets" / "README.md").write_text(readme_text(), encoding="utf-8")
-    small, large = icon_images()
-    large.save(RES / "icon" / "quendrel.png", format="PNG")
-    small.save(RES / "icon" / "quendrel-64.png", format="PNG")
+    for side in ICON_SIZES:
+        icon_at(side).save(RES / "icon" / icon_file_name(side), format="PNG")
 
 
 def gif_structure(data):
@@ -146,9 +145,11 @@ def check_all():
     need(len(set(data)) > 60, f"{path.name}: only {len(set(data))} different tiles")
     need(data == world_map_bytes(), f"{path.name}: differs from what the generator draws")
 
-    for fname, side in (("quendrel.png", 256), ("quendrel-64.png", 64)):
+    for side in ICON_SIZES:
+        fname = icon_file_name(side)
         with Image.open(RES / "icon" / fname) as img:
             need(img.size == (side, side) and img.format == "PNG", f"{fname}: {img.format} {img.size}")
+            need(img.convert("RGBA").tobytes() == icon_at(side).tobytes(), f"{fname}: differs from what the generator draws")
 
     readme = (RES / "tilesets" / "README.md").read_text(encoding="utf-8")
     need(readme == readme_text(), "README.md is out of date")

@@ -187,6 +187,11 @@ TEST_F(Palettes, AFaultyPaletteFileIsToldAndChangesNothing) {
     loadPaletteFile("empty.pal", "");
     EXPECT_EQ(w.platform.messages.size(), 2u);
     EXPECT_EQ(form.Picture2.image(), before);
+    w.platform.dialogAnswers.push_back(folder.file("gone.pal"));
+    form.mnuCaricaPalette.click();
+    ASSERT_EQ(w.platform.messages.size(), 3u);
+    EXPECT_EQ(w.platform.messages[2].text, "Impossibile caricare la palette: il file non esiste.\n\nFile: gone.pal");
+    EXPECT_EQ(form.Picture2.image(), before);
 }
 
 // A palette of fewer colours fills the rows it has; the rest are black.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/options.h"
+
+namespace quendrel::cli {
+
+// The command line's entry for everything but the window: usage errors, the help,
+// the version and the commands, with no display. Picture files are read and
+// written by the imaging layer over QtGui, under a QCoreApplication only. Returns
+// the exit status.
+int runHeadless(const ParsedCommandLine& line, const char* programPath);
+
+} // namespace quendrel::cli

@@ -1,0 +1,184 @@
+#include "cli/mapdata.h"
+
+#include "cli/texts.h"
+#include "editor/celltext.h"
+#include "mapfile/rawcodec.h"
+#include "toolkit/fileerror.h"
+#include "toolkit/files.h"
+#include "toolkit/platform.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace quendrel::cli {
+
+namespace {
+
+using texts::modeName;
+
+// Where a cell lies, from its place in file order.
+struct Place {
+    int column;
+    int row;
+};
+Place placeOf(std::size_t index, int columns) {
+    return {static_cast<int>(index % static_cast<std::size_t>(columns)),
+            static_cast<int>(index / static_cast<std::size_t>(columns))};
+}
+
+// Every columns x rows of 1 ... 256 each that holds exactly `cells` cells, by columns.
+std::vector<GuessedSize> exactSizes(std::size_t cells) {
+    std::vector<GuessedSize> sizes;
+    for (int columns = 1; columns <= kMaxMapSide; ++columns) {
+        const std::size_t rows = cells / static_cast<std::size_t>(columns);
+        if (cells % static_cast<std::size_t>(columns) == 0 && rows >= 1 && rows <= kMaxMapSide) {
+            sizes.push_back({columns, static_cast<int>(rows)});
+        }
+    }
+    return sizes;
+}
+
+std::string listOf(const std::vector<GuessedSize>& sizes) {
+    std::string list;
+    for (const GuessedSize s : sizes) {
+        list += (list.empty() ? "" : ", ") + texts::sizeText(s.columns, s.rows);
+    }
+    return list;
+}
+
+} // namespace
+
+std::size_t largestMapBytes(MapMode mode) {
+    return static_cast<std::size_t>(kMaxMapSide) * kMaxMapSide * bytesPerCell(mode);
+}
+
+MapBytes readMapFile(const std::string& path, MapMode mode) {
+    MapBytes out;
+    const std::size_t largest = largestMapBytes(mode);
+    // One byte more than the largest map tells a file too large without reading all of it.
+    const int error = readRegularFile(path, out.bytes, largest + 1);
+    if (error != 0) {
+        out.problem = texts::unreadableMap(fileReadErrorReason(error));
+    } else if (out.bytes.empty()) {
+        out.problem = texts::emptyMap();
+    } else if (out.bytes.size() > largest) {
+        out.problem = texts::mapTooLarge(largest, modeName(mode));
+    }
+    if (!out.problem.empty()) {
+        out.bytes.clear();
+    }
+    return out;
+}
+
+SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given) {
+    const std::size_t perCell = bytesPerCell(mode);
+    const std::size_t cells = bytes / perCell;
+    SizeChoice out;
+    if (given) {
+        out.columns = given->columns;
+        out.rows = given->rows;
+    } else {
+        const GuessedSize guess = likeliestMapSize(cells);
+        out.columns = guess.columns;
+        out.rows = guess.rows;
+    }
+    const std::size_t wanted = static_cast<std::size_t>(out.columns) * static_cast<std::size_t>(out.rows);
+    if (wanted != cells) {
+        out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, modeName(mode), wanted * perCell)
+                            : texts::noSizeFits(bytes, cells, out.columns, out.rows, listOf(exactSizes(cells)));
+    }
+    return out;
+}
+
+std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target) {
+    struct Kind {
+        std::size_t count = 0;
+        std::size_t first = 0;
+        void add(std::size_t i) { first = count++ == 0 ? i : first; }
+    };
+    Kind tiles, palettes, flips;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const MapCell cell = cells[i];
+        if (target == MapMode::EightBpp && cell.tileState() == TileState::Set && cell.tile() > 0xFF) {
+            tiles.add(i);
+        }
+        if (!modeHoldsPalettes(target) && cell.hasPalette() && cell.palette() != 0) {
+            palettes.add(i);
+        }
+        if (!modeHoldsFlips(target) && (cell.flipH() || cell.flipV())) {
+            flips.add(i);
+        }
+    }
+    std::string kinds;
+    const auto tell = [&kinds](const std::string& kind) { kinds += (kinds.empty() ? "" : "; ") + kind; };
+    if (tiles.count > 0) {
+        const Place p = placeOf(tiles.first, columns);
+        tell(texts::tilesAboveFF(tiles.count, p.column, p.row, tileNumberText(cells[tiles.first].tile())));
+    }
+    if (palettes.count > 0) {
+        const Place p = placeOf(palettes.first, columns);
+        tell(texts::palettesNotHeld(palettes.count, p.column, p.row, cells[palettes.first].palette()));
+    }
+    if (flips.count > 0) {
+        const Place p = placeOf(flips.first, columns);
+        tell(texts::flipsNotHeld(flips.count, p.column, p.row));
+    }
+    return kinds.empty() ? kinds : texts::cannotHold(modeName(target), kinds);
+}
+
+std::vector<std::string> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode) {
+    const std::size_t perCell = bytesPerCell(mode);
+    const std::size_t cells = bytes.size() / perCell;
+    std::vector<std::string> lines{texts::infoFile(file, bytes.size(), modeName(mode), cells, bytes.size() % perCell)};
+
+    const GuessedSize likeliest = likeliestMapSize(cells);
+    std::vector<GuessedSize> sizes = exactSizes(cells);
+    if (const auto at = std::find(sizes.begin(), sizes.end(), likeliest); at != sizes.end()) {
+        sizes.erase(at);
+        const std::string rest = listOf(sizes);
+        lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows) +
+                                         std::string(texts::kLikeliest) + (rest.empty() ? "" : ", " + rest)));
+    } else if (!sizes.empty()) {
+        lines.push_back(
+            texts::infoSizes(listOf(sizes) + texts::likeliestDoesNotFit(likeliest.columns, likeliest.rows, cells)));
+    } else {
+        lines.push_back(texts::infoNoExactSize(cells, likeliest.columns, likeliest.rows));
+    }
+
+    const DecodedMap map = decodeRawMap(bytes, static_cast<int>(cells), cells == 0 ? 0 : 1, mode);
+    std::set<int> tiles;
+    std::array<std::size_t, 16> palettes{};
+    std::size_t horizontal = 0, vertical = 0, both = 0;
+    for (const MapCell cell : map.cells) {
+        tiles.insert(cell.tile());
+        ++palettes[static_cast<std::size_t>(cell.palette())];
+        horizontal += cell.flipH() && !cell.flipV() ? 1 : 0;
+        vertical += cell.flipV() && !cell.flipH() ? 1 : 0;
+        both += cell.flipH() && cell.flipV() ? 1 : 0;
+    }
+    lines.push_back(tiles.empty() ? std::string(texts::kInfoNoTiles)
+                                  : texts::infoTiles(tileNumberText(*tiles.begin()), tileNumberText(*tiles.rbegin()),
+                                                     tiles.size()));
+    if (modeHoldsPalettes(mode)) {
+        std::string used;
+        for (std::size_t p = 0; p < palettes.size(); ++p) {
+            if (palettes[p] > 0) {
+                used += (used.empty() ? "" : ", ") + texts::paletteUse(static_cast<int>(p), palettes[p]);
+            }
+        }
+        lines.push_back(texts::infoPalettes(used));
+    } else {
+        lines.push_back(texts::infoNoPalettes(modeName(mode)));
+    }
+    if (!modeHoldsFlips(mode)) {
+        lines.push_back(texts::infoNoFlipsInMode(modeName(mode)));
+    } else if (horizontal + vertical + both == 0) {
+        lines.emplace_back(texts::kInfoNoFlips);
+    } else {
+        lines.push_back(texts::infoFlips(horizontal, vertical, both));
+    }
+    return lines;
+}
+
+} // namespace quendrel::cli

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cli/options.h"
+#include "editor/mapcell.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quendrel::cli {
+
+// The commands that work on a map file's bytes alone (convert, info), with the
+// window's codec (mapfile/rawcodec.h).
+
+// The most bytes a map file of `mode` can hold: 256 x 256 cells.
+std::size_t largestMapBytes(MapMode mode);
+
+// Reads a map file of `mode`: its bytes, or why it cannot be taken (in Italian,
+// a sentence): unreadable, empty, or larger than any map.
+struct MapBytes {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+};
+MapBytes readMapFile(const std::string& path, MapMode mode);
+
+// The size a file is read at: the one given, else the likeliest, as "Apri
+// TileMap" offers it. Either must hold exactly the file's whole cells (a last
+// byte short of a cell is passed over, as the window does); otherwise `problem`
+// says why not.
+struct SizeChoice {
+    int columns = 0;
+    int rows = 0;
+    std::string problem;
+};
+SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given);
+
+// What cells of a map `target` cannot hold (tiles above FF, palettes other than 0,
+// flips), each kind with how many cells and the first of them, in one line;
+// empty when it holds them all.
+std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
+
+// What "info" prints of a map file read in `mode`: its length and cells, the
+// sizes whose cells it holds exactly (the likeliest first), the tiles it uses,
+// and the palettes and flips, one line each.
+std::vector<std::string> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
+
+} // namespace quendrel::cli

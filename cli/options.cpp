@@ -1,0 +1,337 @@
+#include "cli/options.h"
+
+#include "cli/texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <set>
+
+namespace quendrel::cli {
+
+namespace {
+
+constexpr unsigned bit(Command c) { return 1u << static_cast<unsigned>(c); }
+constexpr unsigned kWindow = bit(Command::Window);
+constexpr unsigned kRender = bit(Command::Render);
+constexpr unsigned kConvert = bit(Command::Convert);
+constexpr unsigned kInfo = bit(Command::Info);
+
+// Stores an option's value; returns the usage error, or empty text.
+using Setter = std::string (*)(Invocation&, std::string_view option, std::string_view value);
+
+struct OptionSpec {
+    std::string_view name; // "--size"
+    char shortName;        // 'o', or 0
+    unsigned commands;     // where it may be given
+    Setter set;
+};
+
+template <std::string Invocation::*field> std::string setText(Invocation& in, std::string_view, std::string_view v) {
+    in.*field = v;
+    return {};
+}
+std::string setSize(Invocation& in, std::string_view, std::string_view v) {
+    in.size = parseSize(v);
+    return in.size ? std::string() : texts::badSize(v);
+}
+std::string setMode(Invocation& in, std::string_view option, std::string_view v) {
+    in.mode = parseMode(v);
+    return in.mode ? std::string() : texts::badMode(option, v);
+}
+std::string setTarget(Invocation& in, std::string_view, std::string_view v) {
+    in.target = parseTarget(v);
+    return in.target ? std::string() : texts::badTarget(v);
+}
+
+constexpr std::array kOptions{
+    OptionSpec{"--tileset", 0, kRender, setText<&Invocation::tileset>},
+    OptionSpec{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
+    OptionSpec{"--size", 0, kWindow | kRender | kConvert, setSize},
+    OptionSpec{"--mode", 0, kWindow | kRender | kInfo, setMode},
+    OptionSpec{"--from", 0, kConvert, setMode},
+    OptionSpec{"--to", 0, kConvert, setTarget},
+    OptionSpec{"--palette", 0, kRender, setText<&Invocation::palette>},
+    OptionSpec{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
+};
+
+struct CommandSpec {
+    Command command;
+    std::string_view name;
+    std::initializer_list<std::string_view> required;
+};
+const std::array kCommands{
+    CommandSpec{Command::Render, "render", {"--tileset", "--map", "--output"}},
+    CommandSpec{Command::Convert, "convert", {"--map", "--from", "--to", "--output"}},
+    CommandSpec{Command::Info, "info", {"--map"}},
+};
+
+// "render, convert": the commands an option belongs to, for the message that it does not belong here.
+std::string commandsTaking(const OptionSpec& option) {
+    std::string names;
+    for (const CommandSpec& c : kCommands) {
+        if ((option.commands & bit(c.command)) != 0) {
+            names += (names.empty() ? "" : ", ") + std::string(c.name);
+        }
+    }
+    return names;
+}
+
+const OptionSpec* findLong(std::string_view name) {
+    const auto it =
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.name == name; });
+    return it == kOptions.end() ? nullptr : &*it;
+}
+
+const OptionSpec* findShort(char name) {
+    const auto it =
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.shortName == name; });
+    return it == kOptions.end() ? nullptr : &*it;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string extensionOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos || dot == 0 ? std::string() : lower(name.substr(dot));
+}
+
+// The picture formats "Salva Immagine" writes; any other name would silently become a BMP.
+bool namesAPictureFormat(std::string_view output) {
+    static const std::set<std::string> kExtensions{".png", ".bmp", ".dib", ".gif", ".jpg", ".jpeg"};
+    return kExtensions.contains(extensionOf(output));
+}
+
+// The checks that need every option: what is missing, and outputs that cannot be written as asked.
+std::string checkComplete(const Invocation& in, const CommandSpec& spec) {
+    for (std::string_view option : spec.required) {
+        const bool given = (option == "--tileset" && !in.tileset.empty()) || (option == "--map" && !in.map.empty()) ||
+                           (option == "--output" && !in.output.empty()) || (option == "--from" && in.mode) ||
+                           (option == "--to" && in.target);
+        if (!given) {
+            return texts::missingOption(option, spec.name);
+        }
+    }
+    if (in.command == Command::Render && !namesAPictureFormat(in.output)) {
+        return texts::unknownPictureFormat(in.output);
+    }
+    if (in.command == Command::Convert && in.target == ConvertTarget::C && extensionOf(in.output) == ".h") {
+        return texts::headerIsTheOutput(in.output);
+    }
+    return {};
+}
+
+class Parser {
+public:
+    explicit Parser(std::span<const std::string> words) : m_words(words) {}
+
+    ParsedCommandLine run() {
+        ParsedCommandLine out;
+        if (const auto early = helpOrVersion()) {
+            out.invocation.command = *early;
+            return out;
+        }
+        const CommandSpec* spec = nullptr;
+        if (!m_words.empty()) {
+            for (const CommandSpec& c : kCommands) {
+                if (m_words.front() == c.name) {
+                    spec = &c;
+                    out.invocation.command = c.command;
+                    m_next = 1;
+                }
+            }
+        }
+        out.error = readWords(out.invocation, spec);
+        if (out.error.empty() && spec != nullptr) {
+            out.error = checkComplete(out.invocation, *spec);
+        }
+        return out;
+    }
+
+private:
+    // "--help" or "--version" before any "--": nothing else is looked at.
+    std::optional<Command> helpOrVersion() const {
+        for (const std::string& w : m_words) {
+            if (w == "--") {
+                break;
+            }
+            if (w == "--help" || w == "-h") {
+                return Command::Help;
+            }
+            if (w == "--version") {
+                return Command::Version;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::string readWords(Invocation& in, const CommandSpec* spec) {
+        const std::string_view commandName = spec == nullptr ? std::string_view() : spec->name;
+        bool optionsEnded = false;
+        for (; m_next < m_words.size(); ++m_next) {
+            const std::string& w = m_words[m_next];
+            if (!optionsEnded && w == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (optionsEnded || w.size() < 2 || w[0] != '-') {
+                if (std::string error = positional(in, spec, w); !error.empty()) {
+                    return error;
+                }
+                continue;
+            }
+            if (std::string error = option(in, commandName, w); !error.empty()) {
+                return error;
+            }
+        }
+        return {};
+    }
+
+    // A file named without an option: a .raw file is the window's map, any other its
+    // tileset, then its map (a desktop hands over a map alone).
+    std::string positional(Invocation& in, const CommandSpec* spec, const std::string& word) {
+        if (spec != nullptr) {
+            return texts::unexpectedArgument(word, spec->name);
+        }
+        std::string& slot = extensionOf(word) == ".raw" || !in.tileset.empty() ? in.map : in.tileset;
+        if (!slot.empty()) {
+            return texts::tooManyFiles(word);
+        }
+        slot = word;
+        return {};
+    }
+
+    std::string option(Invocation& in, std::string_view commandName, const std::string& word) {
+        const OptionSpec* spec = nullptr;
+        std::string_view name;
+        std::optional<std::string_view> attached;
+        if (word.starts_with("--")) {
+            const std::size_t equals = word.find('=');
+            name = std::string_view(word).substr(0, equals);
+            if (equals != std::string::npos) {
+                attached = std::string_view(word).substr(equals + 1);
+            }
+            spec = findLong(name);
+        } else {
+            name = std::string_view(word).substr(0, 2);
+            if (word.size() > 2) {
+                attached = std::string_view(word).substr(2);
+            }
+            spec = findShort(word[1]);
+        }
+        if (spec == nullptr) {
+            return texts::unknownOption(name);
+        }
+        if ((spec->commands & bit(in.command)) == 0) {
+            return texts::optionNotForCommand(name, commandName, commandsTaking(*spec));
+        }
+        if (!m_seen.insert(spec->name).second) {
+            return texts::repeatedOption(spec->name);
+        }
+        std::string_view value;
+        if (attached) {
+            value = *attached;
+        } else if (m_next + 1 < m_words.size()) {
+            value = m_words[++m_next];
+        } else {
+            return texts::missingValue(name);
+        }
+        if (value.empty()) {
+            return texts::missingValue(name);
+        }
+        return spec->set(in, name, value);
+    }
+
+    std::span<const std::string> m_words;
+    std::size_t m_next = 0;
+    std::set<std::string_view> m_seen;
+};
+
+std::optional<int> side(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 256) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<SizeOption> parseSize(std::string_view text) {
+    for (std::string_view times : {"x", "X", "×"}) {
+        if (const std::size_t at = text.find(times); at != std::string_view::npos) {
+            const auto columns = side(text.substr(0, at));
+            const auto rows = side(text.substr(at + times.size()));
+            if (columns && rows) {
+                return SizeOption{*columns, *rows};
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MapMode> parseMode(std::string_view text) {
+    const std::string mode = lower(text);
+    if (mode == "4bpp") {
+        return MapMode::FourBpp;
+    }
+    if (mode == "8bpp") {
+        return MapMode::EightBpp;
+    }
+    if (mode == "8bpp-text") {
+        return MapMode::EightBppText;
+    }
+    return std::nullopt;
+}
+
+std::optional<ConvertTarget> parseTarget(std::string_view text) {
+    for (const ConvertTarget target : {ConvertTarget::FourBpp, ConvertTarget::EightBpp, ConvertTarget::EightBppText}) {
+        if (parseMode(text) == rawTargetMode(target)) {
+            return target;
+        }
+    }
+    const std::string target = lower(text);
+    if (target == "c") {
+        return ConvertTarget::C;
+    }
+    if (target == "asm") {
+        return ConvertTarget::Assembly;
+    }
+    return std::nullopt;
+}
+
+std::optional<MapMode> rawTargetMode(ConvertTarget target) {
+    switch (target) {
+    case ConvertTarget::FourBpp:
+        return MapMode::FourBpp;
+    case ConvertTarget::EightBpp:
+        return MapMode::EightBpp;
+    case ConvertTarget::EightBppText:
+        return MapMode::EightBppText;
+    case ConvertTarget::C:
+    case ConvertTarget::Assembly:
+        break;
+    }
+    return std::nullopt;
+}
+
+ParsedCommandLine parseCommandLine(std::span<const std::string> words) { return Parser(words).run(); }
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        words.emplace_back(argv[i]);
+    }
+    return parseCommandLine(words);
+}
+
+} // namespace quendrel::cli

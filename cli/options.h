@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editor/mapcell.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendrel::cli {
+
+// What the command line asks for: the window (with a tileset and a map to open,
+// or none), the help or the version, or one of the commands that need no display.
+enum class Command { Window, Help, Version, Render, Convert, Info };
+
+// What "convert" writes: a raw map in one of the three modes, or the map's bytes
+// as C source (an array and its header) or as GNU assembler source.
+enum class ConvertTarget { FourBpp, EightBpp, EightBppText, C, Assembly };
+
+struct SizeOption {
+    int columns = 0;
+    int rows = 0;
+    friend bool operator==(const SizeOption&, const SizeOption&) = default;
+};
+
+struct Invocation {
+    Command command = Command::Window;
+    std::string tileset;
+    std::string map;
+    std::string palette;
+    std::string output;
+    std::optional<SizeOption> size;
+    std::optional<MapMode> mode; // --mode, or what convert reads (--from)
+    std::optional<ConvertTarget> target;
+};
+
+// The command line read, or the one-line reason it cannot be (a usage error).
+struct ParsedCommandLine {
+    Invocation invocation;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the words after the program's name. Options take their value as the next
+// word or after "=" ("--size=32x32"; "-oOUT"), "--" ends the options, and
+// "--help" or "--version" anywhere wins over everything else.
+ParsedCommandLine parseCommandLine(std::span<const std::string> words);
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The values of --size, --mode and --to, or nothing for a value they do not take.
+std::optional<SizeOption> parseSize(std::string_view text);
+std::optional<MapMode> parseMode(std::string_view text);
+std::optional<ConvertTarget> parseTarget(std::string_view text);
+// The raw mode a target writes; nothing for source code.
+std::optional<MapMode> rawTargetMode(ConvertTarget target);
+
+} // namespace quendrel::cli

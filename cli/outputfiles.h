@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quendrel::cli {
+
+struct OutputFile {
+    std::string path;
+    std::string contents;
+};
+
+struct WriteFailure {
+    std::string path;
+    int error = 0; // errno, or toolkit/fileerror.h's own codes
+};
+
+// Writes every file, each through an atomic file (toolkit/atomicfile.h): all are
+// opened and written before the first takes its place, and when a later one still
+// fails, those put in place before it are put back as they were. So a command
+// that fails leaves no file of its own behind and no old file changed.
+std::optional<WriteFailure> writeOutputs(const std::vector<OutputFile>& files);
+
+} // namespace quendrel::cli

@@ -1,0 +1,535 @@
+// The command line as a user runs it, as a process with no display: each
+// command's file is the one the window writes for the same inputs, byte for
+// byte; C and assembly build into the map's own bytes; every problem has its
+// exit status and one line naming the file, and leaves nothing written.
+#include "app/shell.h"
+#include "editor/mapsize.h"
+#include "imaging/picturefiles.h"
+#include "mapfile/document.h"
+#include "mapfile/rawcodec.h"
+#include "tests/cli/processrun.h"
+#include "tests/mapfile/mapfilefixture.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace quendrel {
+namespace {
+
+using testing::Bytes;
+
+const std::string kProgram = QUENDREL_PROGRAM;
+const std::string kResources = std::string(QUENDREL_SOURCE_DIR) + "/resources/";
+
+std::string tilesetPath(const std::string& name) { return kResources + "tilesets/" + name; }
+std::string mapPath(const std::string& name) { return kResources + "maps/" + name; }
+
+// The scripted platform, with the window's own picture files.
+class PictureFilesPlatform : public testing::FakePlatform {
+public:
+    PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
+                               bool bKeepAspect) override {
+        return imaging::LoadPngPicture(sPath, lWidth, lHeight, lBackColor, bKeepAspect);
+    }
+    PictureLoad loadPicture(const std::string& path) override { return imaging::loadPicture(path); }
+    PictureSave savePicture(const Picture& picture, const std::string& path,
+                            std::span<const Rgb> colourTable) override {
+        return imaging::savePicture(picture, path, colourTable);
+    }
+};
+
+const MenuItem& modeItem(const Form1& form, MapMode mode) {
+    return mode == MapMode::EightBpp ? form.mn8bpp : mode == MapMode::EightBppText ? form.mn8bppText : form.mn4bpp;
+}
+
+struct Size {
+    int columns;
+    int rows;
+};
+
+// One command and the same work done in the window.
+struct OutputCase {
+    const char* label;
+    const char* command; // render or convert
+    std::string tileset; // render: a built-in tileset's file
+    std::string map;
+    std::optional<MapMode> mode; // --mode, or convert's --from
+    const char* to;              // convert's --to
+    std::optional<Size> size;
+    bool palette;
+    const char* output;
+    Size offered; // what "Apri TileMap" offers for the file
+};
+
+class CommandLineCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.valid());
+        ASSERT_TRUE(outputs.valid());
+        // A map of the world's tiles in 4BPP, with no palette or flip: 8BPP holds it as it is.
+        const Bytes world = testing::readAll(mapPath("WorldRS.raw"));
+        Bytes plain;
+        for (const std::uint8_t tile : world) {
+            plain.insert(plain.end(), {tile, 0});
+        }
+        testing::writeAll(folder.file("plain.raw"), plain);
+        // Every tile number, palette and flip: only 4BPP holds it all.
+        Bytes rich;
+        for (int i = 0; i < 1024; ++i) {
+            rich.push_back(static_cast<std::uint8_t>(i));
+            rich.push_back(static_cast<std::uint8_t>((i >> 8) | (i % 4) << 2 | (i % 16) << 4));
+        }
+        testing::writeAll(folder.file("rich.raw"), rich);
+        testing::writeAll(folder.file("palette.pal"), paletteFile());
+    }
+
+    // A JASC palette of 256 colours, each row of 16 in a hue of its own.
+    static Bytes paletteFile() {
+        std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
+        for (int i = 0; i < 256; ++i) {
+            text += std::to_string((i * 37) % 256) + " " + std::to_string((i / 16) * 16) + " " +
+                    std::to_string(255 - i) + "\r\n";
+        }
+        return Bytes(text.begin(), text.end());
+    }
+
+    std::string inputPath(const std::string& name) const {
+        return name.find('/') == std::string::npos ? folder.file(name) : name;
+    }
+
+    testing::ProcessResult run(const std::vector<std::string>& arguments) {
+        return testing::runProcess(kProgram, arguments, outputs.path());
+    }
+
+    std::vector<std::string> argumentsOf(const OutputCase& c) const {
+        std::vector<std::string> a{c.command};
+        if (!c.tileset.empty()) {
+            a.insert(a.end(), {"--tileset", c.tileset});
+        }
+        a.insert(a.end(), {"--map", inputPath(c.map)});
+        if (c.mode) {
+            const char* mode = *c.mode == MapMode::EightBpp       ? "8bpp"
+                               : *c.mode == MapMode::EightBppText ? "8bpp-text"
+                                                                  : "4bpp";
+            a.insert(a.end(), {std::string(c.to[0] != 0 ? "--from" : "--mode"), mode});
+        }
+        if (c.to[0] != 0) {
+            a.insert(a.end(), {"--to", c.to});
+        }
+        if (c.size) {
+            a.insert(a.end(), {"--size", std::to_string(c.size->columns) + "x" + std::to_string(c.size->rows)});
+        }
+        if (c.palette) {
+            a.insert(a.end(), {"--palette", folder.file("palette.pal")});
+        }
+        a.insert(a.end(), {"-o", outputs.file(c.output)});
+        return a;
+    }
+
+    // The window's steps a user takes for the same file: the mode, the tileset, the
+    // size (given, or the one "Apri TileMap" offers), the map.
+    static void openInWindow(const OutputCase& c, testing::FakePlatform& p, Form1& f, const std::string& tileset,
+                             const std::string& map) {
+        if (c.mode) {
+            modeItem(f, *c.mode).click();
+        }
+        p.dialogAnswers.push_back(tileset);
+        f.mnuApriTileset.click();
+        if (c.size) {
+            p.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.size->columns, c.size->rows});
+            f.mnuImpostaDimensioni.click();
+        } else {
+            p.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.offered.columns, c.offered.rows});
+        }
+        p.dialogAnswers.push_back(map);
+        f.mnuApriTilemap.click();
+        for (const MapSizeQuestion& q : p.mapSizeQuestions) {
+            if (q.offerCurrentSize) {
+                EXPECT_EQ(q.columns, c.offered.columns);
+                EXPECT_EQ(q.rows, c.offered.rows);
+            }
+        }
+        ASSERT_EQ(f.document.path, map);
+        // A size set by hand is a change of the map: opening another asks first, and "No" goes on.
+        std::erase_if(p.messages, [&c](const testing::FakePlatform::Message& m) {
+            return c.size && m.text == kUnsavedWorkQuestion;
+        });
+    }
+
+    // "Salva Immagine" after the same steps, and the palette shown when one is given.
+    Bytes windowExport(const OutputCase& c) {
+        PictureFilesPlatform p;
+        MainWindowModel w(p);
+        Form1& f = w.form;
+        openInWindow(c, p, f, c.tileset, inputPath(c.map));
+        if (c.palette) {
+            p.dialogAnswers.push_back(folder.file("palette.pal"));
+            f.mnuCaricaPalette.click();
+            f.mnuMostraColori.click();
+        }
+        const std::string out = folder.file(std::string("window-") + c.output);
+        p.dialogAnswers.push_back(out);
+        f.mnuSaveImage.click();
+        EXPECT_TRUE(p.messages.empty()) << p.messages.front().text;
+        return testing::readAll(out);
+    }
+
+    // "Salva TileMap con nome..." of the map read in one mode, with "Metodo" then
+    // showing `to` (ticked without the menu's repaint, which would clear the map).
+    Bytes windowSave(const OutputCase& c, MapMode to) {
+        testing::FakePlatform p;
+        p.pictures["/tiles/every-tile.gif"] = testing::makeTestTileset(32, 32);
+        MainWindowModel w(p);
+        Form1& f = w.form;
+        openInWindow(c, p, f, "/tiles/every-tile.gif", inputPath(c.map));
+        setMapMode(f, to);
+        const std::string out = folder.file(std::string("window-") + c.output);
+        p.dialogAnswers.push_back(out);
+        f.mnuSaveTilemapAs.click();
+        EXPECT_EQ(p.messages.size(), 1u);
+        return testing::readAll(out);
+    }
+
+    // The data a generated source builds into: the object's .rodata.
+    Bytes builtData(const std::string& source, bool assembly) {
+        const std::string object = source + ".o";
+        const std::string data = source + ".bin";
+        const std::string build = assembly ? std::string(QUENDREL_AS) + " -o '" + object + "' '" + source + "'"
+                                           : std::string(QUENDREL_CC) +
+                                                 " -std=c99 -Wall -Wextra -Wpedantic -Werror -c "
+                                                 "-o '" +
+                                                 object + "' '" + source + "'";
+        EXPECT_EQ(std::system(build.c_str()), 0) << build;
+        const std::string extract =
+            std::string(QUENDREL_OBJCOPY) + " -O binary -j .rodata '" + object + "' '" + data + "'";
+        EXPECT_EQ(std::system(extract.c_str()), 0) << extract;
+        const Bytes bytes = testing::readAll(data);
+        std::filesystem::remove(object);
+        std::filesystem::remove(data);
+        return bytes;
+    }
+
+    testing::ScratchFolder folder;  // inputs, and the window's files
+    testing::ScratchFolder outputs; // the command line's files, and its working folder
+};
+
+TEST_F(CommandLineCommands, EachFileIsTheOneTheWindowWrites) {
+    using M = MapMode;
+    const OutputCase cases[] = {
+        // label, command, tileset, map, mode or --from, --to, --size, --palette, output, size offered
+        {"world map, 8bpp, png",
+         "render",
+         tilesetPath("World.bmp"),
+         mapPath("WorldRS.raw"),
+         M::EightBpp,
+         "",
+         {},
+         false,
+         "world.png",
+         {64, 64}},
+        {"intro, bmp", "render", tilesetPath("Ruby.gif"), mapPath("Ruby.raw"), {}, "", {}, false, "ruby.bmp", {32, 20}},
+        {"intro in the palette's colours, png",
+         "render",
+         tilesetPath("Sapphire.gif"),
+         mapPath("Sapphire.raw"),
+         {},
+         "",
+         {},
+         true,
+         "sapphire.png",
+         {32, 20}},
+        {"intro, gif",
+         "render",
+         tilesetPath("Emerald.gif"),
+         mapPath("Emerald.raw"),
+         M::FourBpp,
+         "",
+         {},
+         false,
+         "emerald.gif",
+         {32, 20}},
+        {"intro, jpeg",
+         "render",
+         tilesetPath("FireRed.gif"),
+         mapPath("FireRed.raw"),
+         {},
+         "",
+         {},
+         false,
+         "firered.jpg",
+         {32, 20}},
+        {"8bpp text at a size given",
+         "render",
+         tilesetPath("LeafGreen.gif"),
+         mapPath("LeafGreen.raw"),
+         M::EightBppText,
+         "",
+         Size{20, 32},
+         false,
+         "leafgreen.png",
+         {32, 20}},
+        {"4bpp to 8bpp text",
+         "convert",
+         "",
+         mapPath("Ruby.raw"),
+         M::FourBpp,
+         "8bpp-text",
+         {},
+         false,
+         "ruby.raw",
+         {32, 20}},
+        {"8bpp to 4bpp", "convert", "", mapPath("WorldRS.raw"), M::EightBpp, "4bpp", {}, false, "world.raw", {64, 64}},
+        {"8bpp to 8bpp text",
+         "convert",
+         "",
+         mapPath("WorldRS.raw"),
+         M::EightBpp,
+         "8bpp-text",
+         {},
+         false,
+         "world.raw",
+         {64, 64}},
+        {"4bpp to 8bpp", "convert", "", "plain.raw", M::FourBpp, "8bpp", {}, false, "plain8.raw", {64, 64}},
+        {"8bpp text to 4bpp",
+         "convert",
+         "",
+         mapPath("Emerald.raw"),
+         M::EightBppText,
+         "4bpp",
+         {},
+         false,
+         "e.raw",
+         {32, 20}},
+        {"4bpp to 4bpp at a size given",
+         "convert",
+         "",
+         "rich.raw",
+         M::FourBpp,
+         "4bpp",
+         Size{16, 64},
+         false,
+         "rich4.raw",
+         {32, 32}},
+        {"4bpp to C", "convert", "", "rich.raw", M::FourBpp, "c", {}, false, "rich map.c", {32, 32}},
+        {"8bpp to C", "convert", "", mapPath("WorldRS.raw"), M::EightBpp, "c", {}, false, "world.c", {64, 64}},
+        {"4bpp to assembly", "convert", "", mapPath("Ruby.raw"), M::FourBpp, "asm", {}, false, "ruby.s", {32, 20}},
+        {"8bpp to assembly", "convert", "", mapPath("WorldRS.raw"), M::EightBpp, "asm", {}, false, "world.s", {64, 64}},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testing::ProcessResult result = run(argumentsOf(c));
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, "");
+        const std::string output = outputs.file(c.output);
+        const std::string to = c.to;
+        if (std::string(c.command) == "render") {
+            EXPECT_EQ(testing::readAll(output), windowExport(c));
+        } else if (to == "c" || to == "asm") {
+            const Bytes windowFile = windowSave(c, *c.mode);
+            EXPECT_EQ(windowFile, testing::readAll(inputPath(c.map))); // these maps read and save unchanged
+            EXPECT_EQ(builtData(output, to == "asm"), windowFile);
+        } else {
+            const MapMode mode = to == "4bpp"   ? MapMode::FourBpp
+                                 : to == "8bpp" ? MapMode::EightBpp
+                                                : MapMode::EightBppText;
+            EXPECT_EQ(testing::readAll(output), windowSave(c, mode));
+        }
+        std::filesystem::remove_all(outputs.path());
+        std::filesystem::create_directory(outputs.path());
+    }
+}
+
+TEST_F(CommandLineCommands, TheCHeaderDeclaresTheArrayItsSourceDefines) {
+    ASSERT_EQ(run({"convert", "--map", mapPath("Ruby.raw"), "--from", "4bpp", "--to", "c", "-o", "intro-1.c"}).status,
+              0);
+    EXPECT_EQ(outputs.entries(), (std::set<std::string>{"intro-1.c", "intro-1.h"}));
+    const Bytes header = testing::readAll(outputs.file("intro-1.h"));
+    const std::string text(header.begin(), header.end());
+    for (const char* line : {"#ifndef INTRO_1_H\n#define INTRO_1_H\n", "#define INTRO_1_COLUMNS 32\n",
+                             "#define INTRO_1_ROWS 20\n", "#define INTRO_1_LENGTH 640\n", "#define INTRO_1_SIZE 1280\n",
+                             "extern const unsigned short intro_1[INTRO_1_LENGTH];\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    // A program that uses the array through its header builds and finds every cell.
+    testing::writeAll(outputs.file("use.c"), [] {
+        const std::string use = "#include \"intro-1.h\"\n"
+                                "int main(void) { return intro_1[0] == 0x0010 && "
+                                "sizeof intro_1 == INTRO_1_SIZE ? 0 : 1; }\n";
+        return Bytes(use.begin(), use.end());
+    }());
+    const std::string build =
+        "cd '" + outputs.path() + "' && " + QUENDREL_CC + " -std=c99 -Wall -Werror -o use use.c intro-1.c && ./use";
+    EXPECT_EQ(std::system(build.c_str()), 0) << build;
+}
+
+TEST_F(CommandLineCommands, InfoPrintsTheMapsFacts) {
+    const testing::ProcessResult result = run({"info", "--map", mapPath("WorldRS.raw"), "--mode", "8bpp"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, mapPath("WorldRS.raw") +
+                              ": 4096 byte in 8BPP, 4096 celle\n"
+                              "Dimensioni (colonne × righe): 64 × 64 (la più probabile), 16 × 256, 32 × 128, 128 × "
+                              "32, 256 × 16\n"
+                              "Tile: da 0 a A2, 120 diversi\n"
+                              "Palette: nessuna, il formato 8BPP non le registra\n"
+                              "Flip: nessuno, il formato 8BPP non li registra\n");
+}
+
+TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
+    const testing::ProcessResult help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Uso: quendrel", 0), 0u);
+    for (const char* word : {"render", "convert", "info", "--tileset", "--palette", "--from", "--to", "--size"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(help.err, "");
+    const testing::ProcessResult version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quendrel " QUENDREL_VERSION "\n");
+}
+
+TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
+    const std::string useHelp = "Usa «quendrel --help» per l'elenco dei comandi e delle opzioni.\n";
+    const std::string world = mapPath("WorldRS.raw");
+    const std::string none = folder.file("none");
+    testing::writeAll(folder.file("text.gif"), Bytes{'G', 'I', 'F', '8', '9', 'a', '?'});
+    testing::writeAll(folder.file("text.txt"), Bytes{'m', 'a', 'p', '\n'});
+    const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
+    testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
+    const std::string out = outputs.file("out.png");
+    const std::string render = "render";
+    const struct {
+        const char* label;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"unknown option", {"render", "--frob"}, 2, "quendrel: opzione sconosciuta «--frob»\n" + useHelp},
+        {"option without its value",
+         {"convert", "--map"},
+         2,
+         "quendrel: l'opzione «--map» vuole un valore\n" + useHelp},
+        {"option missing",
+         {"render", "--map", world, "-o", out},
+         2,
+         "quendrel: il comando render vuole l'opzione «--tileset»\n" + useHelp},
+        {"missing tileset",
+         {"render", "--tileset", none + ".gif", "--map", world, "-o", out},
+         1,
+         "quendrel: " + none + ".gif: Impossibile aprire il TileSet selezionato: il file non esiste.\n"},
+        {"missing map",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", none + ".raw", "-o", out},
+         1,
+         "quendrel: " + none +
+             ".raw: Si è verificato un errore durante il caricamento. Impossibile leggere il file: il file non "
+             "esiste.\n"},
+        {"missing map to convert",
+         {"convert", "--map", none + ".raw", "--from", "4bpp", "--to", "c", "-o", out},
+         1,
+         "quendrel: " + none + ".raw: Impossibile leggere il file: il file non esiste.\n"},
+        {"missing map to tell of",
+         {"info", "--map", none + ".raw"},
+         1,
+         "quendrel: " + none + ".raw: Impossibile leggere il file: il file non esiste.\n"},
+        {"a size that does not fit, render",
+         {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "--mode", "8bpp", "--size", "32x32", "-o",
+          out},
+         1,
+         "quendrel: " + world + ": Il file ha 4096 byte, ma la mappa di 32 × 32 celle ne richiede 1024.\n"},
+        {"a size that does not fit, convert",
+         {"convert", "--map", world, "--from", "8bpp", "--size", "32x32", "--to", "4bpp", "-o", out},
+         1,
+         "quendrel: " + world + ": Il file ha 4096 byte, ma la mappa di 32 × 32 celle ne richiede 1024 in 8BPP.\n"},
+        {"a tileset that is no picture",
+         {"render", "--tileset", folder.file("text.txt"), "--map", world, "-o", out},
+         1,
+         "quendrel: " + folder.file("text.txt") +
+             ": Impossibile aprire il TileSet selezionato: il file non è un'immagine valida (sono accettati GIF, BMP, "
+             "JPEG e PNG).\n"},
+        {"a tileset damaged",
+         {"render", "--tileset", folder.file("text.gif"), "--map", world, "-o", out},
+         1,
+         "quendrel: " + folder.file("text.gif") +
+             ": Impossibile aprire il TileSet selezionato: il file è danneggiato o incompleto.\n"},
+        {"a tileset cut short",
+         {"render", "--tileset", folder.file("cut.bmp"), "--map", world, "-o", out},
+         1,
+         "quendrel: " + folder.file("cut.bmp") +
+             ": Impossibile aprire il TileSet selezionato: il file è danneggiato o incompleto.\n"},
+        {"a folder for a tileset",
+         {"render", "--tileset", folder.path(), "--map", world, "-o", out},
+         1,
+         "quendrel: " + folder.path() +
+             ": Impossibile aprire il TileSet selezionato: il file non può essere letto: il nome scelto è quello di "
+             "una "
+             "cartella.\n"},
+        {"tiles the tileset lacks",
+         {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "-o", out},
+         1,
+         "quendrel: " + world +
+             ": Si è verificato un errore durante il caricamento. Il tile 202 non è nel TileSet (782 celle nominano "
+             "tile che il TileSet non ha: saranno disegnate vuote).\n"},
+        {"a palette for a truecolour tileset",
+         {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "--mode", "8bpp", "--palette",
+          folder.file("palette.pal"), "-o", out},
+         1,
+         "quendrel: " + tilesetPath("World.bmp") +
+             ": TileSet a colori reali: le palette non si possono mostrare (--palette vuole un TileSet a colori "
+             "indicizzati: GIF, o PNG e BMP con tavolozza).\n"},
+        {"what 8bpp cannot hold",
+         {"convert", "--map", mapPath("Ruby.raw"), "--from", "4bpp", "--to", "8bpp", "-o", outputs.file("r.raw")},
+         1,
+         "quendrel: " + mapPath("Ruby.raw") +
+             ": Il formato 8BPP non può contenere questo TileMap: 25 celle sono capovolte (la prima in colonna 24, "
+             "riga "
+             "2).\n"},
+        {"a picture in a missing folder",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "-o",
+          outputs.file("nowhere/out.png")},
+         1,
+         "quendrel: " + outputs.file("nowhere/out.png") +
+             ": Impossibile salvare l'immagine: impossibile scrivere il file: la cartella non esiste.\n"},
+        {"source in a missing folder",
+         {"convert", "--map", mapPath("Ruby.raw"), "--from", "4bpp", "--to", "c", "-o", outputs.file("nowhere/m.c")},
+         1,
+         "quendrel: " + outputs.file("nowhere/m.h") + ": Impossibile scrivere il file: la cartella non esiste.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testing::ProcessResult result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(outputs.entries().empty());
+    }
+}
+
+// The largest map over a huge tileset: every cell a tile of its own colours.
+TEST_F(CommandLineCommands, TheLargestMapRendersFromAHugeTileset) {
+    Picture tiles(4096, 4096);
+    for (int y = 0; y < tiles.height(); ++y) {
+        for (int x = 0; x < tiles.width(); ++x) {
+            tiles.setPixel(x, y, rgb(x / 8, y / 8, (x % 8) * 32 + y % 8));
+        }
+    }
+    ASSERT_TRUE(imaging::savePicture(tiles, folder.file("huge.png")).ok());
+    std::mt19937 random(7);
+    Bytes map;
+    for (int i = 0; i < 256 * 256; ++i) {
+        const unsigned tile = random() % 1024;
+        map.push_back(static_cast<std::uint8_t>(tile));
+        map.push_back(static_cast<std::uint8_t>((tile >> 8) | (random() % 256 & 0xFC)));
+    }
+    testing::writeAll(folder.file("largest.raw"), map);
+    const testing::ProcessResult result =
+        run({"render", "--tileset", folder.file("huge.png"), "--map", folder.file("largest.raw"), "-o", "largest.png"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const PictureLoad picture = imaging::loadPicture(outputs.file("largest.png"));
+    ASSERT_TRUE(picture.ok()) << picture.detail;
+    EXPECT_EQ(picture.picture.width(), 2048);
+    EXPECT_EQ(picture.picture.height(), 2048);
+}
+
+} // namespace
+} // namespace quendrel

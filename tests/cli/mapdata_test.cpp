@@ -1,0 +1,149 @@
+// What convert and info make of a map's bytes: the size it is read at, what a
+// mode cannot hold, what info prints, and the names of generated source.
+#include "cli/mapdata.h"
+#include "cli/scriptedplatform.h"
+#include "cli/sourcecode.h"
+#include "mapfile/rawcodec.h"
+
+#include <gtest/gtest.h>
+
+namespace quendrel::cli {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(CommandLineMapData, TheSizeIsTheOneGivenOrTheLikeliestAndMustHoldEveryCell) {
+    const struct {
+        const char* label;
+        std::size_t bytes;
+        MapMode mode;
+        std::optional<SizeOption> given;
+        int columns, rows;
+        std::string problem;
+    } cases[] = {
+        {"square 8bpp", 4096, MapMode::EightBpp, std::nullopt, 64, 64, ""},
+        {"intro screen", 1280, MapMode::FourBpp, std::nullopt, 32, 20, ""},
+        {"given size", 1280, MapMode::FourBpp, SizeOption{20, 32}, 20, 32, ""},
+        {"a stray last byte is passed over", 1281, MapMode::FourBpp, std::nullopt, 32, 20, ""},
+        {"given size too large", 4096, MapMode::EightBpp, SizeOption{32, 32}, 32, 32,
+         "Il file ha 4096 byte, ma la mappa di 32 × 32 celle ne richiede 1024 in 8BPP."},
+        {"given size too small", 100, MapMode::EightBppText, SizeOption{8, 8}, 8, 8,
+         "Il file ha 100 byte, ma la mappa di 8 × 8 celle ne richiede 128 in 8BPP testo."},
+        {"the likeliest is short, others fit", 182, MapMode::FourBpp, std::nullopt, 10, 10,
+         "Il file ha 182 byte, 91 celle, ma la mappa più probabile, di 10 × 10 celle, non ha tante celle: indica con "
+         "--size una delle dimensioni che le hanno (1 × 91, 7 × 13, 13 × 7, 91 × 1)."},
+        {"no size fits", 257 * 263, MapMode::EightBpp, std::nullopt, 256, 256,
+         "Il file ha 67591 byte, 67591 celle, ma la mappa più probabile, di 256 × 256 celle, non ha tante celle; "
+         "nessuna mappa da 1 a 256 colonne e righe le ha."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const SizeChoice size = chooseSize(c.bytes, c.mode, c.given);
+        EXPECT_EQ(size.columns, c.columns);
+        EXPECT_EQ(size.rows, c.rows);
+        EXPECT_EQ(size.problem, c.problem);
+    }
+}
+
+// A 4 x 2 map: tile 1FF in palette 3 flipped both ways at (1, 0), a flipped tile 2 at (2, 1).
+Bytes sampleMap() {
+    return {0x00, 0x00, 0xFF, 0x3D, 0x05, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x04, 0x00, 0x00};
+}
+
+TEST(CommandLineMapData, EachModeRefusesWhatItCannotHold) {
+    const DecodedMap map = decodeRawMap(sampleMap(), 4, 2, MapMode::FourBpp);
+    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::FourBpp), "");
+    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::EightBppText),
+              "Il formato 8BPP testo non può contenere questo TileMap: 1 cella ha una palette diversa da 0 (la prima "
+              "in colonna 1, riga 0, la palette 3).");
+    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::EightBpp),
+              "Il formato 8BPP non può contenere questo TileMap: 1 cella usa un tile oltre FF (la prima in colonna 1, "
+              "riga 0, il tile 1FF); 1 cella ha una palette diversa da 0 (la prima in colonna 1, riga 0, la palette "
+              "3); 2 celle sono capovolte (la prima in colonna 1, riga 0).");
+    const DecodedMap plain = decodeRawMap(Bytes{0x05, 0x00, 0xFF, 0x00}, 2, 1, MapMode::FourBpp);
+    EXPECT_EQ(whatModeCannotHold(plain.cells, 2, MapMode::EightBpp), "");
+}
+
+TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {
+    EXPECT_EQ(mapInfoLines("m.raw", sampleMap(), MapMode::FourBpp),
+              (std::vector<std::string>{"m.raw: 16 byte in 4BPP, 8 celle",
+                                        "Dimensioni (colonne × righe): 1 × 8, 2 × 4, 4 × 2, 8 × 1; la più probabile, "
+                                        "3 × 3, non ha esattamente 8 celle",
+                                        "Tile: da 0 a 1FF, 5 diversi", "Palette: 0 (7 celle), 3 (1 cella)",
+                                        "Flip: 1 cella in orizzontale, 1 cella in entrambi i sensi"}));
+    Bytes odd = sampleMap();
+    odd.push_back(0x01);
+    EXPECT_EQ(
+        mapInfoLines("m.raw", odd, MapMode::EightBpp),
+        (std::vector<std::string>{"m.raw: 17 byte in 8BPP, 17 celle",
+                                  "Dimensioni (colonne × righe): 1 × 17, 17 × 1; la più probabile, 4 × 5, non "
+                                  "ha esattamente 17 celle",
+                                  "Tile: da 0 a FF, 8 diversi", "Palette: nessuna, il formato 8BPP non le registra",
+                                  "Flip: nessuno, il formato 8BPP non li registra"}));
+    EXPECT_EQ(
+        mapInfoLines("m.raw", Bytes{0x01, 0x00, 0x02}, MapMode::EightBppText),
+        (std::vector<std::string>{"m.raw: 3 byte in 8BPP testo, 1 cella e 1 byte che non fa una cella intera",
+                                  "Dimensioni (colonne × righe): 1 × 1 (la più probabile)", "Tile: da 1 a 1, 1 diverso",
+                                  "Palette: nessuna, il formato 8BPP testo non le registra", "Flip: nessuno"}));
+    const std::vector<std::string> prime = mapInfoLines("p.raw", Bytes(257 * 263, 0), MapMode::EightBpp);
+    EXPECT_EQ(prime[1], "Dimensioni: nessuna da 1 a 256 colonne e righe ha esattamente 67591 celle; la più probabile è "
+                        "256 × 256");
+}
+
+TEST(CommandLineMapData, AWindowMessageBecomesOneLineWithoutItsQuestions) {
+    const struct {
+        std::string text, line;
+    } cases[] = {
+        {"Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?\nIl file è vuoto.",
+         "Si è verificato un errore durante il caricamento. Il file è vuoto."},
+        {"Impossibile aprire il TileSet selezionato: il file non esiste.\n\nFile: a.gif",
+         "Impossibile aprire il TileSet selezionato: il file non esiste."},
+        {"Il file ha 10 byte, ma la mappa di 2 × 2 celle ne richiede 8. Con quali dimensioni vuoi aprirlo?",
+         "Il file ha 10 byte, ma la mappa di 2 × 2 celle ne richiede 8."},
+        {"Vuoi salvare ugualmente?", ""},
+        {"TileMap Salvato con successo!", "TileMap Salvato con successo!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(statementOf(c.text), c.line);
+    }
+}
+
+TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {
+    const struct {
+        const char* base;
+        const char* name;
+    } cases[] = {{"WorldRS", "WorldRS"}, {"World RS-2", "World_RS_2"}, {"1st", "map_1st"},
+                 {"città", "citt__"},    {"int", "int_map"},           {"", "map_"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(cIdentifier(c.base), c.name) << c.base;
+    }
+}
+
+TEST(CommandLineSourceCode, RowsOfTheMapAreRowsOfTheSource) {
+    const Bytes bytes = sampleMap();
+    const SourceData wide{bytes, 2, 4, 2, "4BPP"};
+    EXPECT_EQ(cSource(wide, "m", "m.h"), "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
+                                         "#include \"m.h\"\n\n"
+                                         "const unsigned short m[M_LENGTH] __attribute__((aligned(4))) = {\n"
+                                         "    0x0000, 0x3DFF, 0x0005, 0x0007,\n"
+                                         "    0x0000, 0x0000, 0x0402, 0x0000,\n"
+                                         "};\n");
+    EXPECT_EQ(cHeader(wide, "m"), "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
+                                  "#ifndef M_H\n#define M_H\n\n"
+                                  "#define M_COLUMNS 4\n#define M_ROWS 2\n#define M_LENGTH 8\n#define M_SIZE 16\n\n"
+                                  "extern const unsigned short m[M_LENGTH];\n\n#endif /* M_H */\n");
+    const SourceData narrow{std::span(bytes).first(6), 1, 3, 2, "8BPP"};
+    EXPECT_EQ(assemblySource(narrow, "m"), "/* Generato da Quendrel: TileMap di 3 x 2 celle, 8BPP. */\n"
+                                           "    .section .rodata\n    .align 2\n    .global m\n"
+                                           "    .type m, %object\nm:\n"
+                                           "    .byte 0x00, 0x00, 0xFF\n"
+                                           "    .byte 0x3D, 0x05, 0x00\n"
+                                           "    .size m, 6\n");
+    // A row longer than 32 cells goes on over lines of 32.
+    const Bytes row(40, 0x11);
+    const std::string longRow = assemblySource(SourceData{row, 1, 40, 1, "8BPP"}, "r");
+    EXPECT_NE(longRow.find("    .byte 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11\n    .size"), std::string::npos);
+}
+
+} // namespace
+} // namespace quendrel::cli

@@ -1,0 +1,105 @@
+// The command line's words: what each command takes, what it refuses and why.
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quendrel::cli {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string> words) { return parseCommandLine(words); }
+
+TEST(CommandLineOptions, EachCommandTakesItsOptions) {
+    const Invocation render = parse({"render", "--tileset", "t.gif", "--map=m.raw", "--size", "64x32", "--mode",
+                                     "8bpp-text", "--palette", "p.pal", "-o", "out.PNG"})
+                                  .invocation;
+    EXPECT_EQ(render.command, Command::Render);
+    EXPECT_EQ(render.tileset, "t.gif");
+    EXPECT_EQ(render.map, "m.raw");
+    EXPECT_EQ(render.size, (SizeOption{64, 32}));
+    EXPECT_EQ(render.mode, MapMode::EightBppText);
+    EXPECT_EQ(render.palette, "p.pal");
+    EXPECT_EQ(render.output, "out.PNG");
+
+    const ParsedCommandLine convert = parse({"convert", "--map", "m.raw", "--from", "8BPP", "--to", "c", "-oout.c"});
+    ASSERT_TRUE(convert.ok()) << convert.error;
+    EXPECT_EQ(convert.invocation.mode, MapMode::EightBpp);
+    EXPECT_EQ(convert.invocation.target, ConvertTarget::C);
+    EXPECT_EQ(convert.invocation.output, "out.c");
+
+    const Invocation window = parse({"--mode", "8bpp", "--size", "30×20", "tiles.bmp", "--", "-map.raw"}).invocation;
+    EXPECT_EQ(window.command, Command::Window);
+    EXPECT_EQ(window.tileset, "tiles.bmp");
+    EXPECT_EQ(window.map, "-map.raw");
+    EXPECT_EQ(window.size, (SizeOption{30, 20}));
+    EXPECT_EQ(parse({}).invocation.command, Command::Window);
+    // A .raw file is the map wherever it stands, and alone it is the map still.
+    const Invocation either = parse({"intro.RAW", "tiles.gif"}).invocation;
+    EXPECT_EQ(either.tileset, "tiles.gif");
+    EXPECT_EQ(either.map, "intro.RAW");
+    const Invocation alone = parse({"intro.raw"}).invocation;
+    EXPECT_EQ(alone.tileset, "");
+    EXPECT_EQ(alone.map, "intro.raw");
+    EXPECT_EQ(parse({"tiles.gif", "map.bin"}).invocation.map, "map.bin");
+}
+
+TEST(CommandLineOptions, HelpAndVersionWinOverAnythingBeforeTheEndOfOptions) {
+    EXPECT_EQ(parse({"--help"}).invocation.command, Command::Help);
+    EXPECT_EQ(parse({"render", "--frob", "-h"}).invocation.command, Command::Help);
+    EXPECT_EQ(parse({"convert", "--version"}).invocation.command, Command::Version);
+    EXPECT_EQ(parse({"--", "--help"}).invocation.tileset, "--help");
+}
+
+TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"render", "--frob"}, "opzione sconosciuta «--frob»"},
+        {{"-x"}, "opzione sconosciuta «-x»"},
+        {{"render", "--tileset"}, "l'opzione «--tileset» vuole un valore"},
+        {{"info", "--map="}, "l'opzione «--map» vuole un valore"},
+        {{"info", "--map", "a", "--map", "b"}, "l'opzione «--map» è data più di una volta"},
+        {{"render", "--map", "m", "-o", "x.png"}, "il comando render vuole l'opzione «--tileset»"},
+        {{"convert", "--map", "m", "--from", "4bpp", "-o", "x"}, "il comando convert vuole l'opzione «--to»"},
+        {{"info"}, "il comando info vuole l'opzione «--map»"},
+        {{"--palette", "p.pal"}, "l'opzione «--palette» vale solo con il comando render"},
+        {{"convert", "--tileset", "t"},
+         "l'opzione «--tileset» non vale per il comando convert (vale con il comando render)"},
+        {{"info", "-o", "x"}, "l'opzione «-o» non vale per il comando info (vale con i comandi render, convert)"},
+        {{"info", "--map", "m", "extra"}, "il comando info prende i file con le sue opzioni: «extra» è di troppo"},
+        {{"a", "b", "c"}, "la finestra apre un TileSet e un TileMap: «c» è di troppo"},
+        {{"a.raw", "b.raw"}, "la finestra apre un TileSet e un TileMap: «b.raw» è di troppo"},
+        {{"--size", "0x10"},
+         "dimensioni non valide «0x10»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)"},
+        {{"--size", "257x1"},
+         "dimensioni non valide «257x1»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)"},
+        {{"--size", "32"},
+         "dimensioni non valide «32»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)"},
+        {{"--size", "3x2x1"},
+         "dimensioni non valide «3x2x1»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)"},
+        {{"--mode", "16bpp"}, "modo non valido «16bpp» per «--mode»: scegli 4bpp, 8bpp o 8bpp-text"},
+        {{"convert", "--from", "c"}, "modo non valido «c» per «--from»: scegli 4bpp, 8bpp o 8bpp-text"},
+        {{"convert", "--to", "bin"}, "formato non valido «bin» per «--to»: scegli 4bpp, 8bpp, 8bpp-text, c o asm"},
+        {{"render", "--tileset", "t", "--map", "m", "-o", "out.tiff"},
+         "formato d'immagine sconosciuto per «out.tiff»: il nome deve finire in .png, .bmp, .gif o .jpg"},
+        {{"render", "--tileset", "t", "--map", "m", "-o", "png"},
+         "formato d'immagine sconosciuto per «png»: il nome deve finire in .png, .bmp, .gif o .jpg"},
+        {{"convert", "--map", "m", "--from", "4bpp", "--to", "c", "-o", "map.h"},
+         "«map.h» è il nome dell'intestazione che il sorgente C porta con sé: scegli un nome che finisca in .c"},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = parse(c.words);
+        EXPECT_EQ(parsed.error, c.error) << c.words.front();
+    }
+}
+
+TEST(CommandLineOptions, EveryPictureFormatOfTheExportIsAccepted) {
+    for (const char* out : {"a.png", "a.bmp", "a.dib", "a.gif", "a.jpg", "a.JPEG", "dir.v2/a.Png"}) {
+        EXPECT_TRUE(parse({"render", "--tileset", "t", "--map", "m", "-o", out}).ok()) << out;
+    }
+}
+
+} // namespace
+} // namespace quendrel::cli

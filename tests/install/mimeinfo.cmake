@@ -1,0 +1,20 @@
+# The type of the raw tile maps: the database built from resources/quendrel-mime.xml
+# alone maps *.raw to it, and the desktop entry opens that type.
+# Run as: cmake -DSOURCE_DIR=<repo> -DWORK_DIR=<scratch folder> -P mimeinfo.cmake
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/packages)
+configure_file(${SOURCE_DIR}/resources/quendrel-mime.xml ${WORK_DIR}/packages/quendrel.xml COPYONLY)
+execute_process(COMMAND update-mime-database ${WORK_DIR} RESULT_VARIABLE rc ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT rc EQUAL 0 OR errors MATCHES "(Error|Warning|error|warning)")
+    message(FATAL_ERROR "update-mime-database refuses quendrel-mime.xml (${rc}):\n${errors}")
+endif()
+file(READ ${WORK_DIR}/globs2 globs)
+if(NOT globs MATCHES "application/x-quendrel-raw:\\*\\.raw")
+    message(FATAL_ERROR "*.raw is not application/x-quendrel-raw:\n${globs}")
+endif()
+file(STRINGS ${SOURCE_DIR}/resources/quendrel.desktop mime REGEX "^MimeType=")
+if(NOT mime MATCHES "^MimeType=application/x-quendrel-raw(\\\\)?;$")
+    message(FATAL_ERROR "the desktop entry opens \"${mime}\", not the raw tile maps")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+message(STATUS "The raw tile maps have their type")
