@@ -1,6 +1,10 @@
 #include "app/face/mainwindow.h"
 
+#include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
+#include "app/face/viewzoom.h"
+#include "app/face/windowgrowth.h"
+#include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
 #include "toolkit/units.h"
@@ -63,20 +67,36 @@ QRect placeOf(const ControlSpec& entry) {
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(qs(form.caption));
     m_client = new QWidget(this);
-    m_client->setFixedSize(kClientWidth, kClientHeight);
+    // The layout's size is the least the window takes, and what it opens at.
+    m_client->setMinimumSize(kClientWidth, kClientHeight);
+    m_client->resize(kClientWidth, kClientHeight);
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
-    // Fixed size: the client area below the menu bar is exactly the layout's.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildViews();
+    wireViewCommands();
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
+    const bool maximised = restoreWindowPlace(*this);
+    keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    if (maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     refresh();
+}
+
+MainWindow::~MainWindow() {
+    // The model outlives the window: its commands must no longer reach it.
+    for (MenuItem* item : {&m_form.mnuIngrandisci, &m_form.mnuRiduci, &m_form.mnuDimensioniReali, &m_form.mnuGriglia,
+                           &m_form.mnuNumeriTile, &m_form.mnuFlipPalette}) {
+        item->onClick = nullptr;
+    }
 }
 
 QWidget* MainWindow::widget(const std::string& name) const {
@@ -104,6 +124,9 @@ QMenu* MainWindow::menuOf(const std::string& menuName) const {
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
     handler();
+    // A command may have resized a view or set a bar's range: the bars must
+    // still reach whatever the containers hide at their size and zoom.
+    m_scrollFit.refit(m_form);
     refresh();
 }
 
@@ -115,6 +138,14 @@ void MainWindow::refresh() {
     setWindowTitle(qs(m_form.caption));
     for (const auto& sync : m_syncers) {
         sync();
+    }
+    if (m_overlays.numbers || m_overlays.marks) {
+        // Marks of cells whose pixels did not change are drawn again too.
+        if (const QRect cells = m_cellWatch.changedCells(m_form.tileMap); !cells.isEmpty()) {
+            const int step = kTileSize * m_viewZoom->zoom(ViewZoom::Map);
+            auto* map = static_cast<PictureViewWidget*>(widget("Picture2"));
+            map->update(QRect(1 + cells.x() * step, 1 + cells.y() * step, cells.width() * step, cells.height() * step));
+        }
     }
     m_refreshing = false;
 }
@@ -128,7 +159,106 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    rememberWindowPlace(*this);
     QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        // The frame's size is known now: the whole window, frame and all, goes on screen.
+        m_shown = true;
+        keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        followClientSize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::followClientSize() {
+    const Growth growth = growthFor(m_client->size());
+    for (const Placed& p : m_placed) {
+        const QRect place = grownPlace(p.name, p.place, growth);
+        if (auto* view = dynamic_cast<PictureViewWidget*>(p.widget)) {
+            view->setShift(place.topLeft() - p.place.topLeft()); // the model places it; the face shifts it
+        } else {
+            p.widget->setGeometry(place);
+        }
+    }
+    if (m_viewZoom) {
+        m_viewZoom->containersResized();
+    }
+}
+
+void MainWindow::buildViews() {
+    auto* tileset = static_cast<PictureViewWidget*>(widget("picPart"));
+    auto* map = static_cast<PictureViewWidget*>(widget("Picture2"));
+    const auto areaOf = [this](std::initializer_list<const char*> names) {
+        std::vector<QWidget*> area;
+        for (const char* n : names) {
+            area.push_back(widget(n));
+        }
+        return area;
+    };
+    m_viewZoom = std::make_unique<ViewZoom>(
+        m_form, m_scrollFit,
+        std::array<ViewZoom::Panel, 2>{ViewZoom::Panel{tileset, widget("Picture3"), &m_form.HScroll1, &m_form.VScroll,
+                                                       areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
+                                       ViewZoom::Panel{map, widget("picConteiner"), &m_form.HScroll2, &m_form.VScroll1,
+                                                       areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
+        [this](std::function<void()> f) { dispatch(f); });
+    tileset->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
+        const QRect cells = cellsOf(source);
+        if (m_overlays.grid) {
+            drawTileGrid(p, cells, zoom);
+        }
+        if (m_overlays.numbers) {
+            drawTilesetNumbers(p, m_form.TilesetTable, cells, zoom);
+        }
+    });
+    map->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
+        const QRect cells = cellsOf(source);
+        if (m_overlays.grid) {
+            drawTileGrid(p, cells, zoom);
+        }
+        drawMapCellMarks(p, m_form.tileMap, cells, zoom, m_overlays);
+    });
+}
+
+void MainWindow::wireViewCommands() {
+    // The zoom and the marks only change what the face shows, so the face handles them.
+    m_form.mnuIngrandisci.onClick = [this] { m_viewZoom->stepCurrent(1); };
+    m_form.mnuRiduci.onClick = [this] { m_viewZoom->stepCurrent(-1); };
+    m_form.mnuDimensioniReali.onClick = [this] { m_viewZoom->zoomCurrent(kMinZoom); };
+    m_form.mnuGriglia.onClick = [this] { toggleOverlay(m_form.mnuGriglia, m_overlays.grid); };
+    m_form.mnuNumeriTile.onClick = [this] { toggleOverlay(m_form.mnuNumeriTile, m_overlays.numbers); };
+    m_form.mnuFlipPalette.onClick = [this] { toggleOverlay(m_form.mnuFlipPalette, m_overlays.marks); };
+    m_viewZoom->onZoomChanged = [this] { saveViewSettings(); };
+
+    const ViewSettings kept = loadViewSettings();
+    m_overlays = kept.overlays;
+    m_form.mnuGriglia.checked = m_overlays.grid;
+    m_form.mnuNumeriTile.checked = m_overlays.numbers;
+    m_form.mnuFlipPalette.checked = m_overlays.marks;
+    m_viewZoom->setZoom(ViewZoom::Tileset, kept.zoom[0]);
+    m_viewZoom->setZoom(ViewZoom::Map, kept.zoom[1]);
+}
+
+void MainWindow::toggleOverlay(MenuItem& item, bool& flag) {
+    item.checked = !item.checked;
+    flag = item.checked;
+    for (const char* name : {"picPart", "Picture2"}) {
+        static_cast<PictureViewWidget*>(widget(name))->repaintOverlays();
+    }
+    saveViewSettings();
+}
+
+void MainWindow::saveViewSettings() const {
+    face::saveViewSettings({{m_viewZoom->zoom(ViewZoom::Tileset), m_viewZoom->zoom(ViewZoom::Map)}, m_overlays});
 }
 
 void MainWindow::buildControls() {
@@ -299,6 +429,14 @@ void MainWindow::buildControls() {
         }
         }
         w->setObjectName(QString::fromStdString(name));
+        const AccessibleText accessible = accessibleTextOf(name);
+        if (!accessible.name.empty()) {
+            w->setAccessibleName(qs(std::string(accessible.name)));
+        }
+        w->setAccessibleDescription(qs(std::string(accessible.description)));
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Shape) {
+            m_placed.push_back({w, name, placeOf(entry)});
+        }
         m_widgets[name] = w;
         m_syncers.push_back([w, model] {
             w->setEnabled(model->enabled);

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,12 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The window keeps its place and views in the settings: the tests' own, empty.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+
     void init() {
         m_platform = std::make_unique<face::QtPlatform>();
         m_model = std::make_unique<MainWindowModel>(*m_platform);
@@ -37,11 +45,12 @@ private slots:
         m_platform.reset();
     }
 
-    void clientAreaIsFixed() {
+    void opensAtTheLayoutsSizeAndMayGrow() {
         QCOMPARE(m_window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->centralWidget()->minimumSize(), QSize(kClientWidth, kClientHeight));
+        QVERIFY(m_window->maximumWidth() > 4000 && m_window->maximumHeight() > 4000);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel - Senza titolo"));
-        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         // The client area below the menu bar opens at its fixed place.
         QCOMPARE(m_window->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(kWindowLeft, kWindowTop));
@@ -110,6 +119,10 @@ private slots:
             {QStringLiteral("mnuAnnulla"), QStringLiteral("Ctrl+Z")},
             {QStringLiteral("mnuRipeti"), QStringLiteral("Ctrl+Y; Ctrl+Shift+Z")},
             {QStringLiteral("mnuTuto"), QStringLiteral("F1")},
+            {QStringLiteral("mnuIngrandisci"), QStringLiteral("Ctrl++; Ctrl+=")},
+            {QStringLiteral("mnuRiduci"), QStringLiteral("Ctrl+-")},
+            {QStringLiteral("mnuDimensioniReali"), QStringLiteral("Ctrl+0")},
+            {QStringLiteral("mnuGriglia"), QStringLiteral("Ctrl+G")},
         };
         for (const MenuItem* item : m_model->form.menus()) {
             const QAction* a = m_window->action(item->name, item->index);
