@@ -2,7 +2,7 @@
 
 #include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
-#include "app/face/viewzoom.h"
+#include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
 #include "app/face/windowsettings.h"
 #include "app/layout.h"
@@ -77,8 +77,9 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
-    buildViews();
-    wireViewCommands();
+    m_views = std::make_unique<ViewWorkspace>(
+        m_form, m_scrollFit, [this](const std::string& name) { return widget(name); },
+        [this](std::function<void()> f) { dispatch(f); });
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -91,13 +92,11 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     refresh();
 }
 
-MainWindow::~MainWindow() {
-    // The model outlives the window: its commands must no longer reach it.
-    for (MenuItem* item : {&m_form.mnuIngrandisci, &m_form.mnuRiduci, &m_form.mnuDimensioniReali, &m_form.mnuGriglia,
-                           &m_form.mnuNumeriTile, &m_form.mnuFlipPalette}) {
-        item->onClick = nullptr;
-    }
-}
+MainWindow::~MainWindow() = default;
+
+ViewZoom& MainWindow::viewZoom() const { return m_views->zoom(); }
+
+const Overlays& MainWindow::overlays() const { return m_views->overlays(); }
 
 QWidget* MainWindow::widget(const std::string& name) const {
     const auto it = m_widgets.find(name);
@@ -139,13 +138,8 @@ void MainWindow::refresh() {
     for (const auto& sync : m_syncers) {
         sync();
     }
-    if (m_overlays.numbers || m_overlays.marks) {
-        // Marks of cells whose pixels did not change are drawn again too.
-        if (const QRect cells = m_cellWatch.changedCells(m_form.tileMap); !cells.isEmpty()) {
-            const int step = kTileSize * m_viewZoom->zoom(ViewZoom::Map);
-            auto* map = static_cast<PictureViewWidget*>(widget("Picture2"));
-            map->update(QRect(1 + cells.x() * step, 1 + cells.y() * step, cells.width() * step, cells.height() * step));
-        }
+    if (m_views) {
+        m_views->refreshMarks();
     }
     m_refreshing = false;
 }
@@ -189,76 +183,9 @@ void MainWindow::followClientSize() {
             p.widget->setGeometry(place);
         }
     }
-    if (m_viewZoom) {
-        m_viewZoom->containersResized();
+    if (m_views) {
+        m_views->zoom().containersResized();
     }
-}
-
-void MainWindow::buildViews() {
-    auto* tileset = static_cast<PictureViewWidget*>(widget("picPart"));
-    auto* map = static_cast<PictureViewWidget*>(widget("Picture2"));
-    const auto areaOf = [this](std::initializer_list<const char*> names) {
-        std::vector<QWidget*> area;
-        for (const char* n : names) {
-            area.push_back(widget(n));
-        }
-        return area;
-    };
-    m_viewZoom = std::make_unique<ViewZoom>(
-        m_form, m_scrollFit,
-        std::array<ViewZoom::Panel, 2>{ViewZoom::Panel{tileset, widget("Picture3"), &m_form.HScroll1, &m_form.VScroll,
-                                                       areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
-                                       ViewZoom::Panel{map, widget("picConteiner"), &m_form.HScroll2, &m_form.VScroll1,
-                                                       areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
-        [this](std::function<void()> f) { dispatch(f); });
-    tileset->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
-        const QRect cells = cellsOf(source);
-        if (m_overlays.grid) {
-            drawTileGrid(p, cells, zoom);
-        }
-        if (m_overlays.numbers) {
-            drawTilesetNumbers(p, m_form.TilesetTable, cells, zoom);
-        }
-    });
-    map->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
-        const QRect cells = cellsOf(source);
-        if (m_overlays.grid) {
-            drawTileGrid(p, cells, zoom);
-        }
-        drawMapCellMarks(p, m_form.tileMap, cells, zoom, m_overlays);
-    });
-}
-
-void MainWindow::wireViewCommands() {
-    // The zoom and the marks only change what the face shows, so the face handles them.
-    m_form.mnuIngrandisci.onClick = [this] { m_viewZoom->stepCurrent(1); };
-    m_form.mnuRiduci.onClick = [this] { m_viewZoom->stepCurrent(-1); };
-    m_form.mnuDimensioniReali.onClick = [this] { m_viewZoom->zoomCurrent(kMinZoom); };
-    m_form.mnuGriglia.onClick = [this] { toggleOverlay(m_form.mnuGriglia, m_overlays.grid); };
-    m_form.mnuNumeriTile.onClick = [this] { toggleOverlay(m_form.mnuNumeriTile, m_overlays.numbers); };
-    m_form.mnuFlipPalette.onClick = [this] { toggleOverlay(m_form.mnuFlipPalette, m_overlays.marks); };
-    m_viewZoom->onZoomChanged = [this] { saveViewSettings(); };
-
-    const ViewSettings kept = loadViewSettings();
-    m_overlays = kept.overlays;
-    m_form.mnuGriglia.checked = m_overlays.grid;
-    m_form.mnuNumeriTile.checked = m_overlays.numbers;
-    m_form.mnuFlipPalette.checked = m_overlays.marks;
-    m_viewZoom->setZoom(ViewZoom::Tileset, kept.zoom[0]);
-    m_viewZoom->setZoom(ViewZoom::Map, kept.zoom[1]);
-}
-
-void MainWindow::toggleOverlay(MenuItem& item, bool& flag) {
-    item.checked = !item.checked;
-    flag = item.checked;
-    for (const char* name : {"picPart", "Picture2"}) {
-        static_cast<PictureViewWidget*>(widget(name))->repaintOverlays();
-    }
-    saveViewSettings();
-}
-
-void MainWindow::saveViewSettings() const {
-    face::saveViewSettings({{m_viewZoom->zoom(ViewZoom::Tileset), m_viewZoom->zoom(ViewZoom::Map)}, m_overlays});
 }
 
 void MainWindow::buildControls() {

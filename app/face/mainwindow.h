@@ -16,7 +16,7 @@ class QAction;
 
 namespace quendrel::face {
 
-class PictureViewWidget;
+class ViewWorkspace;
 class ViewZoom;
 
 // The main window, built from the layout table and the menu table. It holds no
@@ -36,8 +36,8 @@ public:
     QWidget* widget(const std::string& name) const;
     QAction* action(const std::string& menuName, int index = -1) const;
     QMenu* menuOf(const std::string& menuName) const;
-    ViewZoom& viewZoom() const { return *m_viewZoom; }
-    const Overlays& overlays() const { return m_overlays; }
+    ViewZoom& viewZoom() const;
+    const Overlays& overlays() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,10 +54,6 @@ private:
     void buildControls();
     void buildMenus();
     void addMenuItems(QMenu* menu, MenuItem& parent);
-    void buildViews();
-    void wireViewCommands();
-    void toggleOverlay(MenuItem& item, bool& flag);
-    void saveViewSettings() const;
     void followClientSize();
     void restorePlace();
     void keepOnScreen();
@@ -70,9 +66,7 @@ private:
     std::map<const MenuItem*, QMenu*> m_menus;
     std::vector<std::function<void()>> m_syncers;
     ScrollFit m_scrollFit;
-    std::unique_ptr<ViewZoom> m_viewZoom;
-    Overlays m_overlays;
-    CellWatch m_cellWatch;
+    std::unique_ptr<ViewWorkspace> m_views;
     bool m_refreshing = false;
     bool m_shown = false;
 };
