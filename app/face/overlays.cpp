@@ -2,7 +2,11 @@
 
 #include "toolkit/units.h"
 
-#include <QList>
+#include <QHash>
+#include <QImage>
+#include <QLineF>
+#include <QPen>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -74,14 +78,14 @@ QSize pixelTextSize(const char* text, int scale) {
     return n == 0 ? QSize() : QSize(((kGlyphWidth + 1) * n + 1) * scale, (kGlyphHeight + 2) * scale);
 }
 
-QSize drawPixelText(QPainter& painter, QPoint at, const char* text, int scale, const QColor& box) {
-    const QSize size = pixelTextSize(text, scale);
-    if (size.isEmpty()) {
-        return size;
-    }
-    painter.fillRect(QRect(at, size), box);
-    QList<QRect> dots;
-    int x = at.x() + scale;
+namespace {
+
+// A label drawn into an image of its own: its box, and the text's pixels above it.
+QImage renderLabel(const char* text, int scale, const QColor& box) {
+    QImage label(pixelTextSize(text, scale), QImage::Format_ARGB32_Premultiplied);
+    label.fill(box);
+    QPainter painter(&label);
+    int x = scale;
     for (const char* c = text; *c != '\0'; ++c, x += (kGlyphWidth + 1) * scale) {
         const Glyph* g = glyphOf(*c);
         if (g == nullptr) {
@@ -90,14 +94,30 @@ QSize drawPixelText(QPainter& painter, QPoint at, const char* text, int scale, c
         for (int row = 0; row < kGlyphHeight; ++row) {
             for (int col = 0; col < kGlyphWidth; ++col) {
                 if ((g->rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - col)) & 1) {
-                    dots.append(QRect(x + col * scale, at.y() + (row + 1) * scale, scale, scale));
+                    painter.fillRect(QRect(x + col * scale, (row + 1) * scale, scale, scale), kTextColour);
                 }
             }
         }
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kTextColour);
-    painter.drawRects(dots);
+    return label;
+}
+
+} // namespace
+
+QSize drawPixelText(QPainter& painter, QPoint at, const char* text, int scale, const QColor& box) {
+    const QSize size = pixelTextSize(text, scale);
+    if (size.isEmpty()) {
+        return size;
+    }
+    // A repaint at a high zoom shows hundreds of labels, most of them alike:
+    // each is drawn once and then copied. There are at most a few thousand.
+    static QHash<QString, QImage> labels;
+    const QString key = QStringLiteral("%1 %2 %3").arg(QLatin1String(text)).arg(scale).arg(box.rgba());
+    auto it = labels.constFind(key);
+    if (it == labels.constEnd()) {
+        it = labels.insert(key, renderLabel(text, scale, box));
+    }
+    painter.drawImage(at, *it);
     return size;
 }
 
@@ -110,13 +130,22 @@ void drawTileGrid(QPainter& painter, const QRect& cells, int zoom) {
     const int left = cells.left() * step;
     const int height = cells.height() * step;
     const int width = cells.width() * step;
-    // One line along each cell's left and top edges, and one closing the last cells.
+    // One line along each cell's left and top edges, and one closing the last
+    // cells, on the pixels' centres. A cosmetic pen blends a line pixel by pixel,
+    // where a fill of a rectangle one pixel wide costs a span for every row.
+    QVarLengthArray<QLineF, 256> lines;
     for (int c = cells.left(); c <= cells.right() + 1; ++c) {
-        painter.fillRect(QRect(c * step, top, 1, height), kGridColour);
+        lines.append(QLineF(c * step + 0.5, top + 0.5, c * step + 0.5, top + height - 0.5));
     }
     for (int r = cells.top(); r <= cells.bottom() + 1; ++r) {
-        painter.fillRect(QRect(left, r * step, width, 1), kGridColour);
+        lines.append(QLineF(left + 0.5, r * step + 0.5, left + width - 0.5, r * step + 0.5));
     }
+    QPen pen(kGridColour);
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void drawTilesetNumbers(QPainter& painter, const TilesetIndex& index, const QRect& cells, int zoom) {
