@@ -59,10 +59,11 @@ void ViewZoom::setZoom(Which which, int zoom, std::optional<QPointF> about) {
     const int down = valueKeepingPoint(pointer.y(), p.view->y(), from, to, std::max(0, view.scaleHeight()));
     p.view->setZoom(to);
     m_dispatch([this, &p, across, down] {
-        // The ranges first, so that the new values fit in them.
+        // The ranges first, so that the new values fit in them; a view that all
+        // fits in its container stays at the origin.
         tellModel();
-        p.horizontal->setValue(across);
-        p.vertical->setValue(down);
+        p.horizontal->setValue(p.horizontal->visible ? across : 0);
+        p.vertical->setValue(p.vertical->visible ? down : 0);
     });
     if (onZoomChanged) {
         onZoomChanged();

@@ -153,6 +153,13 @@ private slots:
         QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
         QCOMPARE(map->pos(), QPoint(0, 0));
         QCOMPARE(zoom.zoom(ViewZoom::Tileset), 1);
+
+        // A view that fits in its container at the new zoom stays at its origin.
+        QWidget* tileset = shown.window.widget("picPart");
+        sendWheel(tileset, QPoint(30, 7), 1, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
+        QCOMPARE(tileset->pos(), QPoint(0, 0));
+        QCOMPARE(shown.model.form.HScroll1.value(), 0);
     }
 
     // Ctrl++, Ctrl+- and Ctrl+0, and the menu's items, zoom the view the pointer
