@@ -139,6 +139,16 @@ public:
     MenuItem mnuCaricaPalette{"mnuCaricaPalette"};   // "Carica palette...": a palette file (JASC-PAL, GIMP, BGR555)
     MenuItem mnuPaletteTileset{"mnuPaletteTileset"}; // "Palette del TileSet": the indexed tileset's colour table
     MenuItem mnuMostraColori{"mnuMostraColori"};     // "Mostra colori delle palette": tiles in their palette's colours
+    // The views' zoom and the marks drawn above them; the face handles these, and
+    // nothing they do reaches the map, its picture or its export.
+    MenuItem sepVista{"sepVista"};                     // "": separator in "Visualizza"
+    MenuItem mnuIngrandisci{"mnuIngrandisci"};         // "Ingrandisci": the view under the pointer one step larger
+    MenuItem mnuRiduci{"mnuRiduci"};                   // "Riduci": the view under the pointer one step smaller
+    MenuItem mnuDimensioniReali{"mnuDimensioniReali"}; // "Dimensioni reali": the view under the pointer at 1 x
+    MenuItem sepSegni{"sepSegni"};                     // "": separator in "Visualizza"
+    MenuItem mnuGriglia{"mnuGriglia"};                 // "Griglia dei tile": the tile grid over both views
+    MenuItem mnuNumeriTile{"mnuNumeriTile"};           // "Numeri dei tile": tile numbers in hexadecimal, from 2 x
+    MenuItem mnuFlipPalette{"mnuFlipPalette"}; // "Flip e palette delle celle": each map cell's flips and palette
 
     MenuItem mnuStrum{"mnuStrum"};             // "Strumenti": opening it offers the tile maps and tutorial found
     MenuItem mnMetodo{"mnMetodo"};             // "Metodo": how raw tile maps are read and written

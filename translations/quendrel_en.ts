@@ -1032,5 +1032,311 @@ File: %2</translation>
         <source>Per aprire un TileMap apri prima un TileSet: le celle si disegnano con i suoi tile.</source>
         <translation>To open a TileMap, open a TileSet first: the cells are drawn with its tiles.</translation>
     </message>
+    <message>
+        <source>Aggiunge o toglie una riga o una colonna alla mappa</source>
+        <translation>Adds or removes a row or a column of the map</translation>
+    </message>
+    <message>
+        <source>Aggiungi una colonna alla mappa</source>
+        <translation>Add a column to the map</translation>
+    </message>
+    <message>
+        <source>Aggiungi una riga alla mappa</source>
+        <translation>Add a row to the map</translation>
+    </message>
+    <message>
+        <source>Allarga il blocco di due tile</source>
+        <translation>Widen the block by two tiles</translation>
+    </message>
+    <message>
+        <source>Allarga il blocco di un tile</source>
+        <translation>Widen the block by one tile</translation>
+    </message>
+    <message>
+        <source>Alza il blocco di due tile</source>
+        <translation>Make the block two tiles taller</translation>
+    </message>
+    <message>
+        <source>Alza il blocco di un tile</source>
+        <translation>Make the block one tile taller</translation>
+    </message>
+    <message>
+        <source>Anteprima del tile</source>
+        <translation>Tile preview</translation>
+    </message>
+    <message>
+        <source>Area del TileSet</source>
+        <translation>TileSet area</translation>
+    </message>
+    <message>
+        <source>Area della mappa</source>
+        <translation>Map area</translation>
+    </message>
+    <message>
+        <source>Barra di stato</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Blocco di un tile</source>
+        <translation>One-tile block</translation>
+    </message>
+    <message>
+        <source>Contenitore del TileSet</source>
+        <translation>TileSet container</translation>
+    </message>
+    <message>
+        <source>Contenitore della mappa</source>
+        <translation>Map container</translation>
+    </message>
+    <message>
+        <source>Dimensioni della mappa</source>
+        <translation>Map size</translation>
+    </message>
+    <message>
+        <source>Flip orizzontale</source>
+        <translation>Horizontal flip</translation>
+    </message>
+    <message>
+        <source>Flip verticale</source>
+        <translation>Vertical flip</translation>
+    </message>
+    <message>
+        <source>Forma del contorno</source>
+        <translation>Outline shape</translation>
+    </message>
+    <message>
+        <source>Forma precedente del contorno</source>
+        <translation>Previous outline shape</translation>
+    </message>
+    <message>
+        <source>Forma successiva del contorno</source>
+        <translation>Next outline shape</translation>
+    </message>
+    <message>
+        <source>I pulsanti che cambiano l'altezza del blocco</source>
+        <translation>The buttons that change the block's height</translation>
+    </message>
+    <message>
+        <source>I pulsanti che cambiano l'altezza della mappa</source>
+        <translation>The buttons that change the map's height</translation>
+    </message>
+    <message>
+        <source>I pulsanti che cambiano la grandezza del blocco da disegnare</source>
+        <translation>The buttons that change the size of the block to paint</translation>
+    </message>
+    <message>
+        <source>I pulsanti che cambiano la larghezza del blocco</source>
+        <translation>The buttons that change the block's width</translation>
+    </message>
+    <message>
+        <source>I pulsanti che cambiano la larghezza della mappa</source>
+        <translation>The buttons that change the map's width</translation>
+    </message>
+    <message>
+        <source>Il TileSet aperto, da cui si scelgono i tile da disegnare</source>
+        <translation>The open TileSet, where the tiles to paint are chosen</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa due tile più alto</source>
+        <translation>The block becomes two tiles taller</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa due tile più largo</source>
+        <translation>The block becomes two tiles wider</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa due tile più largo e due tile più alto</source>
+        <translation>The block becomes two tiles wider and two tiles taller</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa un tile più alto</source>
+        <translation>The block becomes one tile taller</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa un tile più largo</source>
+        <translation>The block becomes one tile wider</translation>
+    </message>
+    <message>
+        <source>Il blocco diventa un tile più largo e un tile più alto</source>
+        <translation>The block becomes one tile wider and one tile taller</translation>
+    </message>
+    <message>
+        <source>Il contorno del blocco e del cursore prende la forma precedente</source>
+        <translation>The outline of the block and the cursor takes the previous shape</translation>
+    </message>
+    <message>
+        <source>Il contorno del blocco e del cursore prende la forma successiva</source>
+        <translation>The outline of the block and the cursor takes the next shape</translation>
+    </message>
+    <message>
+        <source>Il numero del tile scelto</source>
+        <translation>The number of the chosen tile</translation>
+    </message>
+    <message>
+        <source>Il prossimo disegno specchia il tile da sinistra a destra</source>
+        <translation>The next paint mirrors the tile left to right</translation>
+    </message>
+    <message>
+        <source>Il prossimo disegno specchia il tile dall'alto in basso</source>
+        <translation>The next paint mirrors the tile top to bottom</translation>
+    </message>
+    <message>
+        <source>Il tasto sinistro disegna il blocco scelto, il destro raccoglie un tile o riempie dopo Ctrl</source>
+        <translation>The left button paints the chosen block, the right one picks up a tile, or fills with Ctrl</translation>
+    </message>
+    <message>
+        <source>Il tile scelto ingrandito, specchiato come dicono i flip</source>
+        <translation>The chosen tile enlarged, mirrored as the flips say</translation>
+    </message>
+    <message>
+        <source>Il tile scelto, i suoi flip, la grandezza del blocco e la palette</source>
+        <translation>The chosen tile, its flips, the block size and the palette</translation>
+    </message>
+    <message>
+        <source>Informazioni sul tile</source>
+        <translation>Tile information</translation>
+    </message>
+    <message>
+        <source>Ingrandisci il blocco di due tile</source>
+        <translation>Enlarge the block by two tiles</translation>
+    </message>
+    <message>
+        <source>Ingrandisci il blocco di un tile</source>
+        <translation>Enlarge the block by one tile</translation>
+    </message>
+    <message>
+        <source>La mappa che si sta disegnando, con la colonna e la riga indicate</source>
+        <translation>The map being painted, with the column and row last pointed at</translation>
+    </message>
+    <message>
+        <source>La mappa diventa una colonna più larga</source>
+        <translation>The map becomes one column wider</translation>
+    </message>
+    <message>
+        <source>La mappa diventa una colonna più stretta</source>
+        <translation>The map becomes one column narrower</translation>
+    </message>
+    <message>
+        <source>La mappa diventa una riga più alta</source>
+        <translation>The map becomes one row taller</translation>
+    </message>
+    <message>
+        <source>La mappa diventa una riga più bassa</source>
+        <translation>The map becomes one row shorter</translation>
+    </message>
+    <message>
+        <source>La palette che il prossimo disegno dà alle celle</source>
+        <translation>The palette the next paint gives the cells</translation>
+    </message>
+    <message>
+        <source>La palette scelta, in esadecimale</source>
+        <translation>The chosen palette, in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Le coordinate nel TileSet, le dimensioni della mappa e il nome del TileSet</source>
+        <translation>The coordinates in the TileSet, the map size and the TileSet's name</translation>
+    </message>
+    <message>
+        <source>Mostra la parte del TileSet che entra nella finestra</source>
+        <translation>Shows the part of the TileSet that fits in the window</translation>
+    </message>
+    <message>
+        <source>Mostra la parte della mappa che entra nella finestra</source>
+        <translation>Shows the part of the map that fits in the window</translation>
+    </message>
+    <message>
+        <source>Riporta il blocco da disegnare a un solo tile</source>
+        <translation>Brings the block to paint back to a single tile</translation>
+    </message>
+    <message>
+        <source>Scompare quando si apre un TileSet</source>
+        <translation>Disappears when a TileSet is opened</translation>
+    </message>
+    <message>
+        <source>Scorrimento orizzontale del TileSet</source>
+        <translation>TileSet horizontal scrolling</translation>
+    </message>
+    <message>
+        <source>Scorrimento orizzontale della mappa</source>
+        <translation>Map horizontal scrolling</translation>
+    </message>
+    <message>
+        <source>Scorrimento verticale del TileSet</source>
+        <translation>TileSet vertical scrolling</translation>
+    </message>
+    <message>
+        <source>Scorrimento verticale della mappa</source>
+        <translation>Map vertical scrolling</translation>
+    </message>
+    <message>
+        <source>Segno del TileSet</source>
+        <translation>TileSet mark</translation>
+    </message>
+    <message>
+        <source>Segno della mappa</source>
+        <translation>Map mark</translation>
+    </message>
+    <message>
+        <source>Sposta la vista del TileSet di un tile a passo</source>
+        <translation>Moves the TileSet view one tile a step</translation>
+    </message>
+    <message>
+        <source>Sposta la vista della mappa di un tile a passo</source>
+        <translation>Moves the map view one tile a step</translation>
+    </message>
+    <message>
+        <source>Togli una colonna alla mappa</source>
+        <translation>Remove a column from the map</translation>
+    </message>
+    <message>
+        <source>Togli una riga alla mappa</source>
+        <translation>Remove a row from the map</translation>
+    </message>
+    <message>
+        <source>Un clic o un trascinamento sceglie i tile da disegnare</source>
+        <translation>A click or a drag chooses the tiles to paint</translation>
+    </message>
+    <message>
+        <source>Un esempio della forma del contorno del blocco</source>
+        <translation>A sample of the block's outline shape</translation>
+    </message>
+    <message>
+        <source>Vista del TileSet</source>
+        <translation>TileSet view</translation>
+    </message>
+    <message>
+        <source>Vista della mappa</source>
+        <translation>Map view</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <comment>menu</comment>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <comment>menu</comment>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Dimensioni reali</source>
+        <comment>menu</comment>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Griglia dei tile</source>
+        <comment>menu</comment>
+        <translation>Tile &amp;grid</translation>
+    </message>
+    <message>
+        <source>Numeri dei tile</source>
+        <comment>menu</comment>
+        <translation>Tile &amp;numbers</translation>
+    </message>
+    <message>
+        <source>Flip e palette delle celle</source>
+        <comment>menu</comment>
+        <translation>Cells' &amp;flips and palettes</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,11 @@
 #include "app/face/mainwindow.h"
 
+#include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/translation.h"
+#include "app/face/viewworkspace.h"
+#include "app/face/windowgrowth.h"
+#include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
 #include "mapfile/document.h"
@@ -73,22 +77,37 @@ QRect placeOf(const ControlSpec& entry) {
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(translated(form.caption));
     setAcceptDrops(true);
     m_client = new QWidget(this);
-    m_client->setFixedSize(kClientWidth, kClientHeight);
+    // The layout's size is the least the window takes, and what it opens at.
+    m_client->setMinimumSize(kClientWidth, kClientHeight);
+    m_client->resize(kClientWidth, kClientHeight);
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
-    // Fixed size: the client area below the menu bar is exactly the layout's.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_views = std::make_unique<ViewWorkspace>(
+        m_form, m_scrollFit, [this](const std::string& name) { return widget(name); },
+        [this](std::function<void()> f) { dispatch(f); });
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
+    const bool maximised = restoreWindowPlace(*this);
+    keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    if (maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     refresh();
 }
+
+MainWindow::~MainWindow() = default;
+
+ViewZoom& MainWindow::viewZoom() const { return m_views->zoom(); }
+
+const Overlays& MainWindow::overlays() const { return m_views->overlays(); }
 
 QWidget* MainWindow::widget(const std::string& name) const {
     const auto it = m_widgets.find(name);
@@ -115,6 +134,9 @@ QMenu* MainWindow::menuOf(const std::string& menuName) const {
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
     handler();
+    // A command may have resized a view or set a bar's range: the bars must
+    // still reach whatever the containers hide at their size and zoom.
+    m_scrollFit.refit(m_form);
     refresh();
 }
 
@@ -126,6 +148,9 @@ void MainWindow::refresh() {
     setWindowTitle(translated(m_form.caption));
     for (const auto& sync : m_syncers) {
         sync();
+    }
+    if (m_views) {
+        m_views->refreshMarks();
     }
     m_refreshing = false;
 }
@@ -163,7 +188,39 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    rememberWindowPlace(*this);
     QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        // The frame's size is known now: the whole window, frame and all, goes on screen.
+        m_shown = true;
+        keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        followClientSize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::followClientSize() {
+    const Growth growth = growthFor(m_client->size());
+    for (const Placed& p : m_placed) {
+        const QRect place = grownPlace(p.name, p.place, growth);
+        if (auto* view = dynamic_cast<PictureViewWidget*>(p.widget)) {
+            view->setShift(place.topLeft() - p.place.topLeft()); // the model places it; the face shifts it
+        } else {
+            p.widget->setGeometry(place);
+        }
+    }
+    if (m_views) {
+        m_views->zoom().containersResized();
+    }
 }
 
 void MainWindow::buildControls() {
@@ -348,6 +405,14 @@ void MainWindow::buildControls() {
         }
         }
         w->setObjectName(QString::fromStdString(name));
+        const AccessibleText accessible = accessibleTextOf(name);
+        if (!accessible.name.empty()) {
+            w->setAccessibleName(translated(std::string(accessible.name)));
+        }
+        w->setAccessibleDescription(translated(std::string(accessible.description)));
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Shape) {
+            m_placed.push_back({w, name, placeOf(entry)});
+        }
         m_widgets[name] = w;
         m_syncers.push_back([w, model] {
             w->setEnabled(model->enabled);

@@ -123,30 +123,75 @@ PictureViewWidget::ShapeState PictureViewWidget::stateOf(const Shape& s) const {
     return {QRect(s.left, s.top, s.width, s.height), s.form, s.visible};
 }
 
-QRect PictureViewWidget::shapeArea(const ShapeState& s) const {
-    return s.rect.translated(kBorder, kBorder).adjusted(-1, -1, 1, 1);
+QRect PictureViewWidget::onScreen(const QRect& r) const {
+    return QRect(kBorder + r.x() * m_zoom, kBorder + r.y() * m_zoom, r.width() * m_zoom, r.height() * m_zoom);
+}
+
+QRect PictureViewWidget::shapeArea(const ShapeState& s) const { return onScreen(s.rect).adjusted(-1, -1, 1, 1); }
+
+QRect PictureViewWidget::wantedGeometry() const {
+    const int innerWidth = std::max(0, m_view.outerWidthPixels() - 2 * kBorder) * m_zoom;
+    const int innerHeight = std::max(0, m_view.outerHeightPixels() - 2 * kBorder) * m_zoom;
+    // A view shrunk below its border keeps the size the model gives it.
+    const int w = m_view.outerWidthPixels() < 2 * kBorder ? m_view.outerWidthPixels() : innerWidth + 2 * kBorder;
+    const int h = m_view.outerHeightPixels() < 2 * kBorder ? m_view.outerHeightPixels() : innerHeight + 2 * kBorder;
+    return QRect(QPoint(m_view.left * m_zoom, m_view.top * m_zoom) + m_shift, QSize(w, h));
+}
+
+void PictureViewWidget::setShift(const QPoint& shift) {
+    if (shift != m_shift) {
+        m_shift = shift;
+        setGeometry(wantedGeometry());
+    }
+}
+
+void PictureViewWidget::setZoom(int zoom) {
+    if (zoom == m_zoom) {
+        return;
+    }
+    m_zoom = zoom;
+    setGeometry(wantedGeometry());
+    update();
+}
+
+void PictureViewWidget::setOverlayPainter(OverlayPainter painter) {
+    m_overlayPainter = std::move(painter);
+    update();
+}
+
+void PictureViewWidget::repaintOverlays() { updateInSight(rect()); }
+
+QPointF PictureViewWidget::picturePosition(const QPointF& widgetPosition) const {
+    const QPointF inner = widgetPosition - QPointF(kBorder, kBorder);
+    if (m_zoom == 1) {
+        return inner;
+    }
+    // The centre of the screen pixel under the pointer, in picture pixels: the
+    // handlers round it to the picture pixel drawn there, as they round a
+    // position at 1 x.
+    return (inner + QPointF(0.5, 0.5)) / m_zoom - QPointF(0.5, 0.5);
+}
+
+void PictureViewWidget::updateInSight(const QRect& area) {
+    // Only the part in sight: the scroll bars that overlap the map's container by a
+    // pixel, and the frame behind them, would otherwise be repainted with it.
+    const QRegion shown = unobscuredRegion(this) & area;
+    if (!shown.isEmpty()) {
+        update(shown);
+    }
 }
 
 void PictureViewWidget::sync() {
-    const QRect geometryWanted(m_view.left, m_view.top, m_view.outerWidthPixels(), m_view.outerHeightPixels());
+    const QRect geometryWanted = wantedGeometry();
     if (geometry() != geometryWanted) {
         setGeometry(geometryWanted);
         update();
     }
     setEnabled(m_view.enabled);
     setVisible(m_view.visible);
-    // Only the part in sight: the scroll bars that overlap the map's container by a
-    // pixel, and the frame behind them, would otherwise be repainted with it.
-    const QRegion inSight = unobscuredRegion(this);
-    const auto updateInSight = [this, &inSight](const QRect& area) {
-        const QRegion shown = inSight & area;
-        if (!shown.isEmpty()) {
-            update(shown);
-        }
-    };
     const Rect dirty = m_view.takeDirty();
     if (!dirty.empty()) {
-        updateInSight(QRect(dirty.x + kBorder, dirty.y + kBorder, dirty.width, dirty.height));
+        updateInSight(onScreen(QRect(dirty.x, dirty.y, dirty.width, dirty.height)));
     }
     m_drawnShapes.resize(m_view.shapes.size());
     for (std::size_t i = 0; i < m_view.shapes.size(); ++i) {
@@ -164,17 +209,35 @@ void PictureViewWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     const Picture& img = m_view.image();
+    const int z = m_zoom;
     const QRect inner(kBorder, kBorder, std::max(0, width() - 2 * kBorder), std::max(0, height() - 2 * kBorder));
-    p.fillRect(inner, qcolor(m_view.backColor));
-    if (!img.isNull()) {
+    const QRect exposed = event->rect() & inner;
+    // Only the picture pixels under the exposed area are drawn, each scaled once:
+    // a zoomed repaint costs what it shows, not what the whole picture would.
+    QRect source;
+    if (!img.isNull() && !exposed.isEmpty()) {
+        const QPoint first((exposed.left() - kBorder) / z, (exposed.top() - kBorder) / z);
+        const QPoint last((exposed.right() - kBorder) / z, (exposed.bottom() - kBorder) / z);
+        source = QRect(first, last) & QRect(0, 0, img.width(), img.height());
+    }
+    const QRegion background = QRegion(exposed) - onScreen(QRect(0, 0, img.width(), img.height()));
+    for (const QRect& r : background) {
+        p.fillRect(r, qcolor(m_view.backColor));
+    }
+    if (!source.isEmpty()) {
         // Wraps the persistent image without a copy; pixels are 0xAARRGGBB words.
         const QImage view(reinterpret_cast<const uchar*>(img.pixels().data()), img.width(), img.height(),
                           img.width() * 4, QImage::Format_RGB32);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QPoint(kBorder, kBorder), view);
+        p.drawImage(onScreen(source), view, source);
     }
     p.translate(kBorder, kBorder);
     p.setClipRect(QRect(0, 0, inner.width(), inner.height()), Qt::IntersectClip);
+    if (m_overlayPainter && !source.isEmpty()) {
+        p.save();
+        m_overlayPainter(p, source, z);
+        p.restore();
+    }
     if (!m_view.lines.empty()) {
         QPen dotted(palette().color(QPalette::WindowText));
         dotted.setStyle(Qt::DotLine);
@@ -182,7 +245,7 @@ void PictureViewWidget::paintEvent(QPaintEvent* event) {
         p.setPen(dotted);
         for (const Line* l : m_view.lines) {
             if (l->visible) {
-                p.drawLine(QPointF(l->x1 + 0.5, l->y1 + 0.5), QPointF(l->x2 + 0.5, l->y2 + 0.5));
+                p.drawLine(QPointF(l->x1 * z + 0.5, l->y1 * z + 0.5), QPointF(l->x2 * z + 0.5, l->y2 * z + 0.5));
             }
         }
     }
@@ -191,7 +254,7 @@ void PictureViewWidget::paintEvent(QPaintEvent* event) {
             QPen pen(qcolor(s->colour));
             pen.setCosmetic(true);
             p.setPen(pen);
-            drawOutline(p, QRect(s->left, s->top, s->width, s->height), s->form);
+            drawOutline(p, QRect(s->left * z, s->top * z, s->width * z, s->height * z), s->form);
         }
     }
     p.resetTransform();
@@ -205,13 +268,13 @@ void PictureViewWidget::mousePressEvent(QMouseEvent* event) {
     if (button == 0) {
         return;
     }
-    const QPointF pos = event->position() - QPointF(kBorder, kBorder);
+    const QPointF pos = picturePosition(event->position());
     const int shift = shiftState(event->modifiers());
     m_dispatch([this, button, shift, pos] { m_view.mouseDown(button, shift, pos.x(), pos.y()); });
 }
 
 void PictureViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF pos = event->position() - QPointF(kBorder, kBorder);
+    const QPointF pos = picturePosition(event->position());
     const int buttons = buttonsCode(event->buttons());
     const int shift = shiftState(event->modifiers());
     m_dispatch([this, buttons, shift, pos] { m_view.mouseMove(buttons, shift, pos.x(), pos.y()); });
@@ -222,7 +285,7 @@ void PictureViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (button == 0) {
         return;
     }
-    const QPointF pos = event->position() - QPointF(kBorder, kBorder);
+    const QPointF pos = picturePosition(event->position());
     const int shift = shiftState(event->modifiers());
     m_dispatch([this, button, shift, pos] { m_view.mouseUp(button, shift, pos.x(), pos.y()); });
 }

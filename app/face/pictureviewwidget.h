@@ -2,21 +2,40 @@
 
 #include "toolkit/controls.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace quendrel::face {
 
-// Shows a picture view's persistent image pixel for pixel (nearest-neighbour at
-// any device pixel ratio) inside a one-pixel border, with its dotted lines and
-// outline shapes above it, and forwards mouse and key events to the model.
+// Shows a picture view's persistent image inside a one-pixel border, each
+// picture pixel a square of zoom x zoom screen pixels (nearest-neighbour at any
+// device pixel ratio), with its dotted lines, outline shapes and the face's own
+// marks above it, and forwards mouse and key events to the model in picture
+// pixels, as they are at 1 x.
 class PictureViewWidget : public QWidget {
 public:
+    // Draws marks above the picture; `source` is the part of the picture being
+    // repainted, in picture pixels, and the painter's origin is the picture's.
+    using OverlayPainter = std::function<void(QPainter& painter, const QRect& source, int zoom)>;
+
     PictureViewWidget(PictureView& view, std::function<void(std::function<void()>)> dispatch, QWidget* parent);
 
     // Follows the model: place, size, enabled state, changed pixels, moved shapes.
     void sync();
+
+    int zoom() const { return m_zoom; }
+    // The model's place and size, each pixel zoom x zoom on screen; the border stays one pixel.
+    void setZoom(int zoom);
+    // Moves the widget from the model's place, as the window's growth moves its column.
+    void setShift(const QPoint& shift);
+    void setOverlayPainter(OverlayPainter painter);
+    // The marks changed: the part in sight is drawn again.
+    void repaintOverlays();
+    // A position in the widget as the model's handlers take it, in picture pixels.
+    QPointF picturePosition(const QPointF& widgetPosition) const;
+    const PictureView& model() const { return m_view; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,10 +56,17 @@ private:
     };
     ShapeState stateOf(const Shape& s) const;
     QRect shapeArea(const ShapeState& s) const;
+    // A rectangle of picture pixels in widget coordinates.
+    QRect onScreen(const QRect& pictureRect) const;
+    QRect wantedGeometry() const;
+    void updateInSight(const QRect& area);
 
     PictureView& m_view;
     std::function<void(std::function<void()>)> m_dispatch;
     std::vector<ShapeState> m_drawnShapes;
+    OverlayPainter m_overlayPainter;
+    int m_zoom = 1;
+    QPoint m_shift;
 };
 
 // A shape that stands on its own in a frame (the marks and the form sample).

@@ -58,10 +58,12 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
             usableLeaves.erase(child->name);
         }
     }
-    EXPECT_EQ(usableLeaves, (std::set<std::string>{"mnuApriTileset", "mnuEsci", "mnuImportaTilesetIntroRuby",
-                                                   "mnuImportaTilesetIntroSapphire", "mnuImportaTilesetIntroFireRed",
-                                                   "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
-                                                   "mnuImportaTilesetWorldRS", "mnuInformazioni"}));
+    EXPECT_EQ(usableLeaves,
+              (std::set<std::string>{"mnuApriTileset", "mnuEsci", "mnuImportaTilesetIntroRuby",
+                                     "mnuImportaTilesetIntroSapphire", "mnuImportaTilesetIntroFireRed",
+                                     "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
+                                     "mnuImportaTilesetWorldRS", "mnuInformazioni", "mnuIngrandisci", "mnuRiduci",
+                                     "mnuDimensioniReali", "mnuGriglia", "mnuNumeriTile", "mnuFlipPalette"}));
     EXPECT_TRUE(form.mn4bpp.checked);
     EXPECT_FALSE(form.mn8bpp.checked);
 }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -23,8 +24,12 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The settings the window reads (recent files, dialog folders) come from a test location.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        // The window keeps its place, views, recent files and dialog folders in the
+        // settings: the tests' own, empty.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
 
     void init() {
         m_platform = std::make_unique<face::QtPlatform>();
@@ -41,11 +46,12 @@ private slots:
         m_platform.reset();
     }
 
-    void clientAreaIsFixed() {
+    void opensAtTheLayoutsSizeAndMayGrow() {
         QCOMPARE(m_window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->centralWidget()->minimumSize(), QSize(kClientWidth, kClientHeight));
+        QVERIFY(m_window->maximumWidth() > 4000 && m_window->maximumHeight() > 4000);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Quendrel - Senza titolo"));
-        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         // The client area below the menu bar opens at its fixed place.
         QCOMPARE(m_window->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(kWindowLeft, kWindowTop));
@@ -122,6 +128,10 @@ private slots:
             {QStringLiteral("mnuElimina"), QStringLiteral("Del")},
             {QStringLiteral("mnuPennello"), QStringLiteral("Ctrl+B")},
             {QStringLiteral("mnuDeseleziona"), QStringLiteral("Esc")},
+            {QStringLiteral("mnuIngrandisci"), QStringLiteral("Ctrl++; Ctrl+=")},
+            {QStringLiteral("mnuRiduci"), QStringLiteral("Ctrl+-")},
+            {QStringLiteral("mnuDimensioniReali"), QStringLiteral("Ctrl+0")},
+            {QStringLiteral("mnuGriglia"), QStringLiteral("Ctrl+G")},
         };
         for (const MenuItem* item : m_model->form.menus()) {
             const QAction* a = m_window->action(item->name, item->index);

@@ -1,10 +1,8 @@
 // Opens a real PNG file through the window's "Apri TileSet" path (only the file
 // dialog is scripted), clicks the real tileset and map widgets, and checks the
 // map picture's pixels.
-#include "app/face/mainwindow.h"
-#include "app/face/qtplatform.h"
-#include "app/shell.h"
 #include "mapfile/document.h"
+#include "tests/face/shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,50 +22,9 @@
 #include <map>
 
 using namespace quendrel;
+using namespace quendrel::testing;
 
 namespace {
-
-// The real platform with its file dialogs answered by the test, and its message
-// boxes recorded and answered No instead of shown.
-class ScriptedPlatform : public face::QtPlatform {
-public:
-    std::deque<std::string> answers;
-    std::vector<std::string> dialogsShown; // the dialogs' names, in order
-    std::vector<std::string> messages;
-    bool showOpenDialog(FileDialog& dialog) override { return answer(dialog); }
-    bool showSaveDialog(FileDialog& dialog) override { return answer(dialog); }
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
-                             const std::string&) override {
-        messages.push_back(text);
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-    }
-
-private:
-    bool answer(FileDialog& dialog) {
-        dialogsShown.push_back(dialog.name);
-        if (answers.empty()) {
-            return false;
-        }
-        dialog.fileName = answers.front();
-        dialog.fileTitle = dialog.fileName.substr(dialog.fileName.find_last_of('/') + 1);
-        answers.pop_front();
-        return true;
-    }
-};
-
-QRgb tilePixel(int tile, int x, int y) { return qRgb(40 * tile, 8 * x, 8 * y); }
-
-QString writeSheet(const QTemporaryDir& dir) {
-    // Four tiles across, each pixel telling its tile and place.
-    QImage sheet(32, 8, QImage::Format_RGB32);
-    for (int x = 0; x < 32; ++x) {
-        for (int y = 0; y < 8; ++y) {
-            sheet.setPixel(x, y, tilePixel(x / 8, x % 8, y));
-        }
-    }
-    const QString path = dir.filePath(QStringLiteral("sheet.png"));
-    return sheet.save(path, "PNG") ? path : QString();
-}
 
 // Counts the paint events each widget receives, and the area they cover.
 class PaintCounter : public QObject {
@@ -86,24 +43,6 @@ public:
             inWindow += region.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
         }
         return false;
-    }
-};
-
-// The real window on screen, with the test tileset of writeSheet opened.
-struct ShownWindow {
-    ScriptedPlatform platform;
-    MainWindowModel model{platform};
-    face::MainWindow window{model.form};
-
-    bool showWithTileset(const QString& path) {
-        platform.setOwner(&window);
-        window.show();
-        if (path.isEmpty() || !QTest::qWaitForWindowExposed(&window)) {
-            return false;
-        }
-        platform.answers.push_back(path.toStdString());
-        window.action("mnuApriTileset")->trigger();
-        return true;
     }
 };
 

@@ -1,0 +1,101 @@
+#include "app/face/windowsettings.h"
+
+#include "app/face/viewzoom.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <algorithm>
+
+namespace quendrel::face {
+
+namespace {
+const QString kZoomTileset = QStringLiteral("vista/zoomTileset");
+const QString kZoomMap = QStringLiteral("vista/zoomMappa");
+const QString kGrid = QStringLiteral("vista/griglia");
+const QString kNumbers = QStringLiteral("vista/numeriTile");
+const QString kMarks = QStringLiteral("vista/flipPalette");
+const QString kGeometry = QStringLiteral("finestra/geometria");
+const QString kMaximised = QStringLiteral("finestra/ingrandita");
+} // namespace
+
+ViewSettings loadViewSettings() {
+    const QSettings s;
+    ViewSettings v;
+    v.zoom = {clampZoom(s.value(kZoomTileset, 1).toInt()), clampZoom(s.value(kZoomMap, 1).toInt())};
+    v.overlays.grid = s.value(kGrid, false).toBool();
+    v.overlays.numbers = s.value(kNumbers, false).toBool();
+    v.overlays.marks = s.value(kMarks, false).toBool();
+    return v;
+}
+
+void saveViewSettings(const ViewSettings& v) {
+    QSettings s;
+    s.setValue(kZoomTileset, v.zoom[0]);
+    s.setValue(kZoomMap, v.zoom[1]);
+    s.setValue(kGrid, v.overlays.grid);
+    s.setValue(kNumbers, v.overlays.numbers);
+    s.setValue(kMarks, v.overlays.marks);
+}
+
+WindowPlace loadWindowPlace() {
+    const QSettings s;
+    return {s.value(kGeometry).toRect(), s.value(kMaximised, false).toBool()};
+}
+
+void saveWindowPlace(const WindowPlace& place) {
+    QSettings s;
+    if (place.geometry.isValid()) {
+        s.setValue(kGeometry, place.geometry);
+    }
+    s.setValue(kMaximised, place.maximised);
+}
+
+QRect fitInside(const QRect& frame, const QRect& available) {
+    const QSize size = frame.size().boundedTo(available.size());
+    const int x = std::clamp(frame.x(), available.left(), available.left() + available.width() - size.width());
+    const int y = std::clamp(frame.y(), available.top(), available.top() + available.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+bool restoreWindowPlace(QMainWindow& window) {
+    const WindowPlace place = loadWindowPlace();
+    if (place.geometry.isValid()) {
+        window.setGeometry(place.geometry);
+    }
+    return place.maximised;
+}
+
+void rememberWindowPlace(const QMainWindow& window) {
+    const bool maximised = window.isMaximized();
+    saveWindowPlace({maximised ? window.normalGeometry() : window.geometry(), maximised});
+}
+
+void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient) {
+    const QRect inner = window.geometry();
+    // Before the window shows, its frame is not known yet and counts as none.
+    const QRect frame = window.frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) {
+        screen = window.screen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    const QSize room = available.size().shrunkBy(margins) - QSize(0, window.menuBar()->sizeHint().height());
+    client.setMinimumSize(defaultClient.boundedTo(room).expandedTo(QSize(1, 1)));
+    if (window.isMaximized() || window.isFullScreen()) {
+        return;
+    }
+    const QRect fitted = fitInside(frame, available).marginsRemoved(margins);
+    if (fitted != inner) {
+        window.setGeometry(fitted);
+    }
+}
+
+} // namespace quendrel::face

@@ -1,0 +1,93 @@
+#include "app/scrollfit.h"
+
+#include "app/layout.h"
+#include "toolkit/units.h"
+
+#include <algorithm>
+
+namespace quendrel {
+
+namespace {
+
+// Steps of a tile that bring the last pixel of `extent` into a container showing `shown`.
+int hiddenTiles(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
+
+int laidOutWidth(std::string_view container) { return twipsToPixels(findControlSpec(container)->width); }
+int laidOutHeight(std::string_view container) { return twipsToPixels(findControlSpec(container)->height); }
+
+} // namespace
+
+void ScrollFit::setContainerSizes(Form1& form, ShownArea tileset, ShownArea map) {
+    for (const Bar& b : bars(form)) {
+        capture(b); // with the containers a command's range was made for
+    }
+    form.Picture3.width = tileset.width;
+    form.Picture3.height = tileset.height;
+    form.picConteiner.width = map.width;
+    form.picConteiner.height = map.height;
+    for (const Bar& b : bars(form)) {
+        fit(b);
+    }
+}
+
+void ScrollFit::refit(Form1& form) {
+    for (const Bar& b : bars(form)) {
+        capture(b);
+        fit(b);
+    }
+}
+
+std::array<ScrollFit::Bar, 4> ScrollFit::bars(Form1& form) {
+    // The map bars reach the map's last whole cell, as CalcolaTotaleMappa's ranges
+    // do; the tileset bars reach the picture's last pixel.
+    const int mapWidth = kTileSize * std::max(0, form.MapMaxCol + 1);
+    const int mapHeight = kTileSize * std::max(0, form.MapMaxRow + 1);
+    return {Bar{form.HScroll1, m_bars[0], std::max(0, form.picPart.scaleWidth()), form.Picture3.width,
+                laidOutWidth("Picture3"), false},
+            Bar{form.VScroll, m_bars[1], std::max(0, form.picPart.scaleHeight()), form.Picture3.height,
+                laidOutHeight("Picture3"), false},
+            Bar{form.HScroll2, m_bars[2], mapWidth, form.picConteiner.width, laidOutWidth("picConteiner"), true},
+            Bar{form.VScroll1, m_bars[3], mapHeight, form.picConteiner.height, laidOutHeight("picConteiner"), true}};
+}
+
+void ScrollFit::capture(const Bar& b) {
+    const Range now{b.bar.max(), b.bar.visible};
+    if (b.state.wrote != now) {
+        // A command has set the bar since the fit last did, or the fit never has.
+        b.state.own = now;
+        b.state.ownShown = b.shown;
+        b.state.wrote.reset();
+    }
+}
+
+void ScrollFit::fit(const Bar& b) {
+    const Range now{b.bar.max(), b.bar.visible};
+    const int needed = hiddenTiles(b.extent, b.shown);
+    Range own = b.state.own;
+    if (b.rangeFollowsContainer && own.max == hiddenTiles(b.extent, b.state.ownShown)) {
+        own.max = needed; // the range CalcolaTotaleMappa gives the container as it is now
+    }
+    Range wanted = own;
+    if (b.shown > b.laidOut) {
+        // More room than the layout's: the commands' ranges were made for less.
+        wanted = needed > 0 ? Range{needed, true} : Range{b.state.own.max, false};
+    } else if (needed > 0) {
+        // A hidden bar's own range means nothing to the user: it shows with just the steps needed.
+        wanted = {own.visible ? std::max(own.max, needed) : needed, true};
+    }
+    if (wanted == now) {
+        return;
+    }
+    if (!wanted.visible && b.bar.visible) {
+        b.bar.setValue(0); // the view goes back to its container's origin as the bar hides
+    }
+    b.bar.visible = wanted.visible;
+    b.bar.setMax(wanted.max);
+    if (wanted == b.state.own) {
+        b.state.wrote.reset();
+    } else {
+        b.state.wrote = wanted;
+    }
+}
+
+} // namespace quendrel

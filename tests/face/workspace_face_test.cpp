@@ -1,0 +1,380 @@
+// The window as a workspace: zoomed views that still address the cells they
+// show, the marks drawn above them and never into the map, a window that grows
+// around its views, what it remembers across runs, and the names assistive
+// technology reads.
+#include "app/face/pictureviewwidget.h"
+#include "app/face/viewzoom.h"
+#include "app/layout.h"
+#include "tests/face/shownwindow.h"
+#include "toolkit/units.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWheelEvent>
+#include <tuple>
+
+using namespace quendrel;
+using namespace quendrel::testing;
+using face::ViewZoom;
+
+namespace {
+
+QRect placeOf(const ControlSpec& entry) {
+    return QRect(twipsToPixels(entry.left), twipsToPixels(entry.top), twipsToPixels(entry.width),
+                 twipsToPixels(entry.height));
+}
+
+// The controls the window places from the table at a fixed place (labels size
+// to their text, and the shapes over a view are drawn by it).
+bool placedFromTheTable(const ControlSpec& entry) {
+    return entry.kind != ControlKind::Label && entry.kind != ControlKind::Line &&
+           !(entry.kind == ControlKind::Shape && (entry.container == "picPart" || entry.container == "Picture2"));
+}
+
+// What the model shows of the cell under the pointer.
+std::tuple<int, int, std::string, int, int> addressed(const Form1& form) {
+    return {form.CellX, form.CellY, form.Frame1.caption, form.Shape1.left, form.Shape1.top};
+}
+
+void sendWheel(QWidget* target, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+QImage withoutAlpha(QImage image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+class WorkspaceFaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QSettings().clear(); }
+
+    // A pointer anywhere over a picture pixel of the zoomed map, its first screen
+    // pixel or its last, addresses what the same picture pixel does at 1 x: the
+    // cell, the frame's caption, the cursor, and the cell a click paints.
+    void zoomedPositionsAddressTheSameCells_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QPoint>("pixel"); // of the map picture
+        for (const int zoom : {1, 2, 3, 4, 8}) {
+            for (const QPoint pixel :
+                 {QPoint(0, 0), QPoint(7, 7), QPoint(8, 8), QPoint(15, 16), QPoint(23, 9), QPoint(41, 21)}) {
+                QTest::addRow("%dx at %d,%d", zoom, pixel.x(), pixel.y()) << zoom << pixel;
+            }
+        }
+    }
+
+    void zoomedPositionsAddressTheSameCells() {
+        QFETCH(int, zoom);
+        QFETCH(QPoint, pixel);
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QTest::mouseMove(map, QPoint(1, 1) + pixel);
+        const auto atOneTimes = addressed(form);
+
+        shown.window.viewZoom().setZoom(ViewZoom::Map, zoom, QPointF(0, 0));
+        QCOMPARE(shown.window.viewZoom().zoom(ViewZoom::Map), zoom);
+        QCOMPARE(map->pos(), QPoint(0, 0));
+        for (const QPoint within : {QPoint(0, 0), QPoint(zoom - 1, zoom - 1), QPoint(zoom - 1, 0)}) {
+            QTest::mouseMove(map, QPoint(1, 1) + pixel * zoom + within);
+            QCOMPARE(addressed(form), atOneTimes);
+        }
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1, 1) + pixel * zoom + QPoint(zoom - 1, zoom - 1));
+        QCOMPARE(std::string(form.MapTiles.at(pixel.x() / 8, pixel.y() / 8)), std::string("2"));
+    }
+
+    // The zoomed view is its picture times the zoom inside a one-pixel border; a
+    // scroll step is still a tile, of 8 x zoom screen pixels, and the bars reach
+    // exactly the hidden part. Back at 1 x nothing is hidden and the view is home.
+    void aZoomedViewScrollsByTiles() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        auto* across = static_cast<QScrollBar*>(shown.window.widget("HScroll2"));
+        auto* down = static_cast<QScrollBar*>(shown.window.widget("VScroll1"));
+        QVERIFY(across->isHidden() && down->isHidden());
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 4, QPointF(0, 0));
+        const QSize picture(form.Picture2.image().width(), form.Picture2.image().height());
+        QCOMPARE(map->size(), picture * 4 + QSize(2, 2));
+        QVERIFY(across->isVisible() && down->isVisible());
+        // The container shows 449 x 185 screen pixels: 112 x 46 of the picture.
+        QCOMPARE(across->maximum(), 18);
+        QCOMPARE(down->maximum(), 15);
+        QCOMPARE(form.HScroll2.max(), 18);
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(form.HScroll2.value(), 1);
+        QCOMPARE(form.Picture2.left, -8); // the model still moves its view by a tile of the picture
+        QCOMPARE(map->x(), -32);
+        // The last step brings the map's last row into sight, and not one before it.
+        down->setValue(14);
+        QVERIFY(map->geometry().bottom() >= map->parentWidget()->height());
+        down->setValue(15);
+        QVERIFY(map->geometry().bottom() < map->parentWidget()->height());
+        // The tileset view zooms on its own.
+        QCOMPARE(shown.window.widget("picPart")->size(), QSize(34, 10));
+
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 1);
+        QVERIFY(across->isHidden() && down->isHidden());
+        QCOMPARE(map->geometry(), QRect(QPoint(0, 0), picture + QSize(2, 2)));
+    }
+
+    // Ctrl and the wheel zoom the view under the pointer about the pointer, a
+    // step a notch; the wheel alone does not zoom.
+    void theWheelZoomsAboutThePointer() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        ViewZoom& zoom = shown.window.viewZoom();
+        auto* map = static_cast<face::PictureViewWidget*>(shown.window.widget("Picture2"));
+        const QPoint pointer(61, 41); // over picture pixel 60, 40 at 1 x
+        sendWheel(map, pointer, 1, Qt::NoModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+        sendWheel(map, pointer, 1, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 2);
+        sendWheel(map, pointer - map->pos(), 2, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 4);
+        // The picture pixel under the pointer moved by less than a tile's steps.
+        const QPointF under = map->picturePosition(map->mapFrom(map->parentWidget(), pointer));
+        QVERIFY2(std::abs(under.x() - 60) < 8 && std::abs(under.y() - 40) < 8,
+                 qPrintable(QStringLiteral("%1, %2").arg(under.x()).arg(under.y())));
+        sendWheel(map, map->mapFrom(map->parentWidget(), pointer), -10, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+        QCOMPARE(map->pos(), QPoint(0, 0));
+        QCOMPARE(zoom.zoom(ViewZoom::Tileset), 1);
+
+        // A view that fits in its container at the new zoom stays at its origin.
+        QWidget* tileset = shown.window.widget("picPart");
+        sendWheel(tileset, QPoint(30, 7), 1, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
+        QCOMPARE(tileset->pos(), QPoint(0, 0));
+        QCOMPARE(shown.model.form.HScroll1.value(), 0);
+    }
+
+    // Ctrl++, Ctrl+- and Ctrl+0, and the menu's items, zoom the view the pointer
+    // is over, from 1 x to 8 x in whole steps.
+    void keysAndMenuZoomTheViewUnderThePointer() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        ViewZoom& zoom = shown.window.viewZoom();
+        QTest::mouseMove(shown.window.widget("picPart"), QPoint(5, 5));
+        QTest::keyClick(&shown.window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(5, 5));
+        QTest::keyClick(&shown.window, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&shown.window, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 3);
+        QTest::keyClick(&shown.window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 2);
+        QTest::keyClick(&shown.window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+        QTest::keyClick(&shown.window, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+        for (int i = 0; i < 10; ++i) {
+            shown.window.action("mnuIngrandisci")->trigger();
+        }
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 8);
+        shown.window.action("mnuRiduci")->trigger();
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 7);
+        shown.window.action("mnuDimensioniReali")->trigger();
+        QCOMPARE(zoom.zoom(ViewZoom::Map), 1);
+        QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
+    }
+
+    // The grid, the numbers and the marks show on screen, and neither the map
+    // picture nor the exported picture ever holds them.
+    void overlaysNeverReachTheMapPictureOrTheExport() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        face::MainWindow& window = shown.window;
+        auto* map = static_cast<face::PictureViewWidget*>(window.widget("Picture2"));
+        QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QTest::mouseClick(window.widget("Check1"), Qt::LeftButton);                             // flipped
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 + 3, 1 + 3));                   // cell 1, 0
+        const Picture picture = form.Picture2.image();
+        const TileMap cells = form.tileMap;
+        const auto exportMap = [&shown, &dir](const QString& name) {
+            const QString path = dir.filePath(name);
+            shown.platform.answers.push_back(path.toStdString());
+            shown.window.action("mnuSaveImage")->trigger();
+            return QImage(path);
+        };
+        const QImage plainExport = exportMap(QStringLiteral("semplice.png"));
+        QVERIFY(!plainExport.isNull());
+
+        // Numbers need room: at 1 x they draw nothing.
+        const QImage plainAtOne = withoutAlpha(map->grab().toImage());
+        window.action("mnuNumeriTile")->trigger();
+        QCOMPARE(withoutAlpha(map->grab().toImage()), plainAtOne);
+        window.action("mnuNumeriTile")->trigger();
+
+        window.viewZoom().setZoom(ViewZoom::Map, 4, QPointF(0, 0));
+        const QImage plain = withoutAlpha(map->grab().toImage());
+        for (const char* item : {"mnuGriglia", "mnuNumeriTile", "mnuFlipPalette"}) {
+            window.action(item)->trigger();
+            QVERIFY(window.action(item)->isChecked());
+            QVERIFY(form.menu(item)->checked);
+        }
+        const QImage marked = withoutAlpha(map->grab().toImage());
+        QVERIFY(marked != plain);
+        // The grid runs along each cell's left edge; inside a cell's picture, where no
+        // mark stands, the view still shows the picture.
+        QVERIFY(marked.pixel(1 + 32 * 5, 1 + 32 * 3 + 20) != plain.pixel(1 + 32 * 5, 1 + 32 * 3 + 20));
+        QCOMPARE(marked.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12), plain.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12));
+
+        QVERIFY(form.Picture2.image() == picture);
+        QVERIFY(form.tileMap == cells);
+        QCOMPARE(exportMap(QStringLiteral("segnata.png")), plainExport);
+        QVERIFY(shown.platform.messages.empty());
+    }
+
+    // At its default size every control stands where the table says. Grown, the
+    // views' frames, containers and scroll bars stretch, the information column
+    // keeps its distance from the right edge, the status bar stays along the
+    // bottom, and the model's containers know how much they now show.
+    void aGrownWindowKeepsEachControlByItsAnchor() {
+        ShownWindow shown;
+        QVERIFY(shown.show());
+        face::MainWindow& window = shown.window;
+        QWidget* client = window.centralWidget();
+        const auto clientPlace = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
+        std::map<std::string, QRect> before;
+        const auto checkDefaultPlaces = [&] {
+            for (const ControlSpec& entry : controlTable()) {
+                QWidget* w = window.widget(std::string(entry.name));
+                if (w == nullptr || !placedFromTheTable(entry)) {
+                    continue;
+                }
+                QCOMPARE(w->geometry(), placeOf(entry));
+            }
+        };
+        checkDefaultPlaces();
+        for (const ControlSpec& entry : controlTable()) {
+            if (QWidget* w = window.widget(std::string(entry.name))) {
+                before[std::string(entry.name)] = clientPlace(w);
+            }
+        }
+
+        window.resize(window.size() + QSize(300, 201));
+        QTRY_COMPARE(client->size(), QSize(kClientWidth + 300, kClientHeight + 201));
+        // The extra height: 100 pixels to the tileset area, 101 to the map's.
+        const std::map<std::string, QRect> stretched = {
+            {"Frame2", QRect(8, 8, 789, 325)},      {"Picture3", QRect(16, 24, 749, 277)},
+            {"HScroll1", QRect(16, 308, 757, 17)},  {"VScroll", QRect(772, 24, 17, 285)},
+            {"Frame1", QRect(8, 356, 789, 334)},    {"picConteiner", QRect(16, 24, 749, 286)},
+            {"HScroll2", QRect(8, 309, 757, 17)},   {"VScroll1", QRect(764, 24, 17, 286)},
+            {"StatusBar1", QRect(0, 700, 992, 25)},
+        };
+        for (const auto& [name, place] : stretched) {
+            QCOMPARE(window.widget(name)->geometry(), place);
+        }
+        for (const ControlSpec& entry : controlTable()) {
+            const std::string name(entry.name);
+            QWidget* w = window.widget(name);
+            if (w == nullptr || stretched.count(name) == 1) {
+                continue;
+            }
+            const bool inRightColumn =
+                entry.container == "Frame3" || entry.container == "Frame4" || before[name].left() >= 520;
+            if (inRightColumn) {
+                QCOMPARE(clientPlace(w), before[name].translated(300, 0));
+            } else if (placedFromTheTable(entry)) {
+                QCOMPARE(w->geometry(), placeOf(entry)); // in its frame, which keeps its top-left corner
+            }
+        }
+        QCOMPARE(shown.model.form.picConteiner.width, 749);
+        QCOMPARE(shown.model.form.picConteiner.height, 286);
+        QCOMPARE(shown.model.form.Picture3.height, 277);
+
+        window.resize(window.size() - QSize(300, 201));
+        QTRY_COMPARE(client->size(), QSize(kClientWidth, kClientHeight));
+        checkDefaultPlaces();
+        QCOMPARE(shown.model.form.picConteiner.width, 449);
+
+        // Maximised, the column still ends as far from the window's right edge.
+        const int margin = kClientWidth - clientPlace(window.widget("Frame3")).right();
+        window.showMaximized();
+        QTRY_VERIFY(client->width() > kClientWidth + 500);
+        QCOMPARE(client->width() - clientPlace(window.widget("Frame3")).right(), margin);
+        QCOMPARE(clientPlace(window.widget("StatusBar1")).bottom(), client->height() - 1);
+    }
+
+    // The window's size and place, each view's zoom and the marks chosen come back
+    // in the next run; a maximised window comes back maximised.
+    void theNextRunRemembers() {
+        QRect geometry;
+        {
+            ShownWindow first;
+            QVERIFY(first.show());
+            first.window.setGeometry(QRect(40, 60, kClientWidth + 150, kClientHeight + 140));
+            QTRY_COMPARE(first.window.geometry(), QRect(40, 60, kClientWidth + 150, kClientHeight + 140));
+            first.window.viewZoom().setZoom(ViewZoom::Tileset, 3);
+            first.window.viewZoom().setZoom(ViewZoom::Map, 5);
+            first.window.action("mnuGriglia")->trigger();
+            first.window.action("mnuFlipPalette")->trigger();
+            geometry = first.window.geometry();
+            QVERIFY(first.window.close());
+        }
+        {
+            ShownWindow next;
+            QVERIFY(next.show());
+            QCOMPARE(next.window.geometry(), geometry);
+            QCOMPARE(next.window.viewZoom().zoom(ViewZoom::Tileset), 3);
+            QCOMPARE(next.window.viewZoom().zoom(ViewZoom::Map), 5);
+            QVERIFY(next.window.action("mnuGriglia")->isChecked());
+            QVERIFY(!next.window.action("mnuNumeriTile")->isChecked());
+            QVERIFY(next.window.action("mnuFlipPalette")->isChecked());
+            QVERIFY(next.window.overlays().grid && next.window.overlays().marks && !next.window.overlays().numbers);
+            next.window.showMaximized();
+            QTRY_VERIFY(next.window.isMaximized());
+            QVERIFY(next.window.close());
+        }
+        ShownWindow last;
+        QVERIFY(last.show());
+        QTRY_VERIFY(last.window.isMaximized());
+        last.window.showNormal();
+        QTRY_COMPARE(last.window.geometry(), geometry);
+    }
+
+    // Every control has a name and a description for assistive technology; the
+    // buttons of one or two characters say what they do.
+    void everyControlHasAnAccessibleName() {
+        ShownWindow shown;
+        for (const ControlSpec& entry : controlTable()) {
+            QWidget* w = shown.window.widget(std::string(entry.name));
+            if (w == nullptr) {
+                continue;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(accessible != nullptr);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), entry.name.data());
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), entry.name.data());
+            if (entry.kind == ControlKind::Button && entry.caption.size() <= 2) {
+                QVERIFY2(accessible->text(QAccessible::Name).size() > 10, entry.name.data());
+            }
+        }
+        QCOMPARE(shown.window.widget("picPart")->accessibleName(), QStringLiteral("Vista del TileSet"));
+        QCOMPARE(shown.window.widget("Picture2")->accessibleName(), QStringLiteral("Vista della mappa"));
+        QCOMPARE(shown.window.widget("Command11")->accessibleName(), QStringLiteral("Allarga il blocco di un tile"));
+    }
+};
+
+QTEST_MAIN(WorkspaceFaceTest)
+#include "workspace_face_test.moc"
