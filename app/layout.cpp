@@ -176,6 +176,7 @@ void attachShapesAndLines(Form1& form) {
     form.picPart.shapes = {&form.shpSelectedTile};
     form.Picture2.shapes = {&form.shpMapSelection, &form.shpFloatingPaste, &form.Shape1};
     form.shpMapSelection.colour = rgb(0, 120, 255);
+    form.shpMapSelection.marching = true;
     form.shpFloatingPaste.colour = rgb(0, 170, 0);
     // The preview's dotted grid: three vertical and three horizontal lines across the drawing area.
     const int w = form.Picture1.scaleWidth();

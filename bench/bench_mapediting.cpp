@@ -138,3 +138,33 @@ void BM_Baseline_CopySquareMapPixels(benchmark::State& state) {
 BENCHMARK(BM_Baseline_CopySquareMapPixels)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// A pasted 16 x 16 block floating after the pointer over the 66 x 63 map: the
+// time one move takes in the model (the face then repaints only the outline).
+void BM_DragFloatingPaste16x16(benchmark::State& state) {
+    Loaded l(66, 63);
+    l.form.Picture2.mouseDown(kLeftButton, kShiftMaskShift, 0, 0);
+    l.form.Picture2.mouseMove(kLeftButton, kShiftMaskShift, 8 * 15 + 1, 8 * 15 + 1);
+    l.form.Picture2.mouseUp(kLeftButton, 0, 8 * 15 + 1, 8 * 15 + 1);
+    l.form.mnuCopia.click();
+    l.form.mnuIncolla.click();
+    if (!l.form.floatingPaste.active) {
+        state.SkipWithError("no paste floats");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const double x = 4.0 * (step % 120);
+        const double y = 3.0 * (step % 150);
+        l.form.Picture2.mouseMove(0, 0, x, y);
+        ++step;
+        benchmark::DoNotOptimize(l.form.shpFloatingPaste.left);
+    }
+    // Moves a second the model could take; at 120 of them it is busy 120 / that of the time.
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DragFloatingPaste16x16);
+
+} // namespace

@@ -145,6 +145,7 @@ public:
     using Control::Control;
     int form = 0; // 0 ... 5, see ShapeForm
     Rgb colour = rgb(255, 0, 0);
+    bool marching = false; // drawn dashed, the dashes moving along it (a selection)
 };
 
 // A dotted line drawn over a picture view.

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quendrel::face {
 
@@ -194,6 +195,21 @@ void PictureViewWidget::sync() {
         updateInSight(onScreen(QRect(dirty.x, dirty.y, dirty.width, dirty.height)));
     }
     m_drawnShapes.resize(m_view.shapes.size());
+    bool marching = false;
+    for (const Shape* s : m_view.shapes) {
+        marching = marching || (s->marching && s->visible);
+    }
+    if (marching && m_march == nullptr) {
+        m_march = new QTimer(this);
+        connect(m_march, &QTimer::timeout, this, [this] { marchOn(); });
+    }
+    if (m_march != nullptr && marching != m_march->isActive()) {
+        if (marching) {
+            m_march->start(120);
+        } else {
+            m_march->stop();
+        }
+    }
     for (std::size_t i = 0; i < m_view.shapes.size(); ++i) {
         const ShapeState now = stateOf(*m_view.shapes[i]);
         ShapeState& before = m_drawnShapes[i];
@@ -201,6 +217,15 @@ void PictureViewWidget::sync() {
             updateInSight(shapeArea(before));
             updateInSight(shapeArea(now));
             before = now;
+        }
+    }
+}
+
+void PictureViewWidget::marchOn() {
+    m_marchOffset = (m_marchOffset + 1) % 8;
+    for (std::size_t i = 0; i < m_view.shapes.size() && i < m_drawnShapes.size(); ++i) {
+        if (m_view.shapes[i]->marching && m_drawnShapes[i].visible) {
+            updateInSight(shapeArea(m_drawnShapes[i]));
         }
     }
 }
@@ -253,6 +278,10 @@ void PictureViewWidget::paintEvent(QPaintEvent* event) {
         if (s->visible) {
             QPen pen(qcolor(s->colour));
             pen.setCosmetic(true);
+            if (s->marching) {
+                pen.setDashPattern({4, 4});
+                pen.setDashOffset(m_marchOffset);
+            }
             p.setPen(pen);
             drawOutline(p, QRect(s->left * z, s->top * z, s->width * z, s->height * z), s->form);
         }

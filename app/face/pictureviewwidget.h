@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class QTimer;
+
 namespace quendrel::face {
 
 // Shows a picture view's persistent image inside a one-pixel border, each
@@ -61,8 +63,13 @@ private:
     QRect wantedGeometry() const;
     void updateInSight(const QRect& area);
 
+    // Moves the dashes of the marching outlines one step and repaints them.
+    void marchOn();
+
     PictureView& m_view;
     std::function<void(std::function<void()>)> m_dispatch;
+    QTimer* m_march = nullptr; // runs only while a marching outline shows
+    int m_marchOffset = 0;
     std::vector<ShapeState> m_drawnShapes;
     OverlayPainter m_overlayPainter;
     int m_zoom = 1;

@@ -236,6 +236,30 @@ private slots:
         QCOMPARE(shown.model.form.recentFiles.front(), path.toStdString());
     }
 
+    // The outline of a selection on the map marches while it shows, and stops with it.
+    void aSelectionOutlineMarches() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        shown.window.dispatch([&form] {
+            form.Picture2.mouseDown(kLeftButton, kShiftMaskShift, 10, 10);
+            form.Picture2.mouseMove(kLeftButton, kShiftMaskShift, 40, 30);
+            form.Picture2.mouseUp(kLeftButton, 0, 40, 30);
+        });
+        QVERIFY(form.shpMapSelection.visible);
+        auto* march = map->findChild<QTimer*>();
+        QVERIFY(march != nullptr && march->isActive());
+        const QImage before = map->grab().toImage();
+        QTest::qWait(3 * march->interval());
+        QVERIFY(map->grab().toImage() != before);
+        shown.window.action("mnuDeseleziona")->trigger();
+        QVERIFY(!form.shpMapSelection.visible);
+        QVERIFY(!march->isActive());
+    }
+
     // The close button asks before unsaved work is lost; without any, it just closes.
     void closeButtonAsksFirst() {
         QTemporaryDir dir;
