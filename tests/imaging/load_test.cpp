@@ -848,5 +848,16 @@ TEST_F(ImagingLoad, BuiltInBytesDecodeLikeFiles) {
                           "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)"});
 }
 
+// A JPEG whose header is damaged in a way Qt's reader answers with a format
+// outside Qt's own enumeration: it is read or refused, nothing undefined happens
+// (the sanitizer run checks the second half).
+TEST_F(ImagingLoad, AJpegWithADamagedHeaderIsReadOrRefused) {
+    const PictureLoad load = loadPicture(QUENDREL_TEST_DATA "/imaging/corpus/damaged-header.jpg", 0x00FFFFFF);
+    EXPECT_TRUE(load.ok() || load.failure == PictureFailure::Corrupt) << load.detail;
+    if (load.ok()) {
+        EXPECT_FALSE(load.picture.isNull());
+    }
+}
+
 } // namespace
 } // namespace quendrel::imaging
