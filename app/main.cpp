@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     // The command line first: its help, version and commands need no display.
     const quendrel::cli::ParsedCommandLine line = quendrel::cli::parseCommandLine(argc, argv);
     if (!line.ok() || line.invocation.command != quendrel::cli::Command::Window) {
-        return quendrel::cli::runHeadless(line, argv[0]);
+        return quendrel::cli::runHeadless(line, argc, argv);
     }
     return quendrel::Main(argc, argv, line.invocation);
 }

@@ -132,7 +132,7 @@ int info(const Invocation& in, HeadlessPlatform& platform, std::ostream& out) {
         return kInputProblem;
     }
     for (const std::string& line : mapInfoLines(in.map, file.bytes, mode)) {
-        out << line << '\n';
+        out << texts::shown(line) << '\n';
     }
     return kSucceeded;
 }
@@ -140,13 +140,14 @@ int info(const Invocation& in, HeadlessPlatform& platform, std::ostream& out) {
 } // namespace
 
 void reportUsageError(const std::string& error, std::ostream& errors) {
-    errors << texts::kProgram << ": " << error << '\n' << texts::kUseHelp << '\n';
+    errors << texts::kProgram << ": " << texts::shown(error) << '\n'
+           << texts::shown(std::string(texts::kUseHelp)) << '\n';
 }
 
 int runCommand(const Invocation& in, HeadlessPlatform& platform, std::ostream& out) {
     switch (in.command) {
     case Command::Help:
-        out << texts::help();
+        out << texts::shown(texts::help());
         return kSucceeded;
     case Command::Version:
         out << texts::version() << '\n';

@@ -44,6 +44,13 @@ std::string setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
     return in.target ? std::string() : texts::badTarget(v);
 }
+std::string setLanguage(Invocation& in, std::string_view, std::string_view v) {
+    if (v != "it" && v != "en") {
+        return texts::badLanguage(v);
+    }
+    in.language = v;
+    return {};
+}
 
 constexpr std::array kOptions{
     OptionSpec{"--tileset", 0, kRender, setText<&Invocation::tileset>},
@@ -54,6 +61,7 @@ constexpr std::array kOptions{
     OptionSpec{"--to", 0, kConvert, setTarget},
     OptionSpec{"--palette", 0, kRender, setText<&Invocation::palette>},
     OptionSpec{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
+    OptionSpec{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
 };
 
 struct CommandSpec {
@@ -139,12 +147,13 @@ public:
             return out;
         }
         const CommandSpec* spec = nullptr;
-        if (!m_words.empty()) {
+        const std::size_t first = firstAfterLanguage();
+        if (first < m_words.size()) {
             for (const CommandSpec& c : kCommands) {
-                if (m_words.front() == c.name) {
+                if (m_words[first] == c.name) {
                     spec = &c;
                     out.invocation.command = c.command;
-                    m_next = 1;
+                    m_commandAt = first;
                 }
             }
         }
@@ -172,10 +181,28 @@ private:
         return std::nullopt;
     }
 
+    // The command is the first word, or the first after a leading --lang ("quendrel --lang en info ...").
+    std::size_t firstAfterLanguage() const {
+        std::size_t i = 0;
+        while (i < m_words.size()) {
+            if (m_words[i] == "--lang") {
+                i += 2;
+            } else if (m_words[i].starts_with("--lang=")) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        return i;
+    }
+
     std::string readWords(Invocation& in, const CommandSpec* spec) {
         const std::string_view commandName = spec == nullptr ? std::string_view() : spec->name;
         bool optionsEnded = false;
         for (; m_next < m_words.size(); ++m_next) {
+            if (m_next == m_commandAt) {
+                continue;
+            }
             const std::string& w = m_words[m_next];
             if (!optionsEnded && w == "--") {
                 optionsEnded = true;
@@ -232,7 +259,7 @@ private:
         if ((spec->commands & bit(in.command)) == 0) {
             return texts::optionNotForCommand(name, commandName, commandsTaking(*spec));
         }
-        if (!m_seen.insert(spec->name).second) {
+        if (!m_seen.insert(spec->name).second && spec->set != setLanguage) {
             return texts::repeatedOption(spec->name);
         }
         std::string_view value;
@@ -251,6 +278,7 @@ private:
 
     std::span<const std::string> m_words;
     std::size_t m_next = 0;
+    std::size_t m_commandAt = std::string::npos; // the command's word, when one is given
     std::set<std::string_view> m_seen;
 };
 

@@ -33,6 +33,7 @@ struct Invocation {
     std::optional<SizeOption> size;
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
     std::optional<ConvertTarget> target;
+    std::string language; // --lang: "it" or "en", empty for the system's
 };
 
 // The command line read, or the one-line reason it cannot be (a usage error).
@@ -44,7 +45,8 @@ struct ParsedCommandLine {
 
 // Reads the words after the program's name. Options take their value as the next
 // word or after "=" ("--size=32x32"; "-oOUT"), "--" ends the options, and
-// "--help" or "--version" anywhere wins over everything else.
+// "--help" or "--version" anywhere wins over everything else. "--lang" goes with
+// the window and every command, and the last one given counts.
 ParsedCommandLine parseCommandLine(std::span<const std::string> words);
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 

@@ -65,8 +65,10 @@ void HeadlessPlatform::startStep(const std::string& file) {
     m_refused = false;
 }
 
-void HeadlessPlatform::refuse(const std::string& reason) {
-    m_errors << texts::fileProblem(m_file, reason) << '\n';
+void HeadlessPlatform::refuse(const std::string& reason) { refuseShown(texts::shown(reason)); }
+
+void HeadlessPlatform::refuseShown(const std::string& line) {
+    m_errors << texts::fileProblem(m_file, line) << '\n';
     m_refused = true;
 }
 
@@ -77,7 +79,8 @@ MessageAnswer HeadlessPlatform::messageBox(const std::string& text, MessageButto
     if (buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::No;
     }
-    const std::string line = statementOf(text);
+    // The window's message is an entry of the catalogue as a whole, its sentences are not.
+    const std::string line = statementOf(texts::shown(text));
     if (!line.empty()) {
         m_errors << texts::fileProblem(m_file, line) << '\n';
     }
@@ -94,7 +97,7 @@ MapSizeAnswer HeadlessPlatform::askMapSize(const MapSizeQuestion& question) {
         return *answer;
     }
     // The size given does not fit the file: the window would ask, the command line refuses.
-    refuse(statementOf(question.text));
+    refuseShown(statementOf(texts::shown(question.text)));
     return {};
 }
 

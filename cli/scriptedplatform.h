@@ -51,7 +51,8 @@ public:
     // The file the next messages concern; a new step also starts with no refusal.
     void startStep(const std::string& file);
     bool refused() const { return m_refused; }
-    // Tells a refusal of the command line's own, for the file in hand.
+    // Tells a refusal of the command line's own, for the file in hand, in the
+    // language in force (texts::shown).
     void refuse(const std::string& reason);
 
     MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
@@ -68,6 +69,9 @@ public:
     void endProgram() override {}
 
 private:
+    // Tells a refusal already in the language in force.
+    void refuseShown(const std::string& line);
+
     std::ostream& m_errors;
     std::string m_file;
     bool m_refused = false;

@@ -17,7 +17,16 @@ std::string cellCount(std::size_t cells) { return std::to_string(cells) + (cells
 
 std::string place(int column, int row) { return "colonna " + std::to_string(column) + ", riga " + std::to_string(row); }
 
+Translation& translation() {
+    static Translation current;
+    return current;
+}
+
 } // namespace
+
+void setTranslation(Translation t) { translation() = std::move(t); }
+
+std::string shown(const std::string& italian) { return translation() ? translation()(italian) : italian; }
 
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
@@ -47,6 +56,7 @@ std::string help() {
            "  --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm\n"
            "                     (assembly GNU); c e asm tengono i byte del TileMap letto\n"
            "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg\n"
+           "  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
            "      --version      mostra la versione ed esce\n"
            "\n"
@@ -102,6 +112,10 @@ std::string badTarget(std::string_view value) {
 
 std::string unknownPictureFormat(std::string_view output) {
     return "formato d'immagine sconosciuto per " + quoted(output) + ": il nome deve finire in .png, .bmp, .gif o .jpg";
+}
+
+std::string badLanguage(std::string_view value) {
+    return "lingua sconosciuta \"" + std::string(value) + "\" per --lang (ammesse: it, en)";
 }
 
 std::string headerIsTheOutput(std::string_view output) {

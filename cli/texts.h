@@ -3,6 +3,7 @@
 #include "editor/mapcell.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@
 namespace quendrel::cli::texts {
 
 inline constexpr std::string_view kProgram = "quendrel";
+
+// The texts here are Italian; what prints them passes each through shown(), which
+// the program's entry points at the catalogue of the language in force. Until
+// then, and under the Italian interface, a text is shown as it is.
+using Translation = std::function<std::string(const std::string& italian)>;
+void setTranslation(Translation translation);
+std::string shown(const std::string& italian);
 
 // --help and --version.
 std::string help();
@@ -34,6 +42,7 @@ std::string badMode(std::string_view option, std::string_view value);
 std::string badTarget(std::string_view value);
 std::string unknownPictureFormat(std::string_view output);
 std::string headerIsTheOutput(std::string_view output);
+std::string badLanguage(std::string_view value);
 
 // A problem with a file: "quendrel: FILE: reason", one line ("quendrel: reason" without a file).
 std::string fileProblem(std::string_view file, std::string_view reason);

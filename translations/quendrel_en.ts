@@ -1338,5 +1338,325 @@ File: %2</translation>
         <comment>menu</comment>
         <translation>Cells' &amp;flips and palettes</translation>
     </message>
+    <message>
+        <source>Usa «quendrel --help» per l'elenco dei comandi e delle opzioni.</source>
+        <translation>Use «quendrel --help» for the list of commands and options.</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta «%1»</source>
+        <translation>unknown option «%1»</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» vuole un valore</source>
+        <translation>the option «%1» needs a value</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» è data più di una volta</source>
+        <translation>the option «%1» is given more than once</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» vale solo con il comando %2</source>
+        <translation>the option «%1» only goes with the command %2</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» vale solo con i comandi %2</source>
+        <translation>the option «%1» only goes with the commands %2</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» non vale per il comando %2 (vale con il comando %3)</source>
+        <translation>the option «%1» does not go with the command %2 (it goes with the command %3)</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» non vale per il comando %2 (vale con i comandi %3)</source>
+        <translation>the option «%1» does not go with the command %2 (it goes with the commands %3)</translation>
+    </message>
+    <message>
+        <source>il comando %1 vuole l'opzione «%2»</source>
+        <translation>the command %1 needs the option «%2»</translation>
+    </message>
+    <message>
+        <source>il comando %1 prende i file con le sue opzioni: «%2» è di troppo</source>
+        <translation>the command %1 takes its files with its options: «%2» is one too many</translation>
+    </message>
+    <message>
+        <source>la finestra apre un TileSet e un TileMap: «%1» è di troppo</source>
+        <translation>the window opens one TileSet and one TileMap: «%1» is one too many</translation>
+    </message>
+    <message>
+        <source>dimensioni non valide «%1»: scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)</source>
+        <translation>invalid size «%1»: write columns x rows, each from 1 to 256 (for example 32x32)</translation>
+    </message>
+    <message>
+        <source>modo non valido «%1» per «%2»: scegli 4bpp, 8bpp o 8bpp-text</source>
+        <translation>invalid mode «%1» for «%2»: choose 4bpp, 8bpp or 8bpp-text</translation>
+    </message>
+    <message>
+        <source>formato non valido «%1» per «--to»: scegli 4bpp, 8bpp, 8bpp-text, c o asm</source>
+        <translation>invalid format «%1» for «--to»: choose 4bpp, 8bpp, 8bpp-text, c or asm</translation>
+    </message>
+    <message>
+        <source>formato d'immagine sconosciuto per «%1»: il nome deve finire in .png, .bmp, .gif o .jpg</source>
+        <translation>unknown picture format for «%1»: the name must end in .png, .bmp, .gif or .jpg</translation>
+    </message>
+    <message>
+        <source>«%1» è il nome dell'intestazione che il sorgente C porta con sé: scegli un nome che finisca in .c</source>
+        <translation>«%1» is the name of the header the C source comes with: choose a name ending in .c</translation>
+    </message>
+    <message>
+        <source>Il file è più grande di qualunque mappa: 256 × 256 celle sono %1 byte in %2.</source>
+        <translation>The file is larger than any map: 256 × 256 cells are %1 bytes in %2.</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4 in %5.</source>
+        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4 in %5.</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, %2, ma la mappa più probabile, di %3 × %4 celle, non ha tante celle; nessuna mappa da 1 a 256 colonne e righe le ha.</source>
+        <translation>The file has %1 bytes, %2, but the likeliest map, of %3 × %4 cells, does not have that many cells; no map of 1 to 256 columns and rows has them.</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, %2, ma la mappa più probabile, di %3 × %4 celle, non ha tante celle: indica con --size una delle dimensioni che le hanno (%5).</source>
+        <translation>The file has %1 bytes, %2, but the likeliest map, of %3 × %4 cells, does not have that many cells: give with --size one of the sizes that have them (%5).</translation>
+    </message>
+    <message>
+        <source>%1 cella usa un tile oltre FF (la prima in colonna %2, riga %3, il tile %4)</source>
+        <translation>%1 cell uses a tile above FF (the first at column %2, row %3, tile %4)</translation>
+    </message>
+    <message>
+        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4)</source>
+        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4)</translation>
+    </message>
+    <message>
+        <source>%1 cella ha una palette diversa da 0 (la prima in colonna %2, riga %3, la palette %4)</source>
+        <translation>%1 cell has a palette other than 0 (the first at column %2, row %3, palette %4)</translation>
+    </message>
+    <message>
+        <source>%1 celle hanno una palette diversa da 0 (la prima in colonna %2, riga %3, la palette %4)</source>
+        <translation>%1 cells have a palette other than 0 (the first at column %2, row %3, palette %4)</translation>
+    </message>
+    <message>
+        <source>%1 cella è capovolta (la prima in colonna %2, riga %3)</source>
+        <translation>%1 cell is flipped (the first at column %2, row %3)</translation>
+    </message>
+    <message>
+        <source>%1 celle sono capovolte (la prima in colonna %2, riga %3)</source>
+        <translation>%1 cells are flipped (the first at column %2, row %3)</translation>
+    </message>
+    <message>
+        <source>TileSet a colori reali: le palette non si possono mostrare (--palette vuole un TileSet a colori indicizzati: GIF, o PNG e BMP con tavolozza).</source>
+        <translation>True-colour TileSet: the palettes cannot be shown (--palette needs a TileSet in indexed colours: GIF, or PNG and BMP with a palette).</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file: %1.</source>
+        <translation>Cannot write the file: %1.</translation>
+    </message>
+    <message>
+        <source>La finestra non permette questo passo con i file indicati.</source>
+        <translation>The window does not allow this step with the files given.</translation>
+    </message>
+    <message>
+        <source>la riga di comando non avvia altri programmi</source>
+        <translation>the command line starts no other programs</translation>
+    </message>
+    <message>
+        <source>il TileSet incorporato "%1" si apre solo dalla finestra</source>
+        <translation>the built-in TileSet "%1" opens only from the window</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
+        <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
+    </message>
+    <message>
+        <source>%1: %2 byte in %3, %4</source>
+        <translation>%1: %2 bytes in %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 cella</source>
+        <translation>%1 cell</translation>
+    </message>
+    <message>
+        <source>%1 celle</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Dimensioni (colonne × righe): %1 (la più probabile), %2</source>
+        <translation>Sizes (columns × rows): %1 (the likeliest), %2</translation>
+    </message>
+    <message>
+        <source>Dimensioni (colonne × righe): %1 (la più probabile)</source>
+        <translation>Sizes (columns × rows): %1 (the likeliest)</translation>
+    </message>
+    <message>
+        <source>Dimensioni (colonne × righe): %1; la più probabile, %2 × %3, non ha esattamente %4</source>
+        <translation>Sizes (columns × rows): %1; the likeliest, %2 × %3, does not have exactly %4</translation>
+    </message>
+    <message>
+        <source>Dimensioni: nessuna da 1 a 256 colonne e righe ha esattamente %1; la più probabile è %2 × %3</source>
+        <translation>Sizes: none of 1 to 256 columns and rows has exactly %1; the likeliest is %2 × %3</translation>
+    </message>
+    <message>
+        <source>Tile: da %1 a %2, %3 diverso</source>
+        <translation>Tiles: from %1 to %2, %3 distinct</translation>
+    </message>
+    <message>
+        <source>Tile: da %1 a %2, %3 diversi</source>
+        <translation>Tiles: from %1 to %2, %3 distinct</translation>
+    </message>
+    <message>
+        <source>Tile: nessuno</source>
+        <translation>Tiles: none</translation>
+    </message>
+    <message>
+        <source>Palette: nessuna</source>
+        <translation>Palettes: none</translation>
+    </message>
+    <message>
+        <source>Palette: nessuna, il formato %1 non le registra</source>
+        <translation>Palettes: none, the %1 format does not record them</translation>
+    </message>
+    <message>
+        <source>Flip: nessuno</source>
+        <translation>Flips: none</translation>
+    </message>
+    <message>
+        <source>Flip: nessuno, il formato %1 non li registra</source>
+        <translation>Flips: none, the %1 format does not record them</translation>
+    </message>
+    <message>
+        <source>%1 in orizzontale</source>
+        <translation>%1 horizontally</translation>
+    </message>
+    <message>
+        <source>%1 in verticale</source>
+        <translation>%1 vertically</translation>
+    </message>
+    <message>
+        <source>%1 in entrambi i sensi</source>
+        <translation>%1 both ways</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Il formato %1 non può contenere questo TileMap: %2; %3; %4.</source>
+        <translation>The %1 format cannot hold this TileMap: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>Il formato %1 non può contenere questo TileMap: %2; %3.</source>
+        <translation>The %1 format cannot hold this TileMap: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Il formato %1 non può contenere questo TileMap: %2.</source>
+        <translation>The %1 format cannot hold this TileMap: %2.</translation>
+    </message>
+    <message>
+        <source>Flip: %1, %2, %3</source>
+        <translation>Flips: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Flip: %1, %2</source>
+        <translation>Flips: %1, %2</translation>
+    </message>
+    <message>
+        <source>Flip: %1</source>
+        <translation>Flips: %1</translation>
+    </message>
+    <message>
+        <source>Palette: %1 (%2), %3</source>
+        <translation>Palettes: %1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>Palette: %1 (%2)</source>
+        <translation>Palettes: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>4BPP</source>
+        <translation>4BPP</translation>
+    </message>
+    <message>
+        <source>8BPP</source>
+        <translation>8BPP</translation>
+    </message>
+    <message>
+        <source>8BPP testo</source>
+        <translation>8BPP Text</translation>
+    </message>
+    <message>
+        <source>Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]
+     quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]
+                     [--palette PALETTE] -o IMMAGINE
+     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
+     quendrel info --map TILEMAP [--mode MODO]
+
+Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
+Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
+(un file .raw è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).
+
+Comandi (non serve uno schermo):
+  render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe
+  convert   converte un TileMap tra 4bpp, 8bpp e 8bpp-text, o in sorgente C o assembly
+  info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap
+
+Opzioni:
+  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG
+  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione
+  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
+                     senza, quelle che «Apri TileMap» propone per la lunghezza del file
+  --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text
+  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555: i tile nei suoi colori
+                     (il TileSet deve avere i colori indicizzati)
+  --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text
+  --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm
+                     (assembly GNU); c e asm tengono i byte del TileMap letto
+  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
+  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
+  -h, --help         mostra questo aiuto ed esce
+      --version      mostra la versione ed esce
+
+Stato di uscita: 0 riuscito, 1 un file non si può leggere, usare o scrivere,
+2 la riga di comando è sbagliata. Un comando non riuscito non scrive nulla.
+Vedi anche quendrel(1).
+</source>
+        <translation>Usage: quendrel [--mode MODE] [--size CxR] [TILESET [TILEMAP]]
+       quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODE]
+                       [--palette PALETTE] -o PICTURE
+       quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
+       quendrel info --map TILEMAP [--mode MODE]
+
+Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
+Without a command it opens the window, with the TILESET and TILEMAP given already open
+(a .raw file is the TILEMAP; a TILEMAP alone asks for the TileSet first).
+
+Commands (no screen needed):
+  render    writes the picture of the map that «Save Image» would write
+  convert   converts a TileMap between 4bpp, 8bpp and 8bpp-text, or into C or assembly source
+  info      tells a TileMap's possible sizes, its tiles, palettes and flips
+
+Options:
+  --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture
+  --map FILE         the TileMap: a raw file (.raw), without a header
+  --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
+                     without it, those «Open TileMap» offers for the file's length
+  --mode MODE        how the TileMap is written: 4bpp (the default), 8bpp or 8bpp-text
+  --palette FILE     a JASC-PAL, GIMP, RIFF or BGR555 palette: the tiles in its colours
+                     (the TileSet must have indexed colours)
+  --from MODE        how the TileMap to convert is written: 4bpp, 8bpp or 8bpp-text
+  --to FORMAT        4bpp, 8bpp, 8bpp-text, c (a C array and its .h) or asm
+                     (GNU assembly); c and asm keep the bytes of the TileMap read
+  -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
+  --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
+  -h, --help         shows this help and exits
+      --version      shows the version and exits
+
+Exit status: 0 success, 1 a file cannot be read, used or written,
+2 the command line is wrong. A command that fails writes nothing.
+See also quendrel(1).
+</translation>
+    </message>
 </context>
 </TS>

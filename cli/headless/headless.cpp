@@ -1,5 +1,7 @@
 #include "cli/headless/headless.h"
 
+#include "app/face/language.h"
+#include "app/face/translation.h"
 #include "cli/commands.h"
 #include "cli/scriptedplatform.h"
 #include "cli/texts.h"
@@ -7,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace quendrel::cli {
 
@@ -37,15 +41,21 @@ public:
 
 } // namespace
 
-int runHeadless(const ParsedCommandLine& line, const char* programPath) {
+int runHeadless(const ParsedCommandLine& line, int argc, char** argv) {
+    // Qt's image plugins and its catalogues are found through an application
+    // object; a core one needs no display.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("quendrel"), nullptr};
+    QCoreApplication application(qtArgc, qtArgv);
+    // The same choice as the window's: a wrong --lang is the parser's usage error.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const face::Language language = face::chooseLanguage(face::processEnvironment(), arguments).language;
+    face::installLanguage(language, face::kEditorCatalogue);
+    texts::setTranslation([](const std::string& italian) { return face::translated(italian).toStdString(); });
     if (!line.ok()) {
         reportUsageError(line.error, std::cerr);
         return kUsageError;
     }
-    // Qt's image plugins are found through an application object; a core one needs no display.
-    int argc = 1;
-    char* argv[] = {const_cast<char*>(programPath), nullptr};
-    QCoreApplication application(argc, argv);
     ImagingPlatform platform(std::cerr);
     return runCommand(line.invocation, platform, std::cout);
 }

@@ -97,8 +97,8 @@ protected:
         return name.find('/') == std::string::npos ? folder.file(name) : name;
     }
 
-    testing::ProcessResult run(const std::vector<std::string>& arguments) {
-        return testing::runProcess(kProgram, arguments, outputs.path());
+    testing::ProcessResult run(const std::vector<std::string>& arguments, const std::vector<std::string>& locale = {}) {
+        return testing::runProcess(kProgram, arguments, outputs.path(), locale);
     }
 
     std::vector<std::string> argumentsOf(const OutputCase& c) const {
@@ -387,6 +387,71 @@ TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quendrel " QUENDREL_VERSION "\n");
+}
+
+// The command line speaks as the window does: English under an English locale,
+// Italian under any other, --lang (anywhere on the line) over both.
+TEST_F(CommandLineCommands, MessagesSpeakTheLanguageOfTheLocaleOrOfLang) {
+    const std::string missing = folder.file("none.raw");
+    const std::string englishMissing = "quendrel: " + missing + ": Cannot read the file: the file does not exist.\n";
+    const std::string italianMissing = "quendrel: " + missing + ": Impossibile leggere il file: il file non esiste.\n";
+    const std::string englishUsage = "quendrel: unknown option «--frob»\n"
+                                     "Use «quendrel --help» for the list of commands and options.\n";
+    const std::string italianUsage = "quendrel: opzione sconosciuta «--frob»\n"
+                                     "Usa «quendrel --help» per l'elenco dei comandi e delle opzioni.\n";
+    const struct {
+        const char* label;
+        std::vector<std::string> locale;
+        std::vector<std::string> lang; // put before the command and after it
+        bool english;
+    } cases[] = {
+        {"English locale", {"LANG=en_US.UTF-8"}, {}, true},
+        {"Italian locale", {"LANG=it_IT.UTF-8"}, {}, false},
+        {"C locale", {"LANG=C"}, {}, false},
+        {"no locale", {}, {}, false},
+        {"LC_ALL over LANG", {"LANG=it_IT.UTF-8", "LC_ALL=en_GB.UTF-8"}, {}, true},
+        {"--lang en over an Italian locale", {"LANG=it_IT.UTF-8"}, {"--lang", "en"}, true},
+        {"--lang=it over an English locale", {"LANG=en_US.UTF-8"}, {"--lang=it"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto with = [&c](std::vector<std::string> words, bool first) {
+            words.insert(first ? words.begin() : words.end(), c.lang.begin(), c.lang.end());
+            return words;
+        };
+        const testing::ProcessResult help = run(with({"--help"}, true), c.locale);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(c.english ? "Usage: quendrel" : "Uso: quendrel", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find(c.english ? "Exit status: 0 success" : "Stato di uscita: 0 riuscito"),
+                  std::string::npos);
+        for (const bool first : {true, false}) {
+            const testing::ProcessResult info = run(with({"info", "--map", missing}, first), c.locale);
+            EXPECT_EQ(info.status, 1);
+            EXPECT_EQ(info.err, c.english ? englishMissing : italianMissing);
+            const testing::ProcessResult usage = run(with({"convert", "--frob"}, first), c.locale);
+            EXPECT_EQ(usage.status, 2);
+            EXPECT_EQ(usage.err, c.english ? englishUsage : italianUsage);
+        }
+    }
+    // What info prints, and a reason built from parts (a mode's name, counts of cells).
+    const testing::ProcessResult info =
+        run({"info", "--map", mapPath("WorldRS.raw"), "--mode", "8bpp-text"}, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out.substr(0, info.out.find('\n')),
+              mapPath("WorldRS.raw") + ": 4096 bytes in 8BPP Text, 2048 cells");
+    EXPECT_NE(info.out.find("Sizes (columns × rows): "), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("\nPalettes: none, the 8BPP Text format does not record them\n"), std::string::npos)
+        << info.out;
+    const testing::ProcessResult tooShort = run({"convert", "--lang", "en", "--map", mapPath("WorldRS.raw"), "--size",
+                                                 "2x2", "--from", "4bpp", "--to", "8bpp", "-o", "out.raw"});
+    EXPECT_EQ(tooShort.status, 1);
+    EXPECT_EQ(tooShort.err, "quendrel: " + mapPath("WorldRS.raw") +
+                                ": The file has 4096 bytes, but the map of 2 × 2 cells needs 8 in 4BPP.\n");
+    // A language --lang does not know is a usage error, in the locale's language.
+    const testing::ProcessResult wrong = run({"info", "--lang", "fr", "--map", missing}, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "quendrel: unknown language \"fr\" for --lang (allowed: it, en)\n"
+                         "Use «quendrel --help» for the list of commands and options.\n");
 }
 
 TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {

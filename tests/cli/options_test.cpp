@@ -44,6 +44,37 @@ TEST(CommandLineOptions, EachCommandTakesItsOptions) {
     EXPECT_EQ(parse({"tiles.gif", "map.bin"}).invocation.map, "map.bin");
 }
 
+// --lang goes with the window and every command, before the command's name or
+// anywhere after it; the last one given counts, as the window's choice reads it.
+TEST(CommandLineOptions, LangGoesAnywhereWithEveryCommand) {
+    const struct {
+        std::vector<std::string> words;
+        Command command;
+        std::string language;
+    } cases[] = {
+        {{"--lang", "en"}, Command::Window, "en"},
+        {{"tiles.gif", "--lang=it", "map.raw"}, Command::Window, "it"},
+        {{"--lang", "en", "info", "--map", "m"}, Command::Info, "en"},
+        {{"--lang=en", "--lang", "it", "info", "--map", "m"}, Command::Info, "it"},
+        {{"info", "--map", "m", "--lang=en"}, Command::Info, "en"},
+        {{"convert", "--lang", "en", "--map", "m", "--from", "4bpp", "--to", "c", "-o", "x.c"}, Command::Convert, "en"},
+        {{"--lang", "it", "render", "--tileset", "t", "--map", "m", "-o", "x.png", "--lang", "en"},
+         Command::Render,
+         "en"},
+        {{"--lang", "en", "--help"}, Command::Help, ""},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = parse(c.words);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.invocation.command, c.command) << c.words.back();
+        EXPECT_EQ(parsed.invocation.language, c.language) << c.words.back();
+    }
+    // A window's files keep their places around it.
+    const Invocation window = parse({"tiles.gif", "--lang=it", "map.raw"}).invocation;
+    EXPECT_EQ(window.tileset, "tiles.gif");
+    EXPECT_EQ(window.map, "map.raw");
+}
+
 TEST(CommandLineOptions, HelpAndVersionWinOverAnythingBeforeTheEndOfOptions) {
     EXPECT_EQ(parse({"--help"}).invocation.command, Command::Help);
     EXPECT_EQ(parse({"render", "--frob", "-h"}).invocation.command, Command::Help);
@@ -88,6 +119,9 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
          "formato d'immagine sconosciuto per «png»: il nome deve finire in .png, .bmp, .gif o .jpg"},
         {{"convert", "--map", "m", "--from", "4bpp", "--to", "c", "-o", "map.h"},
          "«map.h» è il nome dell'intestazione che il sorgente C porta con sé: scegli un nome che finisca in .c"},
+        {{"info", "--map", "m", "--lang", "fr"}, "lingua sconosciuta \"fr\" per --lang (ammesse: it, en)"},
+        {{"--lang=EN"}, "lingua sconosciuta \"EN\" per --lang (ammesse: it, en)"},
+        {{"--lang"}, "l'opzione «--lang» vuole un valore"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.words);

@@ -21,16 +21,24 @@ struct ProcessResult {
 // Runs `program` with `arguments` in `folder` and waits for it, with the
 // environment of this process less every variable that names a display or a Qt
 // platform: what runs here runs without a screen whatever the caller's session.
+// The variables that choose a language are left out too, so that the program
+// speaks Italian whatever the caller's locale, unless `locale` sets them
+// ("LANG=en_US.UTF-8").
 inline ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                                const std::string& folder) {
+                                const std::string& folder, const std::vector<std::string>& locale = {}) {
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("QT_QPA_PLATFORM=")) {
+        bool kept = true;
+        for (const char* name :
+             {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
+            kept = kept && !entry.starts_with(name);
+        }
+        if (kept) {
             environment.push_back(entry);
         }
     }
+    environment.insert(environment.end(), locale.begin(), locale.end());
     std::vector<char*> env;
     for (std::string& e : environment) {
         env.push_back(e.data());
