@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps deps-test deps-format build run test test-sanitize fuzz bench format format-check install clean
+.PHONY: all deps deps-test deps-format build run test sanitize-build test-sanitize fuzz-build fuzz bench format format-check install clean
 
 all: build
 
@@ -41,8 +41,10 @@ $(SAN_BUILD)/build.ninja:
 	    -DQUENDREL_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
-test-sanitize: deps-test $(SAN_BUILD)/build.ninja
+sanitize-build: deps-test $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
@@ -53,8 +55,10 @@ $(FUZZ_BUILD)/build.ninja:
 
 # Each file reader's fuzz target for FUZZ_SECONDS, with ASan and UBSan; a crash
 # input is kept in $(FUZZ_BUILD)/fuzz-artifacts/.
-fuzz: deps $(FUZZ_BUILD)/build.ninja
+fuzz-build: deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
 	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
