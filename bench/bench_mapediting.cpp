@@ -84,13 +84,19 @@ void BM_Baseline_CopyDragPixels(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_CopyDragPixels)->Unit(benchmark::kMicrosecond);
 
-// The fill as the user starts it: Ctrl pressed over the map, then a right click.
+// The fill as the user starts it: a right click over the map with Ctrl held.
+// Each click must repaint the map's whole drawing area, or it was no fill (a
+// plain right click is a pick-up and repaints nothing there).
 void BM_CtrlRightClickFill(benchmark::State& state) {
     Loaded l(kWorldCols, kWorldRows);
+    Rect repainted;
     for (auto _ : state) {
-        l.form.Picture2.keyDown(kKeyControl, 0);
-        l.form.Picture2.mouseDown(kRightButton, 0, 100, 100);
-        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+        l.form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 100, 100);
+        repainted = l.form.Picture2.takeDirty();
+        benchmark::DoNotOptimize(repainted);
+    }
+    if (repainted.width < l.form.Picture2.scaleWidth() || repainted.height < l.form.Picture2.scaleHeight()) {
+        state.SkipWithError("the click did not repaint the whole map");
     }
     state.SetItemsProcessed(state.iterations() * kWorldCols * kWorldRows);
 }

@@ -195,15 +195,30 @@ void MapWriter::journalPixels(const Rect& area) {
     if (clipped.empty()) {
         return;
     }
+    // Each run of squares not kept yet along a row of squares is one patch, so a
+    // command that draws over a large area keeps it in a few long copies.
+    const Rect whole = bounds(picture);
+    const int firstTx = clipped.x / kTileSize;
+    const int lastTx = (clipped.right() - 1) / kTileSize;
     for (int ty = clipped.y / kTileSize; ty <= (clipped.bottom() - 1) / kTileSize; ++ty) {
-        for (int tx = clipped.x / kTileSize; tx <= (clipped.right() - 1) / kTileSize; ++tx) {
+        const auto square = [&](int tx) {
             const std::size_t i = static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_journalColumns) +
                                   static_cast<std::size_t>(tx);
-            if (i < m_journaled.size() && !m_journaled[i]) {
-                m_journaled[i] = true;
-                appendPatch(m_change.pixelsBefore, picture,
-                            Rect{kTileSize * tx, kTileSize * ty, kTileSize, kTileSize}.intersected(bounds(picture)));
+            return i < m_journaled.size() ? m_journaled.begin() + static_cast<std::ptrdiff_t>(i) : m_journaled.end();
+        };
+        int tx = firstTx;
+        while (tx <= lastTx) {
+            if (square(tx) == m_journaled.end() || *square(tx)) {
+                ++tx;
+                continue;
             }
+            const int runStart = tx;
+            for (; tx <= lastTx && square(tx) != m_journaled.end() && !*square(tx); ++tx) {
+                *square(tx) = true;
+            }
+            appendPatch(
+                m_change.pixelsBefore, picture,
+                Rect{kTileSize * runStart, kTileSize * ty, kTileSize * (tx - runStart), kTileSize}.intersected(whole));
         }
     }
 }

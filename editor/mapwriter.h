@@ -127,11 +127,14 @@ public:
     // so that one call undoes what the other did.
     void swapPixels(PixelPatches& patches);
 
+    // Keeps, while recording, what the 8 x 8 squares under `area` hold before
+    // they are first drawn over. Every drawing call does it for its own square;
+    // a command about to draw over a large area says so first, and its squares
+    // are kept in a few long copies instead of one copy a square.
+    void journalPixels(const Rect& area);
+
 private:
     void noteCell(int col, int row);
-    // Keeps, while recording, what the 8 x 8 squares under `area` hold before
-    // they are first drawn over.
-    void journalPixels(const Rect& area);
     void journalEverything();
     // The whole map picture changed.
     void notePicture();

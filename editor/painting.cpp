@@ -172,6 +172,7 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
         return;
     }
     const Brush brush = selectedBrush(form);
+    form.mapWriter.journalPixels({0, 0, kTileSize * (lastCol + 1), kTileSize * (lastRow + 1)});
     for (int c = 0; c <= lastCol; ++c) {
         for (int r = 0; r <= lastRow; ++r) {
             paintBrushAt(form, brush, c, r);
