@@ -4,7 +4,9 @@
 #include "toolkit/units.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace quendrel {
 
@@ -109,6 +111,72 @@ void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col
     if (!m_change.pixels.contains(drawn)) {
         m_change.pixels = m_change.pixels.united(drawn);
     }
+}
+
+void MapWriter::drawTileRow(const PictureView& tileset, int row, std::span<const RowTile> tiles) {
+    const Picture& src = tileset.image();
+    Picture& dest = m_picture.drawingSurface();
+    const bool inside = &src != &dest && std::all_of(tiles.begin(), tiles.end(), [&](const RowTile& t) {
+        return t.srcX >= 0 && t.srcY >= 0 && t.srcX + kTileSize <= src.width() && t.srcY + kTileSize <= src.height() &&
+               t.col >= 0;
+    });
+    if (!inside) {
+        for (const RowTile& t : tiles) {
+            drawTile(tileset, t.srcX, t.srcY, t.col, row, t.flipH, t.flipV);
+        }
+        return;
+    }
+    if (tiles.empty() || row < 0) {
+        return;
+    }
+    // A tile mirrored top to bottom covers a ninth line, its first one again (see Blt).
+    const bool ninthLine = std::any_of(tiles.begin(), tiles.end(), [](const RowTile& t) { return t.flipV; });
+    const int top = kTileSize * row;
+    const int lines = std::min(kTileSize + (ninthLine ? 1 : 0), dest.height() - top);
+    int left = dest.width();
+    int right = 0;
+    for (const RowTile& t : tiles) {
+        left = std::min(left, kTileSize * t.col);
+        right = std::max(right, std::min(dest.width(), kTileSize * t.col + kTileSize + (t.flipH ? 1 : 0)));
+    }
+    const Rect drawn = Rect{left, top, right - left, lines}.intersected(bounds(dest));
+    if (drawn.empty()) {
+        return;
+    }
+    if (m_recording) {
+        journalPixels(drawn);
+    }
+    for (int j = 0; j < lines; ++j) {
+        Rgb* out = dest.row(top + j);
+        for (const RowTile& t : tiles) {
+            if (j == kTileSize && !t.flipV) {
+                continue;
+            }
+            const int x = kTileSize * t.col;
+            const int width = std::min(kTileSize + (t.flipH ? 1 : 0), dest.width() - x);
+            if (width <= 0) {
+                continue;
+            }
+            const Rgb* in = src.row(t.srcY + (t.flipV ? std::max(0, kTileSize - 1 - j) : j)) + t.srcX;
+            Rgb* to = out + x;
+            if (width == kTileSize && !t.flipH) {
+                std::memcpy(to, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
+            } else if (width == kTileSize + 1) {
+                // Through a local copy, so that the compiler knows the two do not overlap.
+                std::array<Rgb, kTileSize> line;
+                std::memcpy(line.data(), in, sizeof line);
+                std::reverse(line.begin(), line.end());
+                std::memcpy(to, line.data(), sizeof line);
+                to[kTileSize] = in[0];
+            } else {
+                for (int i = 0; i < width; ++i) {
+                    to[i] = t.flipH ? in[i < kTileSize ? kTileSize - 1 - i : 0] : in[i];
+                }
+            }
+        }
+    }
+    m_picture.markDirty(drawn);
+    m_change.pixels = m_change.pixels.united(drawn);
 }
 
 void MapWriter::notePicture() {

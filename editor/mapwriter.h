@@ -81,6 +81,18 @@ public:
     // Draws one 8 x 8 tile of `tileset`, whose top-left pixel is (srcX, srcY),
     // into map cell (col, row), mirrored as asked (see Blt).
     void drawTile(const PictureView& tileset, int srcX, int srcY, int col, int row, bool flipH, bool flipV);
+    // One tile of a map row for drawTileRow.
+    struct RowTile {
+        int srcX = 0; // the tile's top-left pixel in the tileset
+        int srcY = 0;
+        int col = 0;
+        bool flipH = false;
+        bool flipV = false;
+    };
+    // Draws the tiles of map row `row`, given left to right, from `tileset`: the
+    // same pixels as drawTile for each in turn (a mirrored tile's extra column and
+    // row included), written a line of the picture at a time across the row.
+    void drawTileRow(const PictureView& tileset, int row, std::span<const RowTile> tiles);
     // Empties the map picture to its background.
     void clearPicture();
     // Empties the 8 x 8 square of cell (col, row) to the picture's background.

@@ -4,6 +4,7 @@
 #include "toolkit/units.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quendrel {
 
@@ -95,6 +96,30 @@ bool redrawCell(Form1& form, int col, int row) {
     return true;
 }
 
+void redrawRow(Form1& form, int row) {
+    if (paletteColoursShown(form)) {
+        // Each tile is coloured in a scratch picture of its own palette in turn.
+        for (int c = 0; c < form.tileMap.columns(); ++c) {
+            redrawCell(form, c, row);
+        }
+        return;
+    }
+    const bool flips = modeHoldsFlips(form.mapMode);
+    std::vector<MapWriter::RowTile> tiles;
+    tiles.reserve(static_cast<std::size_t>(std::max(0, form.tileMap.columns())));
+    for (int c = 0; c < form.tileMap.columns(); ++c) {
+        const MapCell cell = form.tileMap.cellOrUnset(c, row);
+        if (cell.tileState() != TileState::Set) {
+            continue;
+        }
+        if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
+            tiles.push_back(
+                {kTileSize * source->col, kTileSize * source->row, c, flips && cell.flipH(), flips && cell.flipV()});
+        }
+    }
+    form.mapWriter.drawTileRow(form.picPart, row, tiles);
+}
+
 void showNewColours(Form1& form) {
     ++form.viewGeneration;
     redrawMapFromCells(form);
@@ -103,9 +128,7 @@ void showNewColours(Form1& form) {
 void redrawMapFromCells(Form1& form) {
     form.mapWriter.clearPicture();
     for (int r = 0; r < form.tileMap.rows(); ++r) {
-        for (int c = 0; c < form.tileMap.columns(); ++c) {
-            redrawCell(form, c, r);
-        }
+        redrawRow(form, r);
     }
 }
 

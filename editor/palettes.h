@@ -49,5 +49,8 @@ void redrawMapFromCells(Form1& form);
 // Draws the cell (col, row) again; a cell without a tile the tileset has stays as
 // it is, and false is returned.
 bool redrawCell(Form1& form, int col, int row);
+// Draws the cells of map row `row` again, as redrawCell does each from left to
+// right.
+void redrawRow(Form1& form, int row);
 
 } // namespace quendrel

@@ -139,9 +139,7 @@ void applyMap(Form1& form, const DecodedMap& map) {
     });
     form.mapWriter.setCells(map.columns, map.rows, map.cells);
     for (int v = 0; v < map.rows; ++v) {
-        for (int u = 0; u < map.columns; ++u) {
-            redrawCell(form, u, v);
-        }
+        redrawRow(form, v);
     }
 }
 

@@ -167,5 +167,58 @@ TEST_F(MapWriterChanges, EightBppPaintsAndRecordsUnflipped) {
     expectCell(3, 2, "16", "0", "C");
 }
 
+// A row drawn a line at a time gives exactly the pixels of its tiles drawn one
+// by one, over a picture whose every pixel differs, so that a pixel written by
+// the wrong tile, in the wrong order or not at all shows: mirrored tiles whose
+// extra column and line reach the next cells, gaps where no tile is drawn, the
+// picture's last column (255 pixels hold 31 cells and 7 pixels) and its last row.
+TEST_F(MapWriterChanges, ARowDrawnLineByLineEqualsItsTilesDrawnOneByOne) {
+    using RowTile = MapWriter::RowTile;
+    struct Case {
+        const char* what;
+        int row;
+        std::vector<RowTile> tiles;
+    };
+    const auto tile = [](int number, int col, bool h, bool v) {
+        return RowTile{8 * (number % 16), 8 * (number / 16), col, h, v};
+    };
+    const std::vector<Case> cases = {
+        {"plain tiles side by side", 2, {tile(1, 0, false, false), tile(2, 1, false, false), tile(3, 2, false, false)}},
+        {"every flip, each spilling into the next",
+         5,
+         {tile(17, 3, true, false), tile(18, 4, false, true), tile(19, 5, true, true), tile(20, 6, false, false)}},
+        {"gaps between mirrored tiles",
+         7,
+         {tile(40, 0, true, true), tile(41, 2, true, true), tile(42, 9, false, true)}},
+        {"the picture's last column", 11, {tile(7, 30, true, false), tile(8, 31, true, true)}},
+        {"the picture's last row", 19, {tile(9, 0, false, true), tile(10, 1, true, true), tile(11, 31, false, false)}},
+        {"an empty row", 4, {}},
+    };
+    Picture noise = form.Picture2.image();
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.row(y)[x] = static_cast<Rgb>(0x01000000u + 7919u * static_cast<unsigned>(x + 1000 * y));
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.Picture2.drawingSurface() = noise;
+        for (const RowTile& t : c.tiles) {
+            form.mapWriter.drawTile(form.picPart, t.srcX, t.srcY, t.col, c.row, t.flipH, t.flipV);
+        }
+        const Picture oneByOne = form.Picture2.image();
+        form.Picture2.drawingSurface() = noise;
+        form.mapWriter.startRecording();
+        form.mapWriter.drawTileRow(form.picPart, c.row, c.tiles);
+        MapChange change = form.mapWriter.takeChange();
+        EXPECT_TRUE(form.Picture2.image() == oneByOne);
+        EXPECT_EQ(change.pixels.empty(), c.tiles.empty());
+        // What the row drew over comes back whole.
+        form.mapWriter.swapPixels(change.pixelsBefore);
+        EXPECT_TRUE(form.Picture2.image() == noise);
+        form.mapWriter.takeChange(); // what the swap repainted is no part of the next case
+    }
+}
+
 } // namespace
 } // namespace quendrel
