@@ -76,7 +76,7 @@ void rememberWindowPlace(const QMainWindow& window) {
 void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient) {
     const QRect inner = window.geometry();
     // Before the window shows, its frame is not known yet and counts as none.
-    const QRect frame = window.frameGeometry();
+    QRect frame = window.frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) {
         screen = window.screen();
@@ -85,8 +85,16 @@ void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defau
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
+    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    if (margins.isNull() && !window.testAttribute(Qt::WA_DontShowOnScreen) &&
+        QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // An X11 window manager frames the window only after it shows, and some
+        // put the frame where the window was asked to be, pushing the window down
+        // by its title bar: room is left for a usual frame until it is known.
+        margins = QMargins(4, 32, 4, 8);
+        frame = inner.marginsAdded(margins);
+    }
     const QSize room = available.size().shrunkBy(margins) - QSize(0, window.menuBar()->sizeHint().height());
     client.setMinimumSize(defaultClient.boundedTo(room).expandedTo(QSize(1, 1)));
     if (window.isMaximized() || window.isFullScreen()) {
