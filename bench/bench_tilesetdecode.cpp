@@ -30,7 +30,7 @@ public:
     PictureLoad loadPicture(const std::string& path) override { return imaging::loadPicture(path); }
 };
 
-enum class Kind { TruecolourPng, PalettePng, Gif };
+enum class Kind { TruecolourPng, PalettePng, Gif, Jpeg };
 
 struct TilesetCase {
     const char* name;
@@ -42,7 +42,7 @@ struct TilesetCase {
 const TilesetCase kCases[] = {
     {"rgb256x1024.png", Kind::TruecolourPng, 256, 1024}, {"pal256x1024.png", Kind::PalettePng, 256, 1024},
     {"pal256x1024.gif", Kind::Gif, 256, 1024},           {"rgb4096x4096.png", Kind::TruecolourPng, 4096, 4096},
-    {"pal4096x4096.gif", Kind::Gif, 4096, 4096},
+    {"pal4096x4096.gif", Kind::Gif, 4096, 4096},         {"rgb4096x4096.jpg", Kind::Jpeg, 4096, 4096},
 };
 
 // Tile graphics of 256 colours: each tile a different run through the palette.

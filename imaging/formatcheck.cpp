@@ -160,6 +160,35 @@ StructureCheck checkGif(const std::uint8_t* d, std::size_t size) {
     }
 }
 
+// The components count of the first frame header (SOF0 ... SOF15, apart from
+// DHT, JPG and DAC, which share the range) before the first scan, or 0.
+int jpegFrameComponents(const std::uint8_t* d, std::size_t size) {
+    for (std::size_t pos = 2; pos + 4 <= size;) {
+        if (d[pos] != 0xFF) {
+            return 0; // segments follow one another straight away up to the first scan
+        }
+        const std::uint8_t marker = d[pos + 1];
+        if (marker == 0xFF) {
+            ++pos; // a fill byte
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) {
+            return 0;
+        }
+        const std::size_t length = be16(d + pos + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            // length, precision, height, width, then the count
+            return length >= 8 && pos + 2 + 8 <= size ? d[pos + 2 + 7] : 0;
+        }
+        if (length < 2) {
+            return 0;
+        }
+        pos += 2 + length;
+    }
+    return 0;
+}
+
 StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
     std::size_t pos = 2; // after SOI
     int scans = 0;
@@ -321,7 +350,11 @@ DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::s
             return {static_cast<std::int32_t>(le32(data + 18)), height < 0 ? -height : height};
         }
         break;
-    case PictureFormat::Jpeg:
+    case PictureFormat::Jpeg: {
+        DeclaredSize jpeg;
+        jpeg.jpegComponents = jpegFrameComponents(data, size);
+        return jpeg;
+    }
     case PictureFormat::Unknown:
         break;
     }

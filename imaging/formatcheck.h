@@ -18,13 +18,16 @@ bool plausibleHeader(PictureFormat format, const std::uint8_t* data, std::size_t
 
 // The pixel size a PNG, GIF or BMP header declares, read without a decoder so that a
 // huge claim is refused before anything is allocated; 0 × 0 when it cannot be told
-// (JPEG, or a header too short). `bytesPerPixel` is what Qt's decoder allocates for
-// each: 8 for a PNG of 16-bit colour (it decodes to 64-bit pixels and refuses to
-// pass its allocation limit), 4 for the rest.
+// (a JPEG, whose size Qt's reader tells, or a header too short). `bytesPerPixel` is
+// what Qt's decoder allocates for each: 8 for a PNG of 16-bit colour (it decodes to
+// 64-bit pixels and refuses to pass its allocation limit), 4 for the rest.
+// `jpegComponents` is the colour components of a JPEG's first frame header (1 grey,
+// 3 colour, 4 CMYK), 0 when there is none before the first scan.
 struct DeclaredSize {
     std::int64_t width = 0;
     std::int64_t height = 0;
     int bytesPerPixel = 4;
+    int jpegComponents = 0;
 };
 DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::size_t size);
 

@@ -296,8 +296,12 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         // A 32-bit picture is offered the pixels it ends in to be read into, so that
         // it is never held twice; a reader that wants other memory takes its own.
         // Qt's JPEG reader can announce a format outside the enumeration for a damaged
-        // header, so it is not asked: a JPEG is read into memory of its own.
-        const QImage::Format announced = format == PictureFormat::Jpeg ? QImage::Format_Invalid : reader.imageFormat();
+        // header, so it is not asked: a colour JPEG (three components) is what it
+        // decodes to 32-bit pixels.
+        const QImage::Format announced =
+            format != PictureFormat::Jpeg
+                ? reader.imageFormat()
+                : (declared.jpegComponents == 3 ? QImage::Format_RGB32 : QImage::Format_Invalid);
         if (isPlain32Bit(announced) && !header.isEmpty()) {
             own = Picture(header.width(), header.height());
             image = QImage(reinterpret_cast<uchar*>(own.row(0)), header.width(), header.height(),

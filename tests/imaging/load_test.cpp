@@ -859,5 +859,36 @@ TEST_F(ImagingLoad, AJpegWithADamagedHeaderIsReadOrRefused) {
     }
 }
 
+// A colour JPEG is decoded straight into the picture it ends in; grey and
+// progressive ones too come out exactly as Qt's own reader decodes them.
+TEST_F(ImagingLoad, JpegsComeOutAsQtDecodesThem) {
+    const QImage ramp = rampImage(61, 43);
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(ramp));
+    }
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"colour", encodeWithQt(ramp, "jpeg", 80)},
+        {"progressive", progressive},
+        {"grey", encodeWithQt(ramp.convertToFormat(QImage::Format_Grayscale8), "jpeg", 80)},
+    };
+    for (const auto& [what, jpeg] : cases) {
+        SCOPED_TRACE(what);
+        const Picture expected = toPicture(QImage::fromData(jpeg, "jpeg"));
+        const PictureLoad fromBytes = loadBytes(jpeg);
+        ASSERT_TRUE(fromBytes.ok()) << fromBytes.detail;
+        EXPECT_EQ(fromBytes.picture, expected);
+        int width = -1;
+        int height = -1;
+        const PictureLoad pngRoute = LoadPngPicture(write("tiles.jpg", jpeg), width, height, 0x00FFFFFF, false);
+        ASSERT_TRUE(pngRoute.ok()) << pngRoute.detail;
+        EXPECT_EQ(pngRoute.picture, expected);
+    }
+}
+
 } // namespace
 } // namespace quendrel::imaging
