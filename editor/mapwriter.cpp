@@ -16,6 +16,10 @@ constexpr std::size_t kPatchHeader = 4;
 
 Rect bounds(const Picture& picture) { return {0, 0, picture.width(), picture.height()}; }
 
+// The source pixel of pixel i (0 ... 8) of a tile's line: mirrored, 9 pixels
+// from 8, the line back to front and then its first pixel again (see Blt).
+constexpr int mirroredSource(int i, bool mirrored) { return !mirrored ? i : (i < kTileSize ? kTileSize - 1 - i : 0); }
+
 void appendHeader(PixelPatches& out, const Rect& r) {
     out.insert(out.end(),
                {static_cast<Rgb>(r.x), static_cast<Rgb>(r.y), static_cast<Rgb>(r.width), static_cast<Rgb>(r.height)});
@@ -115,10 +119,9 @@ void MapWriter::drawTile(const PictureView& tileset, int srcX, int srcY, int col
 
 void MapWriter::drawTileRow(const PictureView& tileset, int row, std::span<const RowTile> tiles) {
     const Picture& src = tileset.image();
-    Picture& dest = m_picture.drawingSurface();
-    const bool inside = &src != &dest && std::all_of(tiles.begin(), tiles.end(), [&](const RowTile& t) {
-        return t.srcX >= 0 && t.srcY >= 0 && t.srcX + kTileSize <= src.width() && t.srcY + kTileSize <= src.height() &&
-               t.col >= 0;
+    const bool inside = &src != &m_picture.image() && std::all_of(tiles.begin(), tiles.end(), [&](const RowTile& t) {
+        return t.col >= 0 && t.srcX >= 0 && t.srcY >= 0 && t.srcX + kTileSize <= src.width() &&
+               t.srcY + kTileSize <= src.height();
     });
     if (!inside) {
         for (const RowTile& t : tiles) {
@@ -126,6 +129,53 @@ void MapWriter::drawTileRow(const PictureView& tileset, int row, std::span<const
         }
         return;
     }
+    drawRowLines(row, tiles, [&src](const RowTile& t, int srcRow, Rgb* to, int width) {
+        const Rgb* in = src.row(srcRow) + t.srcX;
+        if (width == kTileSize && !t.flipH) {
+            std::memcpy(to, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
+        } else if (width == kTileSize + 1) {
+            // Through a local copy, so that the compiler knows the two do not overlap.
+            std::array<Rgb, kTileSize> line;
+            std::memcpy(line.data(), in, sizeof line);
+            std::reverse(line.begin(), line.end());
+            std::memcpy(to, line.data(), sizeof line);
+            to[kTileSize] = in[0];
+        } else {
+            for (int i = 0; i < width; ++i) {
+                to[i] = in[mirroredSource(i, t.flipH)];
+            }
+        }
+    });
+}
+
+bool MapWriter::drawIndexedTileRow(const ColourIndexes& indexes, int row, std::span<const RowTile> tiles) {
+    const bool inside = std::all_of(tiles.begin(), tiles.end(), [&](const RowTile& t) {
+        return t.colours != nullptr && t.col >= 0 && t.srcX >= 0 && t.srcY >= 0 &&
+               t.srcX + kTileSize <= indexes.width && t.srcY + kTileSize <= indexes.height;
+    });
+    if (!inside) {
+        return false;
+    }
+    const std::uint8_t* const first = indexes.indexes.data();
+    const auto stride = static_cast<std::size_t>(indexes.width);
+    drawRowLines(row, tiles, [&](const RowTile& t, int srcRow, Rgb* to, int width) {
+        const std::uint8_t* from = first + static_cast<std::size_t>(srcRow) * stride + static_cast<std::size_t>(t.srcX);
+        const Rgb* colours = t.colours;
+        if (width == kTileSize && !t.flipH) {
+            for (int i = 0; i < kTileSize; ++i) {
+                to[i] = colours[from[i]];
+            }
+        } else {
+            for (int i = 0; i < width; ++i) {
+                to[i] = colours[from[mirroredSource(i, t.flipH)]];
+            }
+        }
+    });
+    return true;
+}
+
+template <class PutLine> void MapWriter::drawRowLines(int row, std::span<const RowTile> tiles, PutLine putLine) {
+    Picture& dest = m_picture.drawingSurface();
     if (tiles.empty() || row < 0) {
         return;
     }
@@ -157,22 +207,7 @@ void MapWriter::drawTileRow(const PictureView& tileset, int row, std::span<const
             if (width <= 0) {
                 continue;
             }
-            const Rgb* in = src.row(t.srcY + (t.flipV ? std::max(0, kTileSize - 1 - j) : j)) + t.srcX;
-            Rgb* to = out + x;
-            if (width == kTileSize && !t.flipH) {
-                std::memcpy(to, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
-            } else if (width == kTileSize + 1) {
-                // Through a local copy, so that the compiler knows the two do not overlap.
-                std::array<Rgb, kTileSize> line;
-                std::memcpy(line.data(), in, sizeof line);
-                std::reverse(line.begin(), line.end());
-                std::memcpy(to, line.data(), sizeof line);
-                to[kTileSize] = in[0];
-            } else {
-                for (int i = 0; i < width; ++i) {
-                    to[i] = t.flipH ? in[i < kTileSize ? kTileSize - 1 - i : 0] : in[i];
-                }
-            }
+            putLine(t, t.srcY + (t.flipV ? std::max(0, kTileSize - 1 - j) : j), out + x, width);
         }
     }
     m_picture.markDirty(drawn);

@@ -2,6 +2,7 @@
 
 #include "editor/tilemap.h"
 #include "toolkit/controls.h"
+#include "toolkit/picturefile.h"
 #include "toolkit/units.h"
 
 #include <optional>
@@ -88,11 +89,15 @@ public:
         int col = 0;
         bool flipH = false;
         bool flipV = false;
+        const Rgb* colours = nullptr; // drawing from colour indexes: the colour of each
     };
     // Draws the tiles of map row `row`, given left to right, from `tileset`: the
     // same pixels as drawTile for each in turn (a mirrored tile's extra column and
     // row included), written a line of the picture at a time across the row.
     void drawTileRow(const PictureView& tileset, int row, std::span<const RowTile> tiles);
+    // The same from a tileset's colour indexes, each tile in its own colours. False,
+    // drawing nothing, when a tile reaches past the indexes.
+    bool drawIndexedTileRow(const ColourIndexes& indexes, int row, std::span<const RowTile> tiles);
     // Empties the map picture to its background.
     void clearPicture();
     // Empties the 8 x 8 square of cell (col, row) to the picture's background.
@@ -147,6 +152,10 @@ public:
 
 private:
     void noteCell(int col, int row);
+    // Draws the tiles of a row a line at a time; putLine(tile, sourceRow, to, width)
+    // writes the `width` pixels (8, or 9 mirrored, fewer at the picture's edge) the
+    // tile's line from that row of the tileset gives.
+    template <class PutLine> void drawRowLines(int row, std::span<const RowTile> tiles, PutLine putLine);
     void journalEverything();
     // The whole map picture changed.
     void notePicture();

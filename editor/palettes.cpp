@@ -14,11 +14,11 @@ int paletteRowOf(const Form1& form, int palette) {
     return modeHoldsPalettes(form.mapMode) ? std::clamp(palette, 0, 15) : -1;
 }
 
-TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
-    if (!paletteColoursShown(form)) {
-        return {form.picPart, srcX, srcY};
-    }
-    const ColourIndexes& indexes = form.tilesetColours;
+namespace {
+
+// The colour each index of the tileset shows in palette row `paletteRow` (-1: the
+// 256-colour modes), worked out once for each row.
+const std::array<Rgb, 256>& indexColours(Form1& form, int paletteRow) {
     const auto table = static_cast<std::size_t>(paletteRow < 0 ? 16 : paletteRow);
     std::array<Rgb, 256>& colourOf = form.colourOfIndex[table];
     if (!form.colourOfIndexKnown[table]) {
@@ -28,6 +28,17 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
         }
         form.colourOfIndexKnown[table] = true;
     }
+    return colourOf;
+}
+
+} // namespace
+
+TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
+    if (!paletteColoursShown(form)) {
+        return {form.picPart, srcX, srcY};
+    }
+    const ColourIndexes& indexes = form.tilesetColours;
+    const std::array<Rgb, 256>& colourOf = indexColours(form, paletteRow);
     PictureView& tile = form.colouredTile;
     Picture& out = tile.drawingSurface();
     const bool inside =
@@ -97,14 +108,8 @@ bool redrawCell(Form1& form, int col, int row) {
 }
 
 void redrawRow(Form1& form, int row) {
-    if (paletteColoursShown(form)) {
-        // Each tile is coloured in a scratch picture of its own palette in turn.
-        for (int c = 0; c < form.tileMap.columns(); ++c) {
-            redrawCell(form, c, row);
-        }
-        return;
-    }
     const bool flips = modeHoldsFlips(form.mapMode);
+    const bool coloured = paletteColoursShown(form);
     std::vector<MapWriter::RowTile> tiles;
     tiles.reserve(static_cast<std::size_t>(std::max(0, form.tileMap.columns())));
     for (int c = 0; c < form.tileMap.columns(); ++c) {
@@ -113,11 +118,21 @@ void redrawRow(Form1& form, int row) {
             continue;
         }
         if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
-            tiles.push_back(
-                {kTileSize * source->col, kTileSize * source->row, c, flips && cell.flipH(), flips && cell.flipV()});
+            const Rgb* colours =
+                coloured ? indexColours(form, paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0)).data()
+                         : nullptr;
+            tiles.push_back({kTileSize * source->col, kTileSize * source->row, c, flips && cell.flipH(),
+                             flips && cell.flipV(), colours});
         }
     }
-    form.mapWriter.drawTileRow(form.picPart, row, tiles);
+    if (!coloured) {
+        form.mapWriter.drawTileRow(form.picPart, row, tiles);
+    } else if (!form.mapWriter.drawIndexedTileRow(form.tilesetColours, row, tiles)) {
+        // A tile past the indexes: each in turn, as a single cell is drawn.
+        for (int c = 0; c < form.tileMap.columns(); ++c) {
+            redrawCell(form, c, row);
+        }
+    }
 }
 
 void showNewColours(Form1& form) {

@@ -1,5 +1,6 @@
 #include "editor/mapsize.h"
 #include "editor/painting.h"
+#include "editor/palettes.h"
 #include "editor/undo.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
@@ -217,6 +218,47 @@ TEST_F(MapWriterChanges, ARowDrawnLineByLineEqualsItsTilesDrawnOneByOne) {
         form.mapWriter.swapPixels(change.pixelsBefore);
         EXPECT_TRUE(form.Picture2.image() == noise);
         form.mapWriter.takeChange(); // what the swap repainted is no part of the next case
+    }
+}
+
+// The whole map drawn again row by row gives what drawing each cell in turn
+// gives, plain and in palette colours, with every flip, a palette per cell, empty
+// cells, a tile the tileset lacks and the picture's last column and row.
+TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
+    ColourIndexes indexes;
+    indexes.width = form.picPart.image().width();
+    indexes.height = form.picPart.image().height();
+    for (int y = 0; y < indexes.height; ++y) {
+        for (int x = 0; x < indexes.width; ++x) {
+            indexes.indexes.push_back(static_cast<std::uint8_t>((7 * x + 13 * y) % 256));
+        }
+    }
+    indexes.table.assign(256, rgb(0, 0, 0));
+    useTilesetColours(form, indexes);
+    std::vector<Rgb> palette;
+    for (int i = 0; i < 256; ++i) {
+        palette.push_back(rgb(i, 255 - i, (31 * i) % 256));
+    }
+    setPaletteColours(form, palette);
+    for (int r = 0; r <= form.MapMaxRow; ++r) {
+        for (int c = 0; c <= form.MapMaxCol; ++c) {
+            const int k = c + 32 * r;
+            MapCell cell = k % 11 == 0 ? MapCell{} : MapCell{}.withTile(k % 7 == 0 ? 900 : k % 256);
+            form.mapWriter.setCell(c, r, cell.withPalette(k % 16).withFlip(k % 3 == 1, k % 5 < 2));
+        }
+    }
+    for (const bool coloured : {false, true}) {
+        SCOPED_TRACE(coloured ? "palette colours" : "plain");
+        form.mnuMostraColori.checked = coloured;
+        redrawMapFromCells(form);
+        const Picture byRows = form.Picture2.image();
+        form.mapWriter.clearPicture();
+        for (int r = 0; r <= form.MapMaxRow; ++r) {
+            for (int c = 0; c <= form.MapMaxCol; ++c) {
+                redrawCell(form, c, r);
+            }
+        }
+        EXPECT_TRUE(form.Picture2.image() == byRows);
     }
 }
 
