@@ -137,6 +137,11 @@ void markSaved(Form1& form, const std::string& path) {
     refreshDocument(form);
 }
 
+void forgetDocumentFile(Form1& form) {
+    form.document.path.clear();
+    refreshDocument(form);
+}
+
 void refreshEditMenu(Form1& form) {
     const auto caption = [](const char* verb, const char* name) {
         return *name == '\0' ? std::string(verb) : std::string(verb) + " " + name;

@@ -56,6 +56,9 @@ bool redoStep(Form1& form);
 bool hasUnsavedChanges(const Form1& form);
 // The map has just been saved to, or opened from, `path`.
 void markSaved(Form1& form, const std::string& path);
+// The map is no copy of any file any more (a file that could not be read was
+// loaded all the same): it has no name, and its changes are unsaved.
+void forgetDocumentFile(Form1& form);
 
 // The captions and states that show the history and the document: "Annulla
 // pittura", "Ripeti riempimento", and the title "Quendrel - nome.raw*".

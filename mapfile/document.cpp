@@ -99,10 +99,20 @@ void mnuApriTilemap_Click(Form1& form) {
 bool openMapFile(Form1& form, const std::string& path) {
     form.CommonDialog3.fileName = path;
     form.CommonDialog3.fileTitle = fileTitleOf(path);
-    if (!offerTheFilesSize(form, path) || !CaricaRawFile(form, path)) {
+    if (!offerTheFilesSize(form, path)) {
+        return false;
+    }
+    const MapFileLoad load = loadMapFile(form, path);
+    if (load == MapFileLoad::Declined) {
         return false;
     }
     endStep(form); // the map read is the step; the state after it is the file's
+    if (load == MapFileLoad::WithoutTheFile) {
+        // Nothing of the file is in the map: the map is no copy of it, and a save
+        // asks where to go rather than writing over a file it never read.
+        forgetDocumentFile(form);
+        return true;
+    }
     markSaved(form, path);
     noteRecentFile(form, path);
     return true;

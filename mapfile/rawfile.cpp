@@ -156,7 +156,7 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
     return true;
 }
 
-bool loadFile(Form1& form, const std::string& Filename, MapMode mode) {
+MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
     const std::size_t cells = form.MapMaxCol < 0 || form.MapMaxRow < 0
                                   ? 0
                                   : static_cast<std::size_t>(form.MapMaxCol + 1) * (form.MapMaxRow + 1);
@@ -166,7 +166,10 @@ bool loadFile(Form1& form, const std::string& Filename, MapMode mode) {
     if (error != 0) {
         bytes.clear();
     }
-    return loadBytes(form, bytes, mode, error);
+    if (!loadBytes(form, bytes, mode, error)) {
+        return MapFileLoad::Declined;
+    }
+    return error == 0 ? MapFileLoad::FromTheFile : MapFileLoad::WithoutTheFile;
 }
 
 } // namespace
@@ -181,9 +184,15 @@ bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) {
     return saveInMode(form, Filename, MapMode::EightBpp);
 }
 
-bool CaricaRawFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
+bool CaricaRawFile(Form1& form, const std::string& Filename) {
+    return loadFile(form, Filename, form.mapMode) != MapFileLoad::Declined;
+}
 
-bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) { return loadFile(form, Filename, MapMode::EightBpp); }
+bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) {
+    return loadFile(form, Filename, MapMode::EightBpp) != MapFileLoad::Declined;
+}
+
+MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
     return loadBytes(form, bytes, form.mapMode, 0);

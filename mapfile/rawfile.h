@@ -25,6 +25,11 @@ bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
 // the map now holds the file.
 bool CaricaRawFile(Form1& form, const std::string& Filename);
 bool CaricaRawFile8bpp(Form1& form, const std::string& Filename);
+// How CaricaRawFile ended, for a caller that keeps the map's file: the user may
+// say yes to a file that could not be read at all, and then the map holds
+// nothing of it.
+enum class MapFileLoad { Declined, FromTheFile, WithoutTheFile };
+MapFileLoad loadMapFile(Form1& form, const std::string& Filename);
 // The same from bytes already in memory, in the mode the menu says.
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
 

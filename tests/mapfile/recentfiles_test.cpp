@@ -131,5 +131,37 @@ TEST_F(RecentFiles, AMapWithoutATilesetIsToldWhatToDoFirst) {
     EXPECT_EQ(w.form.StatusBar1.panels[2], "dropped.PNG");
 }
 
+// A map file that cannot be read at all, loaded all the same, empties the map but
+// is not taken as the map's file: the window has no name for it, its changes are
+// unsaved, and a save asks where to go instead of writing over the last map.
+TEST_F(RecentFiles, AFileThatCannotBeReadIsNotTakenAsTheMapsFile) {
+    const std::string kept = map("a.raw", 5);
+    const Bytes before = testing::readAll(kept);
+    for (const std::string& unreadable : {folder.file("gone.raw"), folder.path()}) {
+        SCOPED_TRACE(unreadable);
+        testing::Window w;
+        w.platform.dialogAnswers.push_back(tileset(w, "sheet.gif"));
+        w.form.mnuApriTileset.click();
+        ASSERT_TRUE(openChosenFile(w.form, kept));
+        ASSERT_EQ(w.form.caption, "Quendrel - a.raw");
+        w.platform.messages.clear();
+        w.platform.messageAnswers = {MessageAnswer::Yes}; // load it all the same
+        w.platform.dialogAnswers.push_back(unreadable);
+        w.form.mnuApriTilemap.click();
+        ASSERT_EQ(w.platform.messages.size(), 1u);
+        EXPECT_EQ(w.platform.messages[0].text.rfind(kLoadQuestion, 0), 0u);
+        EXPECT_NE(w.form.MapTiles.at(3, 3), "5");
+        EXPECT_EQ(w.form.caption, "Quendrel - Senza titolo*");
+        w.platform.dialogs.clear();
+        w.form.mnuSaveTilemap.click(); // the dialog, cancelled
+        ASSERT_EQ(w.platform.dialogs.size(), 1u);
+        EXPECT_TRUE(w.platform.dialogs[0].save);
+        EXPECT_EQ(testing::readAll(kept), before);
+        for (const MenuItem& item : w.form.mnuRecente) {
+            EXPECT_TRUE(!item.visible || item.caption.find("gone.raw") == std::string::npos) << item.caption;
+        }
+    }
+}
+
 } // namespace
 } // namespace quendrel
