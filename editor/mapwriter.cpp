@@ -165,6 +165,11 @@ bool MapWriter::drawIndexedTileRow(const ColourIndexes& indexes, int row, std::s
             for (int i = 0; i < kTileSize; ++i) {
                 to[i] = colours[from[i]];
             }
+        } else if (width == kTileSize + 1) {
+            for (int i = 0; i < kTileSize; ++i) {
+                to[i] = colours[from[kTileSize - 1 - i]];
+            }
+            to[kTileSize] = colours[from[0]];
         } else {
             for (int i = 0; i < width; ++i) {
                 to[i] = colours[from[mirroredSource(i, t.flipH)]];
