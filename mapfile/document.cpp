@@ -36,7 +36,12 @@ bool saveTo(Form1& form, const std::string& path) {
 } // namespace
 
 bool saveDocumentAs(Form1& form) {
-    // The dialog keeps its last name for next time, but a cancel still saves nothing.
+    // The dialog starts at the map's own file when it has one, or else at the name
+    // it was last given; a cancel still saves nothing.
+    if (!form.document.path.empty()) {
+        form.CommonDialog4.fileName = form.document.path;
+        form.CommonDialog4.fileTitle = fileTitleOf(form.document.path);
+    }
     if (!form.platform.showSaveDialog(form.CommonDialog4)) {
         return false;
     }

@@ -163,5 +163,21 @@ TEST_F(RecentFiles, AFileThatCannotBeReadIsNotTakenAsTheMapsFile) {
     }
 }
 
+// "Salva TileMap con nome…" starts at the map's own file, wherever it was opened
+// from; a map without a file starts where the dialog was last left.
+TEST_F(RecentFiles, SaveAsStartsAtTheMapsOwnFile) {
+    testing::Window w;
+    w.platform.dialogAnswers.push_back(tileset(w, "sheet.gif"));
+    w.form.mnuApriTileset.click();
+    w.form.CommonDialog4.fileName = "/elsewhere/last.raw";
+    w.form.mnuSaveTilemapAs.click(); // cancelled
+    EXPECT_EQ(w.form.CommonDialog4.fileName, "/elsewhere/last.raw");
+    const std::string opened = map("opened.raw", 2);
+    ASSERT_TRUE(openChosenFile(w.form, opened));
+    w.form.mnuSaveTilemapAs.click(); // cancelled
+    EXPECT_EQ(w.form.CommonDialog4.fileName, opened);
+    EXPECT_EQ(w.form.CommonDialog4.fileTitle, "opened.raw");
+}
+
 } // namespace
 } // namespace quendrel
