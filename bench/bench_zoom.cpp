@@ -8,9 +8,9 @@
 #include "app/face/windowgrowth.h"
 #include "app/layout.h"
 #include "bench/benchsupport.h"
+#include "bench/widgets.h"
 #include "editor/painting.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -21,18 +21,6 @@ namespace {
 using namespace quendrel;
 
 constexpr int kZoom = 8;
-
-// Widgets need an application: one for the whole run, on the offscreen platform
-// unless another is asked for, made before the first widget.
-void needWidgets() {
-    static int argc = 1;
-    static char name[] = "bench_zoom";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static const QApplication app(argc, argv);
-}
 
 // The map container's size in a window maximised on a 2560 x 1600 screen.
 QSize largestContainer() {
@@ -45,7 +33,7 @@ QSize largestContainer() {
 // The map painted tile by tile, in a container, its view at 8 x and scrolled to
 // the middle of the map.
 struct ZoomedMap {
-    bool ready = (needWidgets(), true);
+    bool ready = (bench::needWidgets(), true);
     bench::LoadedWindow loaded{256, 256};
     QWidget container;
     std::unique_ptr<face::PictureViewWidget> view;

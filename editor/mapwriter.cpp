@@ -26,6 +26,11 @@ void appendHeader(PixelPatches& out, const Rect& r) {
 }
 
 void appendPatch(PixelPatches& out, const Picture& picture, const Rect& r) {
+    // Room for the whole patch at once, growing as a vector grows.
+    const std::size_t needed = out.size() + kPatchHeader + static_cast<std::size_t>(r.width) * r.height;
+    if (needed > out.capacity()) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+    }
     appendHeader(out, r);
     for (int y = r.y; y < r.bottom(); ++y) {
         const Rgb* row = picture.row(y) + r.x;
@@ -385,15 +390,20 @@ MapChange MapWriter::takeChange() {
     std::erase_if(merged, [](const CellEdit& e) { return e.before == e.after; });
     change.edits = std::move(merged);
     // Squares drawn over with the pixels they had are no change.
-    PixelPatches changed;
+    // The kept ones are moved down in place, over those dropped before them.
+    std::size_t kept = 0;
     forEachPatch(change.pixelsBefore, [&](const Rect& r, Rgb* pixels) {
         if (!patchMatches(m_picture.image(), r, pixels)) {
-            appendHeader(changed, r);
-            changed.insert(changed.end(), pixels, pixels + static_cast<std::ptrdiff_t>(r.width) * r.height);
+            Rgb* from = pixels - kPatchHeader;
+            const std::size_t length = kPatchHeader + static_cast<std::size_t>(r.width) * r.height;
+            if (from != change.pixelsBefore.data() + kept) {
+                std::copy_n(from, length, change.pixelsBefore.data() + kept);
+            }
+            kept += length;
         }
     });
-    changed.shrink_to_fit();
-    change.pixelsBefore = std::move(changed);
+    change.pixelsBefore.resize(kept);
+    change.pixelsBefore.shrink_to_fit();
     change.edits.shrink_to_fit();
     if (change.before && change.before->map == m_map && change.before->picture == m_picture.image() &&
         change.before->viewWidthTwips == m_picture.outerWidthTwips() &&

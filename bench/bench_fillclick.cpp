@@ -1,0 +1,167 @@
+// The whole-map fill from the user's click to the pixels on screen: a right
+// press and release with Ctrl held on the map view of the real window (offscreen),
+// until its repaint is done, on a 64 x 64 map. The baseline is a minimal Qt
+// program that does the same work in the same way: a widget that, on the same
+// click, copies the tileset's first tile into every cell of an image as large as
+// the map and repaints itself.
+#include "app/face/mainwindow.h"
+#include "app/face/qtplatform.h"
+#include "app/shell.h"
+#include "bench/widgets.h"
+#include "editor/mapsize.h"
+#include "tileset/tilesetloading.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using namespace quendrel;
+
+constexpr int kCells = 64;
+constexpr int kTileset = 128; // 16 x 16 tiles
+
+QImage tilesetImage() {
+    QImage sheet(kTileset, kTileset, QImage::Format_RGB32);
+    for (int y = 0; y < kTileset; ++y) {
+        for (int x = 0; x < kTileset; ++x) {
+            sheet.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x / 8 + y / 8) * 16) & 255));
+        }
+    }
+    return sheet;
+}
+
+// Sends a press and a release of the right button with Ctrl held at `at`, then
+// lets the event loop paint what the click changed.
+void ctrlRightClick(QWidget& target, QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::ControlModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target.mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::ControlModifier);
+    QCoreApplication::sendEvent(&target, &release);
+    QCoreApplication::processEvents();
+}
+
+// The real window, shown, with a tileset opened through "Apri TileSet" (its
+// dialog answered here) and a 64 x 64 map.
+class ScriptedPlatform : public face::QtPlatform {
+public:
+    std::string answer;
+    bool showOpenDialog(FileDialog& dialog) override {
+        dialog.fileName = answer;
+        dialog.fileTitle = "tiles.png";
+        return !answer.empty();
+    }
+    MessageAnswer messageBox(const std::string&, MessageButtons, MessageIcon, const std::string&) override {
+        return MessageAnswer::No;
+    }
+};
+
+struct FillWindow {
+    bool ready = (bench::needWidgets(), true);
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    MainWindowModel model{platform};
+    face::MainWindow window{model.form};
+    QWidget* map = nullptr;
+
+    bool open() {
+        const QString sheet = folder.filePath(QStringLiteral("tiles.png"));
+        if (!tilesetImage().save(sheet, "PNG")) {
+            return false;
+        }
+        platform.setOwner(&window);
+        window.show();
+        QCoreApplication::processEvents();
+        platform.answer = sheet.toStdString();
+        window.dispatch([this] {
+            mnuApriTileset_Click(model.form);
+            setMapSize(model.form, kCells, kCells);
+        });
+        QCoreApplication::processEvents();
+        map = window.widget("Picture2");
+        return map != nullptr && model.form.MapMaxCol + 1 == kCells && model.form.MapMaxRow + 1 == kCells;
+    }
+};
+
+void BM_CtrlRightClickFillToPixels(benchmark::State& state) {
+    FillWindow w;
+    if (!w.open()) {
+        state.SkipWithError("the window could not open its tileset and map");
+        return;
+    }
+    // Alternately tile 1 and tile 2, so that every click changes every cell.
+    int tile = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.window.dispatch([&w, tile] { w.model.form.picPart.mouseDown(kLeftButton, 0, 8 * tile + 1, 1); });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        ctrlRightClick(*w.map, QPointF(100, 100));
+        tile = 3 - tile;
+    }
+    const Picture& shown = w.model.form.Picture2.image();
+    const QImage sheet = tilesetImage();
+    const int last = 3 - tile; // the tile of the last click
+    if (shown.pixel(8 * (kCells - 1) + 3, 8 * (kCells - 1) + 2) != (sheet.pixel(8 * last + 3, 2) | 0xFF000000u)) {
+        state.SkipWithError("the click did not fill the map");
+    }
+}
+BENCHMARK(BM_CtrlRightClickFillToPixels)->Unit(benchmark::kMillisecond);
+
+// The minimal program: a widget holding the map image, which on a right click
+// with Ctrl copies the tileset's first tile into every cell and repaints itself.
+class MinimalFillView : public QWidget {
+public:
+    MinimalFillView() : m_tiles(tilesetImage()), m_map(8 * kCells, 8 * kCells, QImage::Format_RGB32) {
+        setFixedSize(m_map.size());
+        m_map.fill(Qt::white);
+    }
+    int tile = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::RightButton || !(event->modifiers() & Qt::ControlModifier)) {
+            return;
+        }
+        for (int r = 0; r < kCells; ++r) {
+            for (int c = 0; c < kCells; ++c) {
+                for (int y = 0; y < 8; ++y) {
+                    std::memcpy(m_map.scanLine(8 * r + y) + 4 * 8 * c, m_tiles.constScanLine(y) + 4 * 8 * tile, 32);
+                }
+            }
+        }
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, m_map);
+    }
+
+private:
+    QImage m_tiles;
+    QImage m_map;
+};
+
+void BM_Baseline_MinimalQtFillToPixels(benchmark::State& state) {
+    bench::needWidgets();
+    MinimalFillView view;
+    view.show();
+    QCoreApplication::processEvents();
+    int tile = 1;
+    for (auto _ : state) {
+        view.tile = tile;
+        ctrlRightClick(view, QPointF(100, 100));
+        tile = 3 - tile;
+    }
+}
+BENCHMARK(BM_Baseline_MinimalQtFillToPixels)->Unit(benchmark::kMillisecond);
+
+} // namespace
