@@ -8,10 +8,12 @@
 
 namespace quendrel {
 
-// How a step counts for the map's file. A canvas step repaints the whole map
-// from the tileset (opening a tileset, a preset, the mode switch, "Ridisegna" and
+// How a step counts for the map's file. A canvas step lays the whole map out
+// anew (opening a tileset, a size, a preset, the mode switch, "Ridisegna" and
 // "Cancella Immagine"): on a map that was never saved and holds nothing yet, it
-// leaves the map as unchanged as it found it.
+// leaves the map as unchanged as it found it, so that setting up a new window
+// (a tileset, then a size, as the command line does) asks nothing before a map
+// is opened.
 enum class StepKind { Work, Canvas };
 
 // Opens a step of the history called `name` ("pittura", "riempimento" ...)

@@ -67,9 +67,9 @@ void wireEditorHandlers(Form1& form) {
     recordClicksAsSteps(form, form.mnuRidisegna, "ridisegno dell'immagine", StepKind::Canvas);
     recordClicksAsSteps(form, form.mnuCancellaImmy, "cancellazione dell'immagine", StepKind::Canvas);
     for (Button* b : {&form.Command2, &form.Command4, &form.Command5, &form.Command6}) {
-        recordClicksAsSteps(form, *b, "ridimensionamento", StepKind::Work);
+        recordClicksAsSteps(form, *b, "ridimensionamento", StepKind::Canvas);
     }
-    recordClicksAsSteps(form, form.mnuImpostaDimensioni, "ridimensionamento", StepKind::Work);
+    recordClicksAsSteps(form, form.mnuImpostaDimensioni, "ridimensionamento", StepKind::Canvas);
     for (MenuItem* m : {&form.mnuIntro, &form.mnuMappaRS}) {
         recordClicksAsSteps(form, *m, "dimensioni predefinite", StepKind::Canvas);
     }

@@ -5,6 +5,7 @@
 #include "cli/opening.h"
 #include "cli/outputfiles.h"
 #include "cli/startplatform.h"
+#include "editor/undo.h"
 #include "tests/mapfile/mapfilefixture.h"
 
 namespace quendrel::cli {
@@ -68,6 +69,21 @@ TEST_F(CommandLineWindow, ASizeGivenThatDoesNotFitIsTheUsersToAnswer) {
     EXPECT_EQ(fake.mapSizeQuestions[0].columns, 64); // the window offers the file's own size
     EXPECT_EQ(form.tileMap.columns(), 32);
     EXPECT_TRUE(form.document.path.empty());
+}
+
+TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
+    Invocation in;
+    in.tileset = "/tiles/sheet.gif";
+    in.map = mapPath;
+    in.mode = MapMode::EightBpp;
+    in.size = SizeOption{64, 64};
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_TRUE(fake.messages.empty()); // setting up a new window is no work to lose
+    EXPECT_TRUE(fake.mapSizeQuestions.empty());
+    EXPECT_EQ(form.tileMap.columns(), 64);
+    EXPECT_EQ(form.MapTiles.at(3, 1), "D5");
+    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_FALSE(hasUnsavedChanges(form));
 }
 
 TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
