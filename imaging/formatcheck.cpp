@@ -292,14 +292,25 @@ bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vect
             kept.insert(kept.end(), data + from, data + to);
         }
     };
-    while (pos + kFrame <= size) {
+    constexpr std::size_t kHeader = 8; // length, type
+    while (pos + kHeader <= size) {
         const std::uint64_t length = be32(data + pos);
         const std::uint8_t* type = data + pos + 4;
-        if (length > size - pos - kFrame) {
-            break; // runs past the end: the decoder reports the damage
+        const bool ancillary = (type[0] & 0x20) != 0;
+        if (pos + kFrame > size || length > size - pos - kFrame) {
+            // Runs past the end: the decoder reports the damage. An ancillary chunk
+            // is cut off first, for libpng takes room for the length it declares
+            // before it finds the bytes missing (86 bytes could ask for 1.4 GB).
+            if (ancillary) {
+                if (!dropped) {
+                    dropped = true;
+                    kept.insert(kept.end(), data, data + pos);
+                }
+                pos = size;
+            }
+            break;
         }
         const std::size_t end = pos + kFrame + static_cast<std::size_t>(length);
-        const bool ancillary = (type[0] & 0x20) != 0;
         const bool bulky = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
                            std::memcmp(type, "iTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 ||
                            length > kMaxPngAncillaryChunk || ancillaryTotal + length > kMaxPngAncillaryTotal;

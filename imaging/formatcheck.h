@@ -50,9 +50,10 @@ StructureCheck checkStructure(PictureFormat format, const std::uint8_t* data, st
 // would cost more than the picture: text (tEXt, zTXt, iTXt, which the editor never
 // shows and whose compressed forms can expand without bound), colour profiles
 // (compressed too, and pixels are used as they are), any other ancillary chunk over
-// kMaxPngAncillaryChunk, and all of them past kMaxPngAncillaryTotal. Critical chunks
-// are kept as they are. True when `kept` holds the PNG without them; false when
-// nothing had to go (or the chunk list is damaged: the decoder then says so).
+// kMaxPngAncillaryChunk, all of them past kMaxPngAncillaryTotal, and an ancillary
+// chunk cut short by the end of the file, whatever length it declares. Critical
+// chunks are kept as they are. True when `kept` holds the PNG without them; false
+// when nothing had to go (or the chunk list is damaged: the decoder then says so).
 inline constexpr std::size_t kMaxPngAncillaryChunk = 1024 * 1024;
 inline constexpr std::size_t kMaxPngAncillaryTotal = 4 * 1024 * 1024;
 bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept);

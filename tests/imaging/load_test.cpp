@@ -783,6 +783,32 @@ TEST_F(ImagingLoad, BulkyPngChunksAreLeftOutAndThePictureStillLoads) {
         << "a plain PNG is decoded from its own bytes";
 }
 
+// A chunk that carries no pixels, cut short by the end of the file, is left out
+// whatever length it declares: libpng would take room for all of it first (the
+// fuzz run's 86 bytes asked for 1.4 GB). A cut pixel chunk stays for the decoder
+// to call the damage; either way the file is damaged.
+TEST_F(ImagingLoad, AChunkCutShortByTheEndIsLeftOutWhateverLengthItDeclares) {
+    const QByteArray png = encodeWithQt(rampImage(4, 4), "png");
+    constexpr qsizetype kAfterIhdr = 8 + 12 + 13;
+    const QByteArray cutText = png.left(kAfterIhdr) + QByteArray("\x56\x00\x00\x09zTXtpHYs\0\0\x0f", 15) + "abcdef";
+    const QByteArray cutHeader = png.left(kAfterIhdr) + QByteArray("\x56\x00\x00\x09iCCP", 8);
+    const QByteArray corpus = readBytes(QStringLiteral(QUENDREL_TEST_DATA "/imaging/corpus/truncated-huge-ztxt.png"));
+    for (const QByteArray& bytes : {cutText, cutHeader, corpus}) {
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(withoutBulkyPngChunks(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size()), kept));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(kept.data()), static_cast<qsizetype>(kept.size())),
+                  bytes.left(kAfterIhdr));
+        const PictureLoad load = loadBytes(bytes);
+        EXPECT_EQ(load.failure, PictureFailure::Corrupt) << load.detail;
+    }
+    const QByteArray cutPixels = png.left(png.indexOf("IDAT") + 10);
+    std::vector<std::uint8_t> unused;
+    EXPECT_FALSE(withoutBulkyPngChunks(reinterpret_cast<const std::uint8_t*>(cutPixels.constData()),
+                                       static_cast<std::size_t>(cutPixels.size()), unused));
+    EXPECT_EQ(loadBytes(cutPixels).failure, PictureFailure::Corrupt);
+}
+
 TEST_F(ImagingLoad, HugeRequestedCanvasIsRefused) {
     const std::string file = write("small.png", encodeWithQt(rampImage(4, 4), "png"));
     int w = 100000;
