@@ -16,158 +16,158 @@ using K = ControlKind;
 // Frames come first so that the controls which lie in a frame's area but belong
 // to the window are created, and drawn, above it.
 constexpr std::array kControls = {
-    ControlSpec{"Frame2", K::Frame, "", "TileSet", 120, 120, 7335, 3375, true},
-    ControlSpec{"Frame1", K::Frame, "", "Raw", 120, 3840, 7335, 3495, true},
-    ControlSpec{"Frame3", K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, true},
-    ControlSpec{"Frame4", K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, true},
+    ControlRow{"Frame2", K::Frame, "", "TileSet", 120, 120, 7335, 3375, true},
+    ControlRow{"Frame1", K::Frame, "", "Raw", 120, 3840, 7335, 3495, true},
+    ControlRow{"Frame3", K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, true},
+    ControlRow{"Frame4", K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, true},
 
-    ControlSpec{"Shape3", K::Shape, "Frame2", "", 240, 360, 240, 240, false, true, false},
-    ControlSpec{"Picture3", K::Container, "Frame2", "", 240, 360, 6735, 2655},
-    ControlSpec{"picPart", K::PictureView, "Picture3", "", 0, 0, 3855, 2415, false, false},
-    ControlSpec{"shpSelectedTile", K::Shape, "picPart", "", 0, 0, 120, 120},
-    ControlSpec{"HScroll1", K::ScrollBar, "", "", 240, 3120, 6855, 255, false, true, false},
-    ControlSpec{"VScroll", K::ScrollBar, "", "", 7080, 360, 255, 2775, false, true, false},
+    ControlRow{"Shape3", K::Shape, "Frame2", "", 240, 360, 240, 240, false, true, false},
+    ControlRow{"Picture3", K::Container, "Frame2", "", 240, 360, 6735, 2655},
+    ControlRow{"picPart", K::PictureView, "Picture3", "", 0, 0, 3855, 2415, false, false},
+    ControlRow{"shpSelectedTile", K::Shape, "picPart", "", 0, 0, 120, 120},
+    ControlRow{"HScroll1", K::ScrollBar, "", "", 240, 3120, 6855, 255, false, true, false},
+    ControlRow{"VScroll", K::ScrollBar, "", "", 7080, 360, 255, 2775, false, true, false},
 
-    ControlSpec{"Shape2", K::Shape, "Frame1", "", 240, 360, 240, 240},
-    ControlSpec{"picConteiner", K::Container, "Frame1", "", 240, 360, 6735, 2775},
-    ControlSpec{"Picture2", K::PictureView, "picConteiner", "", 0, 0, 3850, 2430, false, false},
-    ControlSpec{"Shape1", K::Shape, "Picture2", "", 0, 0, 120, 120},
-    ControlSpec{"shpMapSelection", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
-    ControlSpec{"shpFloatingPaste", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
-    ControlSpec{"HScroll2", K::ScrollBar, "Frame1", "", 120, 3120, 6855, 255, false, true, false},
-    ControlSpec{"VScroll1", K::ScrollBar, "Frame1", "", 6960, 360, 255, 2775, false, true, false},
+    ControlRow{"Shape2", K::Shape, "Frame1", "", 240, 360, 240, 240},
+    ControlRow{"picConteiner", K::Container, "Frame1", "", 240, 360, 6735, 2775},
+    ControlRow{"Picture2", K::PictureView, "picConteiner", "", 0, 0, 3850, 2430, false, false},
+    ControlRow{"Shape1", K::Shape, "Picture2", "", 0, 0, 120, 120},
+    ControlRow{"shpMapSelection", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
+    ControlRow{"shpFloatingPaste", K::Shape, "Picture2", "", 0, 0, 120, 120, false, true, false},
+    ControlRow{"HScroll2", K::ScrollBar, "Frame1", "", 120, 3120, 6855, 255, false, true, false},
+    ControlRow{"VScroll1", K::ScrollBar, "Frame1", "", 6960, 360, 255, 2775, false, true, false},
 
-    ControlSpec{"Picture1", K::PictureView, "", "", 8520, 600, 975, 975},
-    ControlSpec{"Line1", K::Line, "Picture1", "", 240, 0, 0, 0},
-    ControlSpec{"Line2", K::Line, "Picture1", "", 480, 0, 0, 0},
-    ControlSpec{"Line6", K::Line, "Picture1", "", 720, 0, 0, 0},
-    ControlSpec{"Line5", K::Line, "Picture1", "", 0, 240, 0, 0},
-    ControlSpec{"Line3", K::Line, "Picture1", "", 0, 480, 0, 0},
-    ControlSpec{"Line4", K::Line, "Picture1", "", 0, 720, 0, 0},
-    ControlSpec{"Label4", K::Label, "Frame3", "N°", 840, 1485, 0, 0, true},
-    ControlSpec{"Check1", K::CheckBox, "Frame3", "Flip Orizzontale", 480, 1680, 1455, 375, false, false},
-    ControlSpec{"Check2", K::CheckBox, "Frame3", "Flip Verticale", 480, 2040, 1455, 375, false, false},
-    ControlSpec{"Label1", K::Label, "Frame3", "Grandezza:", 720, 2520, 0, 0, true},
-    ControlSpec{"Command3", K::Button, "", "Default", 8040, 3000, 975, 375, false, false},
-    ControlSpec{"Command1", K::Button, "", "+", 9120, 3000, 375, 375, false, false},
-    ControlSpec{"Command7", K::Button, "", "++", 9600, 3000, 375, 375, false, false},
-    ControlSpec{"Label7", K::Label, "Frame3", "Altezza:", 360, 3480, 0, 0},
-    ControlSpec{"Command10", K::Button, "", "+", 9120, 3480, 375, 375, false, false},
-    ControlSpec{"Command12", K::Button, "", "++", 9600, 3480, 375, 375, false, false},
-    ControlSpec{"Label6", K::Label, "Frame3", "Larghezza:", 360, 3960, 0, 0},
-    ControlSpec{"Command11", K::Button, "", "+", 9120, 3960, 375, 375, false, false},
-    ControlSpec{"Command13", K::Button, "", "++", 9600, 3960, 375, 375, false, false},
-    ControlSpec{"Command8", K::Button, "", "<", 8040, 4440, 255, 255, false, false},
-    ControlSpec{"Shape4", K::Shape, "Frame3", "", 600, 4320, 240, 225},
-    ControlSpec{"Command9", K::Button, "", ">", 8760, 4440, 255, 255, false, false},
-    ControlSpec{"Combo1", K::ComboBox, "Frame3", "<Palette>", 240, 4680, 1815, 315, false, false},
-    ControlSpec{"Label5", K::Label, "Frame3", "Palette:", 360, 5040, 0, 0, true},
+    ControlRow{"Picture1", K::PictureView, "", "", 8520, 600, 975, 975},
+    ControlRow{"Line1", K::Line, "Picture1", "", 240, 0, 0, 0},
+    ControlRow{"Line2", K::Line, "Picture1", "", 480, 0, 0, 0},
+    ControlRow{"Line6", K::Line, "Picture1", "", 720, 0, 0, 0},
+    ControlRow{"Line5", K::Line, "Picture1", "", 0, 240, 0, 0},
+    ControlRow{"Line3", K::Line, "Picture1", "", 0, 480, 0, 0},
+    ControlRow{"Line4", K::Line, "Picture1", "", 0, 720, 0, 0},
+    ControlRow{"Label4", K::Label, "Frame3", "N°", 840, 1485, 0, 0, true},
+    ControlRow{"Check1", K::CheckBox, "Frame3", "Flip Orizzontale", 480, 1680, 1455, 375, false, false},
+    ControlRow{"Check2", K::CheckBox, "Frame3", "Flip Verticale", 480, 2040, 1455, 375, false, false},
+    ControlRow{"Label1", K::Label, "Frame3", "Grandezza:", 720, 2520, 0, 0, true},
+    ControlRow{"Command3", K::Button, "", "Default", 8040, 3000, 975, 375, false, false},
+    ControlRow{"Command1", K::Button, "", "+", 9120, 3000, 375, 375, false, false},
+    ControlRow{"Command7", K::Button, "", "++", 9600, 3000, 375, 375, false, false},
+    ControlRow{"Label7", K::Label, "Frame3", "Altezza:", 360, 3480, 0, 0},
+    ControlRow{"Command10", K::Button, "", "+", 9120, 3480, 375, 375, false, false},
+    ControlRow{"Command12", K::Button, "", "++", 9600, 3480, 375, 375, false, false},
+    ControlRow{"Label6", K::Label, "Frame3", "Larghezza:", 360, 3960, 0, 0},
+    ControlRow{"Command11", K::Button, "", "+", 9120, 3960, 375, 375, false, false},
+    ControlRow{"Command13", K::Button, "", "++", 9600, 3960, 375, 375, false, false},
+    ControlRow{"Command8", K::Button, "", "<", 8040, 4440, 255, 255, false, false},
+    ControlRow{"Shape4", K::Shape, "Frame3", "", 600, 4320, 240, 225},
+    ControlRow{"Command9", K::Button, "", ">", 8760, 4440, 255, 255, false, false},
+    ControlRow{"Combo1", K::ComboBox, "Frame3", "<Palette>", 240, 4680, 1815, 315, false, false},
+    ControlRow{"Label5", K::Label, "Frame3", "Palette:", 360, 5040, 0, 0, true},
 
-    ControlSpec{"Label2", K::Label, "Frame4", "Altezza:", 120, 480, 0, 0},
-    ControlSpec{"Command4", K::Button, "", "-", 8880, 6165, 300, 300, false, false},
-    ControlSpec{"Command2", K::Button, "", "+", 9480, 6165, 300, 300, false, false},
-    ControlSpec{"Label3", K::Label, "Frame4", "Larghezza:", 120, 960, 0, 0},
-    ControlSpec{"Command6", K::Button, "", "-", 8880, 6675, 300, 300, false, false},
-    ControlSpec{"Command5", K::Button, "", "+", 9480, 6675, 300, 300, false, false},
+    ControlRow{"Label2", K::Label, "Frame4", "Altezza:", 120, 480, 0, 0},
+    ControlRow{"Command4", K::Button, "", "-", 8880, 6165, 300, 300, false, false},
+    ControlRow{"Command2", K::Button, "", "+", 9480, 6165, 300, 300, false, false},
+    ControlRow{"Label3", K::Label, "Frame4", "Larghezza:", 120, 960, 0, 0},
+    ControlRow{"Command6", K::Button, "", "-", 8880, 6675, 300, 300, false, false},
+    ControlRow{"Command5", K::Button, "", "+", 9480, 6675, 300, 300, false, false},
 
-    ControlSpec{"StatusBar1", K::StatusBar, "", "", 0, 7485, 10380, 375},
+    ControlRow{"StatusBar1", K::StatusBar, "", "", 0, 7485, 10380, 375},
 };
 
 constexpr std::array kMenus = {
-    MenuSpec{"mnuFile", "", "File", true, false, 'F'},
-    MenuSpec{"mnuApriTileset", "mnuFile", "Apri TileSet", true, false, 'T', "Ctrl+O"},
-    MenuSpec{"Sep", "mnuFile", ""},
-    MenuSpec{"mnuApriTilemap", "mnuFile", "Apri TileMap", false, false, 'M', "Ctrl+Shift+O"},
-    MenuSpec{"mnuSaveTilemap", "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
-    MenuSpec{"mnuSaveTilemapAs", "mnuFile", "Salva TileMap con nome...", false, false, 'n', "Ctrl+Shift+S"},
-    MenuSpec{"sepp", "mnuFile", ""},
-    MenuSpec{"mnuSaveImage", "mnuFile", "Salva Immagine", false, false, 'I', "Ctrl+E"},
-    MenuSpec{"mnuRecenti", "mnuFile", "File recenti", true, false, 'r'},
+    MenuRow{"mnuFile", "", "File", true, false, 'F'},
+    MenuRow{"mnuApriTileset", "mnuFile", "Apri TileSet", true, false, 'T', "Ctrl+O"},
+    MenuRow{"Sep", "mnuFile", ""},
+    MenuRow{"mnuApriTilemap", "mnuFile", "Apri TileMap", false, false, 'M', "Ctrl+Shift+O"},
+    MenuRow{"mnuSaveTilemap", "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
+    MenuRow{"mnuSaveTilemapAs", "mnuFile", "Salva TileMap con nome...", false, false, 'n', "Ctrl+Shift+S"},
+    MenuRow{"sepp", "mnuFile", ""},
+    MenuRow{"mnuSaveImage", "mnuFile", "Salva Immagine", false, false, 'I', "Ctrl+E"},
+    MenuRow{"mnuRecenti", "mnuFile", "File recenti", true, false, 'r'},
     // "mnuRecente" stands for the ten items of the menu array, one for each recent file.
-    MenuSpec{"mnuRecente", "mnuRecenti", "File recente"},
-    MenuSpec{"sepRecenti", "mnuRecenti", ""},
-    MenuSpec{"mnuRimuoviMancanti", "mnuRecenti", "Rimuovi i file mancanti"},
-    MenuSpec{"seep", "mnuFile", ""},
-    MenuSpec{"mnuEsci", "mnuFile", "Esci", true, false, 'E', "Ctrl+Q"},
+    MenuRow{"mnuRecente", "mnuRecenti", "File recente"},
+    MenuRow{"sepRecenti", "mnuRecenti", ""},
+    MenuRow{"mnuRimuoviMancanti", "mnuRecenti", "Rimuovi i file mancanti"},
+    MenuRow{"seep", "mnuFile", ""},
+    MenuRow{"mnuEsci", "mnuFile", "Esci", true, false, 'E', "Ctrl+Q"},
 
-    MenuSpec{"mnuModifica", "", "Modifica", true, false, 'M'},
-    MenuSpec{"mnuAnnulla", "mnuModifica", "Annulla", false, false, 'A', "Ctrl+Z"},
-    MenuSpec{"mnuRipeti", "mnuModifica", "Ripeti", false, false, 'R', "Ctrl+Y; Ctrl+Shift+Z"},
-    MenuSpec{"sepModifica", "mnuModifica", ""},
-    MenuSpec{"mnuTaglia", "mnuModifica", "Taglia", false, false, 'T', "Ctrl+X"},
-    MenuSpec{"mnuCopia", "mnuModifica", "Copia", false, false, 'C', "Ctrl+C"},
-    MenuSpec{"mnuIncolla", "mnuModifica", "Incolla", false, false, 'I', "Ctrl+V"},
-    MenuSpec{"mnuElimina", "mnuModifica", "Elimina", false, false, 'E', "Del"},
-    MenuSpec{"mnuPennello", "mnuModifica", "Usa come pennello", false, false, 'p', "Ctrl+B"},
-    MenuSpec{"mnuDeseleziona", "mnuModifica", "Deseleziona", false, false, 'D', "Esc"},
+    MenuRow{"mnuModifica", "", "Modifica", true, false, 'M'},
+    MenuRow{"mnuAnnulla", "mnuModifica", "Annulla", false, false, 'A', "Ctrl+Z"},
+    MenuRow{"mnuRipeti", "mnuModifica", "Ripeti", false, false, 'R', "Ctrl+Y; Ctrl+Shift+Z"},
+    MenuRow{"sepModifica", "mnuModifica", ""},
+    MenuRow{"mnuTaglia", "mnuModifica", "Taglia", false, false, 'T', "Ctrl+X"},
+    MenuRow{"mnuCopia", "mnuModifica", "Copia", false, false, 'C', "Ctrl+C"},
+    MenuRow{"mnuIncolla", "mnuModifica", "Incolla", false, false, 'I', "Ctrl+V"},
+    MenuRow{"mnuElimina", "mnuModifica", "Elimina", false, false, 'E', "Del"},
+    MenuRow{"mnuPennello", "mnuModifica", "Usa come pennello", false, false, 'p', "Ctrl+B"},
+    MenuRow{"mnuDeseleziona", "mnuModifica", "Deseleziona", false, false, 'D', "Esc"},
 
-    MenuSpec{"mnuVisualizza", "", "Visualizza", true, false, 'V'},
-    MenuSpec{"mnuCaricaPalette", "mnuVisualizza", "Carica palette...", false, false, 'C'},
-    MenuSpec{"mnuPaletteTileset", "mnuVisualizza", "Palette del TileSet", false, false, 'T'},
-    MenuSpec{"mnuMostraColori", "mnuVisualizza", "Mostra colori delle palette", false, false, 'M'},
-    MenuSpec{"sepVista", "mnuVisualizza", ""},
-    MenuSpec{"mnuIngrandisci", "mnuVisualizza", "Ingrandisci", true, false, 'I', "Ctrl++; Ctrl+="},
-    MenuSpec{"mnuRiduci", "mnuVisualizza", "Riduci", true, false, 'R', "Ctrl+-"},
-    MenuSpec{"mnuDimensioniReali", "mnuVisualizza", "Dimensioni reali", true, false, 'D', "Ctrl+0"},
-    MenuSpec{"sepSegni", "mnuVisualizza", ""},
-    MenuSpec{"mnuGriglia", "mnuVisualizza", "Griglia dei tile", true, false, 'G', "Ctrl+G"},
-    MenuSpec{"mnuNumeriTile", "mnuVisualizza", "Numeri dei tile", true, false, 'N'},
-    MenuSpec{"mnuFlipPalette", "mnuVisualizza", "Flip e palette delle celle", true, false, 'F'},
+    MenuRow{"mnuVisualizza", "", "Visualizza", true, false, 'V'},
+    MenuRow{"mnuCaricaPalette", "mnuVisualizza", "Carica palette...", false, false, 'C'},
+    MenuRow{"mnuPaletteTileset", "mnuVisualizza", "Palette del TileSet", false, false, 'T'},
+    MenuRow{"mnuMostraColori", "mnuVisualizza", "Mostra colori delle palette", false, false, 'M'},
+    MenuRow{"sepVista", "mnuVisualizza", ""},
+    MenuRow{"mnuIngrandisci", "mnuVisualizza", "Ingrandisci", true, false, 'I', "Ctrl++; Ctrl+="},
+    MenuRow{"mnuRiduci", "mnuVisualizza", "Riduci", true, false, 'R', "Ctrl+-"},
+    MenuRow{"mnuDimensioniReali", "mnuVisualizza", "Dimensioni reali", true, false, 'D', "Ctrl+0"},
+    MenuRow{"sepSegni", "mnuVisualizza", ""},
+    MenuRow{"mnuGriglia", "mnuVisualizza", "Griglia dei tile", true, false, 'G', "Ctrl+G"},
+    MenuRow{"mnuNumeriTile", "mnuVisualizza", "Numeri dei tile", true, false, 'N'},
+    MenuRow{"mnuFlipPalette", "mnuVisualizza", "Flip e palette delle celle", true, false, 'F'},
 
-    MenuSpec{"mnuStrum", "", "Strumenti", true, false, 'S'},
-    MenuSpec{"mnMetodo", "mnuStrum", "Metodo", false},
-    MenuSpec{"mn4bpp", "mnMetodo", "4BPP", true, true},
-    MenuSpec{"mn8bpp", "mnMetodo", "8BPP"},
-    MenuSpec{"mn8bppText", "mnMetodo", "8BPP testo"},
-    MenuSpec{"mnuRaw", "mnuStrum", "Dimensioni RAW", false},
-    MenuSpec{"altezza", "mnuRaw", "Incrementa Altezza"},
-    MenuSpec{"DecrementaA", "mnuRaw", "Decrementa Altezza"},
-    MenuSpec{"seep2", "mnuRaw", ""},
-    MenuSpec{"incrementalarg", "mnuRaw", "Incrementa Larghezza"},
-    MenuSpec{"DecrementaLa", "mnuRaw", "Decrementa Larghezza"},
-    MenuSpec{"seep5", "mnuRaw", ""},
-    MenuSpec{"mnuImpostaDimensioni", "mnuRaw", "Imposta dimensioni...", true, false, 'I'},
-    MenuSpec{"mnuDimensioni", "mnuStrum", "Dimensioni Predefinite", false},
-    MenuSpec{"mnuIntro", "mnuDimensioni", "Intro R/S & FR/LF (4 BPP)"},
-    MenuSpec{"mnuMappaRS", "mnuDimensioni", "Mappa R/S (8BPP)"},
-    MenuSpec{"seep4", "mnuStrum", ""},
-    MenuSpec{"mnuRidisegna", "mnuStrum", "Ridisegna Immagine", false},
-    MenuSpec{"mnuCancellaImmy", "mnuStrum", "Cancella Immagine", false},
-    MenuSpec{"mnPaletteMain", "mnuStrum", "Cambio di Tutte le Palette", false},
+    MenuRow{"mnuStrum", "", "Strumenti", true, false, 'S'},
+    MenuRow{"mnMetodo", "mnuStrum", "Metodo", false},
+    MenuRow{"mn4bpp", "mnMetodo", "4BPP", true, true},
+    MenuRow{"mn8bpp", "mnMetodo", "8BPP"},
+    MenuRow{"mn8bppText", "mnMetodo", "8BPP testo"},
+    MenuRow{"mnuRaw", "mnuStrum", "Dimensioni RAW", false},
+    MenuRow{"altezza", "mnuRaw", "Incrementa Altezza"},
+    MenuRow{"DecrementaA", "mnuRaw", "Decrementa Altezza"},
+    MenuRow{"seep2", "mnuRaw", ""},
+    MenuRow{"incrementalarg", "mnuRaw", "Incrementa Larghezza"},
+    MenuRow{"DecrementaLa", "mnuRaw", "Decrementa Larghezza"},
+    MenuRow{"seep5", "mnuRaw", ""},
+    MenuRow{"mnuImpostaDimensioni", "mnuRaw", "Imposta dimensioni...", true, false, 'I'},
+    MenuRow{"mnuDimensioni", "mnuStrum", "Dimensioni Predefinite", false},
+    MenuRow{"mnuIntro", "mnuDimensioni", "Intro R/S & FR/LF (4 BPP)"},
+    MenuRow{"mnuMappaRS", "mnuDimensioni", "Mappa R/S (8BPP)"},
+    MenuRow{"seep4", "mnuStrum", ""},
+    MenuRow{"mnuRidisegna", "mnuStrum", "Ridisegna Immagine", false},
+    MenuRow{"mnuCancellaImmy", "mnuStrum", "Cancella Immagine", false},
+    MenuRow{"mnPaletteMain", "mnuStrum", "Cambio di Tutte le Palette", false},
     // "mnPalette" stands for the sixteen items of the menu array "Palette 1" ... "Palette 16".
-    MenuSpec{"mnPalette", "mnPaletteMain", "Palette"},
-    MenuSpec{"Separatore", "mnuStrum", ""},
-    MenuSpec{"mnuImporta", "mnuStrum", "Importa"},
-    MenuSpec{"mnuImportaTileset", "mnuImporta", "TileSet"},
-    MenuSpec{"mnuImportaTilesetIntroRuby", "mnuImportaTileset", "Intro Ruby"},
-    MenuSpec{"mnuImportaTilesetIntroSapphire", "mnuImportaTileset", "Intro Sapphire"},
-    MenuSpec{"mnuImportaTilesetIntroFireRed", "mnuImportaTileset", "Intro Fire Red"},
-    MenuSpec{"mnuImportaTilesetIntroLeafGreen", "mnuImportaTileset", "Intro Leaf Green"},
-    MenuSpec{"mnuImportaTilesetIntroEmerald", "mnuImportaTileset", "Intro Emerald"},
-    MenuSpec{"Seopa", "mnuImportaTileset", ""},
-    MenuSpec{"mnuImportaTilesetWorldRS", "mnuImportaTileset", "Mappa R/S"},
-    MenuSpec{"mnuImportaTileMap", "mnuImporta", "TileMap"},
-    MenuSpec{"mnuImportaTileMapIntroRyby", "mnuImportaTileMap", "Intro Ruby", false},
-    MenuSpec{"mnuImportaTileMapIntroSapphire", "mnuImportaTileMap", "Intro Sapphire", false},
-    MenuSpec{"mnuImportaTileMapIntroFireRed", "mnuImportaTileMap", "Intro Fire Red", false},
-    MenuSpec{"mnuImportaTileMapIntroLeafGreen", "mnuImportaTileMap", "Intro Leaf Green", false},
-    MenuSpec{"mnuImportaTileMapIntroEmerald", "mnuImportaTileMap", "Intro Emerald", false},
-    MenuSpec{"Seopaa", "mnuImportaTileMap", ""},
-    MenuSpec{"mnuImportaTileMapWorldRS", "mnuImportaTileMap", "Mappa R/S", false},
-    MenuSpec{"Separatore3", "mnuStrum", ""},
-    MenuSpec{"mnuTuto", "mnuStrum", "Tutorial - Creare Introduzioni In RF/LF", false, false, 0, "F1"},
+    MenuRow{"mnPalette", "mnPaletteMain", "Palette"},
+    MenuRow{"Separatore", "mnuStrum", ""},
+    MenuRow{"mnuImporta", "mnuStrum", "Importa"},
+    MenuRow{"mnuImportaTileset", "mnuImporta", "TileSet"},
+    MenuRow{"mnuImportaTilesetIntroRuby", "mnuImportaTileset", "Intro Ruby"},
+    MenuRow{"mnuImportaTilesetIntroSapphire", "mnuImportaTileset", "Intro Sapphire"},
+    MenuRow{"mnuImportaTilesetIntroFireRed", "mnuImportaTileset", "Intro Fire Red"},
+    MenuRow{"mnuImportaTilesetIntroLeafGreen", "mnuImportaTileset", "Intro Leaf Green"},
+    MenuRow{"mnuImportaTilesetIntroEmerald", "mnuImportaTileset", "Intro Emerald"},
+    MenuRow{"Seopa", "mnuImportaTileset", ""},
+    MenuRow{"mnuImportaTilesetWorldRS", "mnuImportaTileset", "Mappa R/S"},
+    MenuRow{"mnuImportaTileMap", "mnuImporta", "TileMap"},
+    MenuRow{"mnuImportaTileMapIntroRyby", "mnuImportaTileMap", "Intro Ruby", false},
+    MenuRow{"mnuImportaTileMapIntroSapphire", "mnuImportaTileMap", "Intro Sapphire", false},
+    MenuRow{"mnuImportaTileMapIntroFireRed", "mnuImportaTileMap", "Intro Fire Red", false},
+    MenuRow{"mnuImportaTileMapIntroLeafGreen", "mnuImportaTileMap", "Intro Leaf Green", false},
+    MenuRow{"mnuImportaTileMapIntroEmerald", "mnuImportaTileMap", "Intro Emerald", false},
+    MenuRow{"Seopaa", "mnuImportaTileMap", ""},
+    MenuRow{"mnuImportaTileMapWorldRS", "mnuImportaTileMap", "Mappa R/S", false},
+    MenuRow{"Separatore3", "mnuStrum", ""},
+    MenuRow{"mnuTuto", "mnuStrum", "Tutorial - Creare Introduzioni In RF/LF", false, false, 0, "F1"},
 
-    MenuSpec{"mnuInfo", "", "Informazioni", true, false, 'I'},
-    MenuSpec{"mnuInformazioni", "mnuInfo", "Info sul programma"},
+    MenuRow{"mnuInfo", "", "Informazioni", true, false, 'I'},
+    MenuRow{"mnuInformazioni", "mnuInfo", "Info sul programma"},
 };
 
 constexpr std::array kDialogs = {
-    DialogSpec{"CommonDialog1", "Apri",
-               "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
-    DialogSpec{"CommonDialog2", "Salva", "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
-    DialogSpec{"CommonDialog3", "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
-    DialogSpec{"CommonDialog4", "Salva RAW", "*.raw|*.raw", "raw"},
-    DialogSpec{"CommonDialog5", "Carica palette", "Palette|*.pal;*.gpl;*.bin|Tutti i file|*"},
+    DialogRow{"CommonDialog1", "Apri",
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
+    DialogRow{"CommonDialog2", "Salva", "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
+    DialogRow{"CommonDialog3", "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
+    DialogRow{"CommonDialog4", "Salva RAW", "*.raw|*.raw", "raw"},
+    DialogRow{"CommonDialog5", "Carica palette", "Palette|*.pal;*.gpl;*.bin|Tutti i file|*"},
 };
 
 int px(int twips) { return twipsToPixels(twips); }
@@ -194,12 +194,12 @@ void attachShapesAndLines(Form1& form) {
     form.Picture1.lines = {&form.Line1, &form.Line2, &form.Line6, &form.Line5, &form.Line3, &form.Line4};
 }
 
-void buildMenus(Form1& form, std::span<const MenuSpec> table) {
+void buildMenus(Form1& form, std::span<const MenuRow> table) {
     form.menuBar.clear();
     for (MenuItem* m : form.menus()) {
         m->children.clear();
     }
-    for (const MenuSpec& entry : table) {
+    for (const MenuRow& entry : table) {
         std::vector<MenuItem*> items;
         if (entry.name == "mnPalette") {
             for (MenuItem& item : form.mnPalette) {
@@ -294,12 +294,12 @@ private:
 
 } // namespace
 
-std::span<const ControlSpec> controlTable() { return kControls; }
-std::span<const MenuSpec> menuTable() { return kMenus; }
-std::span<const DialogSpec> dialogTable() { return kDialogs; }
+std::span<const ControlRow> controlTable() { return kControls; }
+std::span<const MenuRow> menuTable() { return kMenus; }
+std::span<const DialogRow> dialogTable() { return kDialogs; }
 
-const ControlSpec* findControlSpec(std::string_view name) {
-    for (const ControlSpec& entry : kControls) {
+const ControlRow* findControlRow(std::string_view name) {
+    for (const ControlRow& entry : kControls) {
         if (entry.name == name) {
             return &entry;
         }
@@ -309,7 +309,7 @@ const ControlSpec* findControlSpec(std::string_view name) {
 
 std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& tables) {
     LayoutCheck check;
-    for (const ControlSpec& entry : tables.controls) {
+    for (const ControlRow& entry : tables.controls) {
         const Control* c = form.control(entry.name);
         if (c == nullptr) {
             check.fault("il controllo " + quoted(entry.name) + " non esiste");
@@ -326,7 +326,7 @@ std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& t
         check.row("il controllo", entry.name);
     }
     check.nextTable();
-    for (const MenuSpec& entry : tables.menus) {
+    for (const MenuRow& entry : tables.menus) {
         if (form.menu(entry.name) == nullptr) {
             check.fault("la voce di menu " + quoted(entry.name) + " non esiste");
         }
@@ -339,7 +339,7 @@ std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& t
         check.row("la voce di menu", entry.name);
     }
     check.nextTable();
-    for (const DialogSpec& entry : tables.dialogs) {
+    for (const DialogRow& entry : tables.dialogs) {
         if (form.dialog(entry.name) == nullptr) {
             check.fault("la finestra di dialogo " + quoted(entry.name) + " non esiste");
         }
@@ -350,7 +350,7 @@ std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& t
 
 void applyLayout(Form1& form, const LayoutTables& tables) {
     form.caption = "Quendrel - Senza titolo";
-    for (const ControlSpec& entry : tables.controls) {
+    for (const ControlRow& entry : tables.controls) {
         Control* c = form.control(entry.name);
         if (c == nullptr) {
             continue;
@@ -393,7 +393,7 @@ void applyLayout(Form1& form, const LayoutTables& tables) {
     }
     form.Combo1.text = "<Palette>";
 
-    for (const DialogSpec& entry : tables.dialogs) {
+    for (const DialogRow& entry : tables.dialogs) {
         FileDialog* d = form.dialog(entry.name);
         if (d == nullptr) {
             continue;

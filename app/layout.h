@@ -30,7 +30,7 @@ inline constexpr Rgb kWindowColour = rgb(255, 255, 255); // window background
 // One control of the main window: where it sits (twips, relative to its
 // container; a frame's origin is its outer top-left corner), what it says and
 // how it starts.
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view container; // empty: the window itself
@@ -42,7 +42,7 @@ struct ControlSpec {
 };
 
 // One menu item; `parent` empty for the menu bar's menus. Items follow their parent.
-struct MenuSpec {
+struct MenuRow {
     std::string_view name;
     std::string_view parent;
     std::string_view caption; // empty for a separator
@@ -52,23 +52,23 @@ struct MenuSpec {
     std::string_view shortcut{}; // "Ctrl+S"; several separated by "; "
 };
 
-struct DialogSpec {
+struct DialogRow {
     std::string_view name;
     std::string_view title;
     std::string_view filter;
     std::string_view defaultExtension{}; // given to a name saved without one
 };
 
-std::span<const ControlSpec> controlTable();
-std::span<const MenuSpec> menuTable();
-std::span<const DialogSpec> dialogTable();
-const ControlSpec* findControlSpec(std::string_view name);
+std::span<const ControlRow> controlTable();
+std::span<const MenuRow> menuTable();
+std::span<const DialogRow> dialogTable();
+const ControlRow* findControlRow(std::string_view name);
 
 // The three tables that lay out the window.
 struct LayoutTables {
-    std::span<const ControlSpec> controls = controlTable();
-    std::span<const MenuSpec> menus = menuTable();
-    std::span<const DialogSpec> dialogs = dialogTable();
+    std::span<const ControlRow> controls = controlTable();
+    std::span<const MenuRow> menus = menuTable();
+    std::span<const DialogRow> dialogs = dialogTable();
 };
 
 // Why the tables cannot lay out `form`, one Italian sentence for each fault in

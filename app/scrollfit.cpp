@@ -12,8 +12,8 @@ namespace {
 // Steps of a tile that bring the last pixel of `extent` into a container showing `shown`.
 int hiddenTiles(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
 
-int laidOutWidth(std::string_view container) { return twipsToPixels(findControlSpec(container)->width); }
-int laidOutHeight(std::string_view container) { return twipsToPixels(findControlSpec(container)->height); }
+int laidOutWidth(std::string_view container) { return twipsToPixels(findControlRow(container)->width); }
+int laidOutHeight(std::string_view container) { return twipsToPixels(findControlRow(container)->height); }
 
 } // namespace
 

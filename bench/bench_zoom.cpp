@@ -24,8 +24,8 @@ constexpr int kZoom = 8;
 
 // The map container's size in a window maximised on a 2560 x 1600 screen.
 QSize largestContainer() {
-    const ControlSpec& spec = *findControlSpec("picConteiner");
-    const QRect laidOut(0, 0, twipsToPixels(spec.width), twipsToPixels(spec.height));
+    const ControlRow& container = *findControlRow("picConteiner");
+    const QRect laidOut(0, 0, twipsToPixels(container.width), twipsToPixels(container.height));
     constexpr int kMenuAndFrame = 50;
     return face::grownPlace("picConteiner", laidOut, face::growthFor(QSize(2560, 1600 - kMenuAndFrame))).size();
 }

@@ -21,7 +21,7 @@ constexpr unsigned kInfo = bit(Command::Info);
 // Stores an option's value; returns the usage error, or empty text.
 using Setter = std::string (*)(Invocation&, std::string_view option, std::string_view value);
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name; // "--size"
     char shortName;        // 'o', or 0
     unsigned commands;     // where it may be given
@@ -53,32 +53,32 @@ std::string setLanguage(Invocation& in, std::string_view, std::string_view v) {
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--tileset", 0, kRender, setText<&Invocation::tileset>},
-    OptionSpec{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
-    OptionSpec{"--size", 0, kWindow | kRender | kConvert, setSize},
-    OptionSpec{"--mode", 0, kWindow | kRender | kInfo, setMode},
-    OptionSpec{"--from", 0, kConvert, setMode},
-    OptionSpec{"--to", 0, kConvert, setTarget},
-    OptionSpec{"--palette", 0, kRender, setText<&Invocation::palette>},
-    OptionSpec{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
-    OptionSpec{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
+    OptionRule{"--tileset", 0, kRender, setText<&Invocation::tileset>},
+    OptionRule{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
+    OptionRule{"--size", 0, kWindow | kRender | kConvert, setSize},
+    OptionRule{"--mode", 0, kWindow | kRender | kInfo, setMode},
+    OptionRule{"--from", 0, kConvert, setMode},
+    OptionRule{"--to", 0, kConvert, setTarget},
+    OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
+    OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
+    OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
 };
 
-struct CommandSpec {
+struct CommandRule {
     Command command;
     std::string_view name;
     std::initializer_list<std::string_view> required;
 };
 const std::array kCommands{
-    CommandSpec{Command::Render, "render", {"--tileset", "--map", "--output"}},
-    CommandSpec{Command::Convert, "convert", {"--map", "--from", "--to", "--output"}},
-    CommandSpec{Command::Info, "info", {"--map"}},
+    CommandRule{Command::Render, "render", {"--tileset", "--map", "--output"}},
+    CommandRule{Command::Convert, "convert", {"--map", "--from", "--to", "--output"}},
+    CommandRule{Command::Info, "info", {"--map"}},
 };
 
 // "render, convert": the commands an option belongs to, for the message that it does not belong here.
-std::string commandsTaking(const OptionSpec& option) {
+std::string commandsTaking(const OptionRule& option) {
     std::string names;
-    for (const CommandSpec& c : kCommands) {
+    for (const CommandRule& c : kCommands) {
         if ((option.commands & bit(c.command)) != 0) {
             names += (names.empty() ? "" : ", ") + std::string(c.name);
         }
@@ -86,15 +86,15 @@ std::string commandsTaking(const OptionSpec& option) {
     return names;
 }
 
-const OptionSpec* findLong(std::string_view name) {
+const OptionRule* findLong(std::string_view name) {
     const auto it =
-        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.name == name; });
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionRule& o) { return o.name == name; });
     return it == kOptions.end() ? nullptr : &*it;
 }
 
-const OptionSpec* findShort(char name) {
+const OptionRule* findShort(char name) {
     const auto it =
-        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.shortName == name; });
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionRule& o) { return o.shortName == name; });
     return it == kOptions.end() ? nullptr : &*it;
 }
 
@@ -118,13 +118,13 @@ bool namesAPictureFormat(std::string_view output) {
 }
 
 // The checks that need every option: what is missing, and outputs that cannot be written as asked.
-std::string checkComplete(const Invocation& in, const CommandSpec& spec) {
-    for (std::string_view option : spec.required) {
+std::string checkComplete(const Invocation& in, const CommandRule& rule) {
+    for (std::string_view option : rule.required) {
         const bool given = (option == "--tileset" && !in.tileset.empty()) || (option == "--map" && !in.map.empty()) ||
                            (option == "--output" && !in.output.empty()) || (option == "--from" && in.mode) ||
                            (option == "--to" && in.target);
         if (!given) {
-            return texts::missingOption(option, spec.name);
+            return texts::missingOption(option, rule.name);
         }
     }
     if (in.command == Command::Render && !namesAPictureFormat(in.output)) {
@@ -146,20 +146,20 @@ public:
             out.invocation.command = *early;
             return out;
         }
-        const CommandSpec* spec = nullptr;
+        const CommandRule* rule = nullptr;
         const std::size_t first = firstAfterLanguage();
         if (first < m_words.size()) {
-            for (const CommandSpec& c : kCommands) {
+            for (const CommandRule& c : kCommands) {
                 if (m_words[first] == c.name) {
-                    spec = &c;
+                    rule = &c;
                     out.invocation.command = c.command;
                     m_commandAt = first;
                 }
             }
         }
-        out.error = readWords(out.invocation, spec);
-        if (out.error.empty() && spec != nullptr) {
-            out.error = checkComplete(out.invocation, *spec);
+        out.error = readWords(out.invocation, rule);
+        if (out.error.empty() && rule != nullptr) {
+            out.error = checkComplete(out.invocation, *rule);
         }
         return out;
     }
@@ -196,8 +196,8 @@ private:
         return i;
     }
 
-    std::string readWords(Invocation& in, const CommandSpec* spec) {
-        const std::string_view commandName = spec == nullptr ? std::string_view() : spec->name;
+    std::string readWords(Invocation& in, const CommandRule* rule) {
+        const std::string_view commandName = rule == nullptr ? std::string_view() : rule->name;
         bool optionsEnded = false;
         for (; m_next < m_words.size(); ++m_next) {
             if (m_next == m_commandAt) {
@@ -209,7 +209,7 @@ private:
                 continue;
             }
             if (optionsEnded || w.size() < 2 || w[0] != '-') {
-                if (std::string error = positional(in, spec, w); !error.empty()) {
+                if (std::string error = positional(in, rule, w); !error.empty()) {
                     return error;
                 }
                 continue;
@@ -223,9 +223,9 @@ private:
 
     // A file named without an option: a .raw file is the window's map, any other its
     // tileset, then its map (a desktop hands over a map alone).
-    std::string positional(Invocation& in, const CommandSpec* spec, const std::string& word) {
-        if (spec != nullptr) {
-            return texts::unexpectedArgument(word, spec->name);
+    std::string positional(Invocation& in, const CommandRule* rule, const std::string& word) {
+        if (rule != nullptr) {
+            return texts::unexpectedArgument(word, rule->name);
         }
         std::string& slot = extensionOf(word) == ".raw" || !in.tileset.empty() ? in.map : in.tileset;
         if (!slot.empty()) {
@@ -236,7 +236,7 @@ private:
     }
 
     std::string option(Invocation& in, std::string_view commandName, const std::string& word) {
-        const OptionSpec* spec = nullptr;
+        const OptionRule* rule = nullptr;
         std::string_view name;
         std::optional<std::string_view> attached;
         if (word.starts_with("--")) {
@@ -245,22 +245,22 @@ private:
             if (equals != std::string::npos) {
                 attached = std::string_view(word).substr(equals + 1);
             }
-            spec = findLong(name);
+            rule = findLong(name);
         } else {
             name = std::string_view(word).substr(0, 2);
             if (word.size() > 2) {
                 attached = std::string_view(word).substr(2);
             }
-            spec = findShort(word[1]);
+            rule = findShort(word[1]);
         }
-        if (spec == nullptr) {
+        if (rule == nullptr) {
             return texts::unknownOption(name);
         }
-        if ((spec->commands & bit(in.command)) == 0) {
-            return texts::optionNotForCommand(name, commandName, commandsTaking(*spec));
+        if ((rule->commands & bit(in.command)) == 0) {
+            return texts::optionNotForCommand(name, commandName, commandsTaking(*rule));
         }
-        if (!m_seen.insert(spec->name).second && spec->set != setLanguage) {
-            return texts::repeatedOption(spec->name);
+        if (!m_seen.insert(rule->name).second && rule->set != setLanguage) {
+            return texts::repeatedOption(rule->name);
         }
         std::string_view value;
         if (attached) {
@@ -273,7 +273,7 @@ private:
         if (value.empty()) {
             return texts::missingValue(name);
         }
-        return spec->set(in, name, value);
+        return rule->set(in, name, value);
     }
 
     std::span<const std::string> m_words;

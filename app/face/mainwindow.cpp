@@ -68,7 +68,7 @@ QFont controlFont(bool bold) {
     return f;
 }
 
-QRect placeOf(const ControlSpec& entry) {
+QRect placeOf(const ControlRow& entry) {
     return QRect(twipsToPixels(entry.left), twipsToPixels(entry.top), twipsToPixels(entry.width),
                  twipsToPixels(entry.height));
 }
@@ -225,7 +225,7 @@ void MainWindow::followClientSize() {
 
 void MainWindow::buildControls() {
     auto runner = [this](std::function<void()> f) { dispatch(f); };
-    for (const ControlSpec& entry : controlTable()) {
+    for (const ControlRow& entry : controlTable()) {
         Control* model = m_form.control(entry.name);
         QWidget* parent = entry.container.empty() ? m_client : widget(std::string(entry.container));
         const std::string name(entry.name);

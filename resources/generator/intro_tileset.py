@@ -589,7 +589,7 @@ def intro_image(setname):
 
 
 # What each intro tileset file must be, as the check reads it back.
-GIF_SPECS = {  # name: (width, height, palette entries, tiles)
+GIF_TILESETS = {  # name: (width, height, palette entries, tiles)
     "Ruby": (128, 128, 16, 256), "Sapphire": (128, 128, 16, 256),
     "Emerald": (128, 128, 16, 256), "FireRed": (72, 120, 16, 135),
     "LeafGreen": (328, 24, 32, 123),

@@ -8,7 +8,7 @@ from PIL import Image
 
 from drawing import T
 from intro_palette import INTRO_SETS
-from intro_tileset import GIF_SPECS, intro_image
+from intro_tileset import GIF_TILESETS, intro_image
 from world_tileset import world_image
 from world_map import MAP_H, MAP_W, world_map_bytes
 from intro_screens import FLIP_H, FLIP_V, intro_screen, SCREEN_H, SCREEN_W
@@ -94,7 +94,7 @@ def check_all():
             problems.append(what)
 
     counts = {}
-    for name, (w, h, entries, tiles) in GIF_SPECS.items():
+    for name, (w, h, entries, tiles) in GIF_TILESETS.items():
         path = RES / "tilesets" / f"{name}.gif"
         data = path.read_bytes()
         gw, gh, gentries, frames, transparent, local = gif_structure(data)
@@ -127,7 +127,7 @@ def check_all():
         need(img.mode == "RGB" and img.size == (256, 128), f"World.bmp: Pillow reads {img.mode} {img.size}")
     counts["World"] = 512
 
-    for name in GIF_SPECS:
+    for name in GIF_TILESETS:
         path = RES / "maps" / f"{name}.raw"
         data = path.read_bytes()
         need(len(data) == SCREEN_W * SCREEN_H * 2, f"{path.name}: {len(data)} bytes")
@@ -159,7 +159,7 @@ def check_all():
 def write_previews(outdir):
     outdir = Path(outdir)
     outdir.mkdir(parents=True, exist_ok=True)
-    for name, (_, _, _, count) in GIF_SPECS.items():
+    for name, (_, _, _, count) in GIF_TILESETS.items():
         with Image.open(RES / "tilesets" / f"{name}.gif") as img:
             img.load()
             enlarge(img, 4).save(outdir / f"tileset-{name}.png")

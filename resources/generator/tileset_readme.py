@@ -2,7 +2,7 @@
 the layout tables so it cannot drift from the pictures."""
 
 from intro_palette import INTRO_SETS
-from intro_tileset import GIF_SPECS, INTRO_LAYOUT, INTRO_TILES, TALL_CHARS
+from intro_tileset import GIF_TILESETS, INTRO_LAYOUT, INTRO_TILES, TALL_CHARS
 from world_map import MAP_H, MAP_W
 from world_tileset import (
     ROAD_E, ROAD_N, ROAD_S, ROAD_W, WANG_BLOCKS, WORLD_FREE, WORLD_LAYOUT, WORLD_TILES)
@@ -140,7 +140,7 @@ def readme_text():
     schemes = {"Ruby": "reds, orange accents", "Sapphire": "blues, teal accents",
                "Emerald": "greens, lime accents", "FireRed": "oranges and flame",
                "LeafGreen": "leafy greens, browns"}
-    for name, (w, h, entries, tiles) in GIF_SPECS.items():
+    for name, (w, h, entries, tiles) in GIF_TILESETS.items():
         lines.append(f"| {name}.gif | {w} x {h} | {tiles} (0-{tiles - 1}) | {entries} | {schemes[name]} |")
     lines += [
         "",

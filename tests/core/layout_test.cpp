@@ -17,19 +17,19 @@ namespace {
 TEST(LayoutTables, EveryRowResolvesInTheWindow) {
     testing::FakePlatform platform;
     Form1 form(platform);
-    for (const ControlSpec& row : controlTable()) {
+    for (const ControlRow& row : controlTable()) {
         EXPECT_NE(form.control(row.name), nullptr) << row.name;
         if (!row.container.empty()) {
             EXPECT_NE(form.control(row.container), nullptr) << row.name << " in " << row.container;
         }
     }
-    for (const MenuSpec& row : menuTable()) {
+    for (const MenuRow& row : menuTable()) {
         EXPECT_NE(form.menu(row.name), nullptr) << row.name;
         if (!row.parent.empty()) {
             EXPECT_NE(form.menu(row.parent), nullptr) << row.name << " under " << row.parent;
         }
     }
-    for (const DialogSpec& row : dialogTable()) {
+    for (const DialogRow& row : dialogTable()) {
         EXPECT_NE(form.dialog(row.name), nullptr) << row.name;
     }
     EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
@@ -38,21 +38,21 @@ TEST(LayoutTables, EveryRowResolvesInTheWindow) {
 
 // The window's tables as copies that a case can spoil.
 struct Tables {
-    std::vector<ControlSpec> controls{controlTable().begin(), controlTable().end()};
-    std::vector<MenuSpec> menus{menuTable().begin(), menuTable().end()};
-    std::vector<DialogSpec> dialogs{dialogTable().begin(), dialogTable().end()};
+    std::vector<ControlRow> controls{controlTable().begin(), controlTable().end()};
+    std::vector<MenuRow> menus{menuTable().begin(), menuTable().end()};
+    std::vector<DialogRow> dialogs{dialogTable().begin(), dialogTable().end()};
 
     LayoutTables view() const { return {controls, menus, dialogs}; }
     // A case that spoils a row the tables no longer hold fails with the row's name.
-    template <class Spec> static Spec& row(std::vector<Spec>& table, std::string_view name) {
-        const auto it = std::find_if(table.begin(), table.end(), [name](const Spec& s) { return s.name == name; });
+    template <class Row> static Row& row(std::vector<Row>& table, std::string_view name) {
+        const auto it = std::find_if(table.begin(), table.end(), [name](const Row& s) { return s.name == name; });
         if (it == table.end()) {
             throw std::out_of_range("no row " + std::string(name));
         }
         return *it;
     }
-    ControlSpec& control(std::string_view name) { return row(controls, name); }
-    MenuSpec& menu(std::string_view name) { return row(menus, name); }
+    ControlRow& control(std::string_view name) { return row(controls, name); }
+    MenuRow& menu(std::string_view name) { return row(menus, name); }
 };
 
 struct SpoiltTable {
@@ -76,7 +76,7 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
          {kIntro + "il contenitore \"Picture33\" del controllo \"picPart\" non esiste."}},
         {"container after its control",
          [](Tables& t) {
-             ControlSpec* selection = &t.control("shpSelectedTile");
+             ControlRow* selection = &t.control("shpSelectedTile");
              ASSERT_EQ(selection[-1].name, "picPart");
              std::swap(selection[-1], selection[0]);
          },

@@ -127,7 +127,7 @@ TEST_F(Window, PlacesFollowTheLayoutTable) {
     }
     // Every control of the window is in the table exactly once.
     std::set<std::string> names;
-    for (const ControlSpec& entry : controlTable()) {
+    for (const ControlRow& entry : controlTable()) {
         EXPECT_TRUE(names.insert(std::string(entry.name)).second) << entry.name;
         EXPECT_NE(form.control(entry.name), nullptr) << entry.name;
     }

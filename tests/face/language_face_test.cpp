@@ -335,7 +335,7 @@ private slots:
         for (const MenuItem* item : form.menus()) {
             check(item->caption, face::TextUse::Menu);
         }
-        for (const DialogSpec& entry : dialogTable()) {
+        for (const DialogRow& entry : dialogTable()) {
             const FileDialog& dialog = *form.dialog(entry.name);
             check(dialog.dialogTitle);
             const QStringList parts = qs(dialog.filter).split(QLatin1Char('|'));

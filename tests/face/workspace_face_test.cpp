@@ -22,14 +22,14 @@ using face::ViewZoom;
 
 namespace {
 
-QRect placeOf(const ControlSpec& entry) {
+QRect placeOf(const ControlRow& entry) {
     return QRect(twipsToPixels(entry.left), twipsToPixels(entry.top), twipsToPixels(entry.width),
                  twipsToPixels(entry.height));
 }
 
 // The controls the window places from the table at a fixed place (labels size
 // to their text, and the shapes over a view are drawn by it).
-bool placedFromTheTable(const ControlSpec& entry) {
+bool placedFromTheTable(const ControlRow& entry) {
     return entry.kind != ControlKind::Label && entry.kind != ControlKind::Line &&
            !(entry.kind == ControlKind::Shape && (entry.container == "picPart" || entry.container == "Picture2"));
 }
@@ -257,7 +257,7 @@ private slots:
         const auto clientPlace = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
         std::map<std::string, QRect> before;
         const auto checkDefaultPlaces = [&] {
-            for (const ControlSpec& entry : controlTable()) {
+            for (const ControlRow& entry : controlTable()) {
                 QWidget* w = window.widget(std::string(entry.name));
                 if (w == nullptr || !placedFromTheTable(entry)) {
                     continue;
@@ -266,7 +266,7 @@ private slots:
             }
         };
         checkDefaultPlaces();
-        for (const ControlSpec& entry : controlTable()) {
+        for (const ControlRow& entry : controlTable()) {
             if (QWidget* w = window.widget(std::string(entry.name))) {
                 before[std::string(entry.name)] = clientPlace(w);
             }
@@ -285,7 +285,7 @@ private slots:
         for (const auto& [name, place] : stretched) {
             QCOMPARE(window.widget(name)->geometry(), place);
         }
-        for (const ControlSpec& entry : controlTable()) {
+        for (const ControlRow& entry : controlTable()) {
             const std::string name(entry.name);
             QWidget* w = window.widget(name);
             if (w == nullptr || stretched.count(name) == 1) {
@@ -357,7 +357,7 @@ private slots:
     // buttons of one or two characters say what they do.
     void everyControlHasAnAccessibleName() {
         ShownWindow shown;
-        for (const ControlSpec& entry : controlTable()) {
+        for (const ControlRow& entry : controlTable()) {
             QWidget* w = shown.window.widget(std::string(entry.name));
             if (w == nullptr) {
                 continue;

@@ -65,7 +65,7 @@ QString asWritten(std::string_view caption, bool) { return fromView(caption); }
 QSet<QString> editorMenuPaths(const EditorCaption& shown = asWritten) {
     QHash<QString, QString> pathOfItem;
     QSet<QString> paths;
-    for (const quendrel::MenuSpec& item : quendrel::menuTable()) {
+    for (const quendrel::MenuRow& item : quendrel::menuTable()) {
         if (item.caption.empty())
             continue;
         const QString parent = fromView(item.parent);
@@ -79,9 +79,9 @@ QSet<QString> editorMenuPaths(const EditorCaption& shown = asWritten) {
 
 QSet<QString> editorCaptions(const EditorCaption& shown = asWritten) {
     QSet<QString> captions;
-    for (const quendrel::MenuSpec& item : quendrel::menuTable())
+    for (const quendrel::MenuRow& item : quendrel::menuTable())
         captions.insert(shown(item.caption, true));
-    for (const quendrel::ControlSpec& control : quendrel::controlTable())
+    for (const quendrel::ControlRow& control : quendrel::controlTable())
         captions.insert(shown(control.caption, false));
     captions.remove(QString());
     return captions;
