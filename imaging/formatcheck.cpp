@@ -292,6 +292,14 @@ bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vect
             kept.insert(kept.end(), data + from, data + to);
         }
     };
+    // The first chunk left out starts `kept` with everything before it.
+    const auto dropFrom = [&](std::size_t at) {
+        if (!dropped) {
+            dropped = true;
+            kept.reserve(size);
+            kept.insert(kept.end(), data, data + at);
+        }
+    };
     constexpr std::size_t kHeader = 8; // length, type
     while (pos + kHeader <= size) {
         const std::uint64_t length = be32(data + pos);
@@ -302,10 +310,7 @@ bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vect
             // is cut off first, for libpng takes room for the length it declares
             // before it finds the bytes missing (86 bytes could ask for 1.4 GB).
             if (ancillary) {
-                if (!dropped) {
-                    dropped = true;
-                    kept.insert(kept.end(), data, data + pos);
-                }
+                dropFrom(pos);
                 pos = size;
             }
             break;
@@ -315,11 +320,7 @@ bool withoutBulkyPngChunks(const std::uint8_t* data, std::size_t size, std::vect
                            std::memcmp(type, "iTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 ||
                            length > kMaxPngAncillaryChunk || ancillaryTotal + length > kMaxPngAncillaryTotal;
         if (ancillary && bulky) {
-            if (!dropped) {
-                dropped = true;
-                kept.reserve(size);
-                kept.insert(kept.end(), data, data + pos);
-            }
+            dropFrom(pos);
         } else {
             if (ancillary) {
                 ancillaryTotal += static_cast<std::size_t>(length);
