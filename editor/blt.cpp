@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <utility>
 #include <vector>
 
 namespace quendrel {
@@ -32,31 +30,6 @@ int sourceOffset(const Span& s, int d, int srcExtent) {
     return static_cast<int>(k * srcExtent / s.count);
 }
 
-// Whether a span is a map tile's along its axis (see mapCellRect): 8 pixels, or 9 mirrored.
-bool tileSpan(int extent) { return extent == kTileSize || extent == -(kTileSize + 1); }
-
-// A tile's row back to front, written out pixel by pixel rather than looped over.
-template <std::size_t... I> void reversedRow(const Rgb* in, Rgb* out, std::index_sequence<I...>) {
-    ((out[I] = in[kTileSize - 1 - I]), ...);
-}
-
-// A map tile wholly inside both pictures, row by row. Mirrored, 9 pixels from 8,
-// the general scaling gives source offsets 7, 6, ..., 0, 0: the tile's row
-// reversed and then its first pixel again, and likewise for the rows.
-Rect copyMapTile(Picture& dest, const Span& sx, const Span& sy, const Picture& src, int xSrc, int ySrc) {
-    for (int j = 0; j < sy.count; ++j) {
-        const Rgb* in = src.row(ySrc + (sy.mirrored ? std::max(0, kTileSize - 1 - j) : j)) + xSrc;
-        Rgb* out = dest.row(sy.first + j) + sx.first;
-        if (sx.mirrored) {
-            reversedRow(in, out, std::make_index_sequence<kTileSize>());
-            out[kTileSize] = in[0];
-        } else {
-            std::memcpy(out, in, kTileSize * sizeof(Rgb)); // distinct pictures: no overlap
-        }
-    }
-    return {sx.first, sy.first, sx.count, sy.count};
-}
-
 } // namespace
 
 Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
@@ -68,14 +41,6 @@ Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
     const Picture& src = hSrcDC.image();
     const Span sx = spanOf(x, nWidth);
     const Span sy = spanOf(y, nHeight);
-    // The common case, a map tile wholly inside both pictures, is a copy of its rows.
-    if (tileSpan(nWidth) && tileSpan(nHeight) && nSrcWidth == kTileSize && nSrcHeight == kTileSize && &dest != &src &&
-        sx.first >= 0 && sy.first >= 0 && sx.first + sx.count <= dest.width() && sy.first + sy.count <= dest.height() &&
-        xSrc >= 0 && ySrc >= 0 && xSrc + kTileSize <= src.width() && ySrc + kTileSize <= src.height()) {
-        const Rect covered = copyMapTile(dest, sx, sy, src, xSrc, ySrc);
-        hdc.markDirty(covered);
-        return covered;
-    }
     const Rect covered = Rect{sx.first, sy.first, sx.count, sy.count}.intersected({0, 0, dest.width(), dest.height()});
     if (covered.empty()) {
         return {};
@@ -119,13 +84,6 @@ Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureV
     }
     hdc.markDirty(covered);
     return covered;
-}
-
-DestRect mapCellRect(int col, int row, bool flipH, bool flipV) {
-    const int x = kTileSize * col;
-    const int y = kTileSize * row;
-    return {flipH ? x + kTileSize : x, flipV ? y + kTileSize : y, flipH ? -(kTileSize + 1) : kTileSize,
-            flipV ? -(kTileSize + 1) : kTileSize};
 }
 
 DestRect previewRect(int w, int h, bool flipH, bool flipV) {

@@ -19,14 +19,13 @@ inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 Rect Blt(PictureView& hdc, int x, int y, int nWidth, int nHeight, const PictureView& hSrcDC, int xSrc, int ySrc,
          int nSrcWidth, int nSrcHeight, std::uint32_t dwRop = SRCCOPY);
 
-// Destination rectangle of a tile drawn into map cell (col, row) with the given
-// flips: 8 x 8 at the cell, or 9 pixels mirrored from the cell's far edge.
+// Destination rectangle of the chosen tile drawn into a preview whose drawing
+// area is w x h pixels (64 x 64 for the pick-up and tileset-click previews),
+// mirrored from the far edge along each flipped axis. The map's cells are drawn
+// otherwise, each an exact mirror in its own square (celldrawing.h).
 struct DestRect {
     int x, y, width, height;
 };
-DestRect mapCellRect(int col, int row, bool flipH, bool flipV);
-// The same for a preview whose drawing area is w x h pixels (64 x 64 for the
-// pick-up and tileset-click previews).
 DestRect previewRect(int w, int h, bool flipH, bool flipV);
 
 } // namespace quendrel

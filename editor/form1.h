@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/celldrawing.h"
 #include "editor/history.h"
 #include "editor/mapwriter.h"
 #include "editor/selectionstate.h"
@@ -225,16 +226,12 @@ public:
     CellTextGrid MapPalettes{tileMap, CellTextGrid::Field::Palette};
     CellTextGrid MapFlips{tileMap, CellTextGrid::Field::Flip};
     // Palettes in their colours: the tileset's colour indexes (none for a truecolour
-    // picture), the palette (16 rows of 16), and one tile drawn in it.
+    // picture), the palette (16 rows of 16) with the colour of each index in each
+    // row, and one tile drawn in it for the previews.
     ColourIndexes tilesetColours;
-    std::vector<Rgb> paletteColours = std::vector<Rgb>(256, rgb(0, 0, 0));
+    PaletteColours palette;
     bool paletteFromFile = false; // else the palette is the tileset's own colour table
     PictureView colouredTile{"colouredTile"};
-    // The colour of each index in each palette row (row 16: all 256 colours),
-    // worked out when first needed and kept while the palette stays the same.
-    std::array<std::array<Rgb, 256>, 17> colourOfIndex{};
-    std::array<bool, 17> colourOfIndexKnown{};
-    std::uint32_t viewGeneration = 0; // counts the redraws of the whole map for a change of colours
 
     // The changes of the map that can be undone and redone, and the map's file.
     EditHistory history;

@@ -4,19 +4,23 @@
 
 namespace quendrel {
 
-std::size_t EditStep::bytes() const {
-    std::size_t total = sizeof(EditStep) + edits.capacity() * sizeof(CellEdit) + pixels.capacity() * sizeof(Rgb);
-    if (whole) {
-        total += sizeof(MapSnapshot) + whole->map.cells().size() * sizeof(MapCell) +
-                 whole->picture.pixels().size() * sizeof(Rgb);
-    }
-    return total;
-}
+std::size_t EditStep::bytes() const { return sizeof(EditStep) + cells.bytes(); }
 
 void EditHistory::setBudget(std::size_t bytes) {
     m_budget = bytes;
-    while (m_bytes > m_budget && m_undo.size() > 1) {
-        dropOldest();
+    trim();
+}
+
+void EditHistory::trim() {
+    while (m_bytes > m_budget) {
+        if (m_undo.size() > 1) {
+            dropOldest();
+        } else if (m_redo.size() > 1) {
+            m_bytes -= m_redo.front().bytes();
+            m_redo.erase(m_redo.begin());
+        } else {
+            return;
+        }
     }
 }
 
@@ -28,9 +32,7 @@ void EditHistory::push(EditStep step) {
     step.state = m_nextState++;
     m_bytes += step.bytes();
     m_undo.push_back(std::move(step));
-    while (m_bytes > m_budget && m_undo.size() > 1) {
-        dropOldest();
-    }
+    trim();
 }
 
 void EditHistory::dropOldest() {
@@ -49,6 +51,7 @@ EditStep EditHistory::takeUndo() {
 void EditHistory::undone(EditStep step) {
     m_bytes += step.bytes();
     m_redo.push_back(std::move(step));
+    trim();
 }
 
 EditStep EditHistory::takeRedo() {
@@ -61,6 +64,7 @@ EditStep EditHistory::takeRedo() {
 void EditHistory::redone(EditStep step) {
     m_bytes += step.bytes();
     m_undo.push_back(std::move(step));
+    trim();
 }
 
 } // namespace quendrel

@@ -13,19 +13,17 @@
 namespace quendrel {
 
 // One change of the map that can be undone and redone: what the command is
-// called in the "Modifica" menu ("pittura", "riempimento" ...), its cells before
-// and after, and the pixels of the side not shown (before while the step is
-// done, after once it is undone), or the whole map of that side when the
-// command changed the map's size. A single click keeps a few hundred bytes.
+// called in the "Modifica" menu ("pittura", "riempimento" ...), and the cells of
+// the side not shown (before while the step is done, after once it is undone),
+// with the map's size on that side when the command changed it. The picture is
+// never kept: it is drawn again from the cells. A click keeps a few dozen bytes,
+// a whole-map step four bytes a cell.
 struct EditStep {
     const char* name = "";
-    std::vector<CellEdit> edits;
-    PixelPatches pixels;
-    std::unique_ptr<MapSnapshot> whole;
+    CellPatch cells;
     MapMode modeBefore = MapMode::FourBpp;
     MapMode modeAfter = MapMode::FourBpp;
-    std::uint64_t state = 0;          // the state of the map this step leads to
-    std::uint32_t viewGeneration = 0; // how the map was drawn when its pixels were kept
+    std::uint64_t state = 0; // the state of the map this step leads to
 
     // What the step keeps in memory.
     std::size_t bytes() const;
@@ -84,6 +82,9 @@ public:
 
 private:
     void dropOldest();
+    // Drops the oldest steps, and then the furthest redo steps, until the history
+    // is within its budget again; the newest step each way is always kept.
+    void trim();
 
     std::deque<EditStep> m_undo;
     std::vector<EditStep> m_redo;

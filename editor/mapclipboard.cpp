@@ -19,7 +19,6 @@ void clearCells(Form1& form, const Rect& cells) {
     for (int r = cells.y; r < cells.bottom(); ++r) {
         for (int c = cells.x; c < cells.right(); ++c) {
             form.mapWriter.setCell(c, r, kClearedCell);
-            form.mapWriter.clearTile(c, r);
         }
     }
 }
@@ -102,14 +101,7 @@ bool deleteSelection(Form1& form) {
     return true;
 }
 
-void putCell(Form1& form, int col, int row, MapCell cell) {
-    if (!form.mapWriter.setCell(col, row, cell)) {
-        return;
-    }
-    if (!redrawCell(form, col, row)) {
-        form.mapWriter.clearTile(col, row);
-    }
-}
+void putCell(Form1& form, int col, int row, MapCell cell) { form.mapWriter.setCell(col, row, cell); }
 
 int pasteAt(Form1& form, int col, int row) {
     int placed = 0;

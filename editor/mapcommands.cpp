@@ -40,7 +40,6 @@ void mnuRidisegna_Click(Form1& form) {
 }
 
 void mnuCancellaImmy_Click(Form1& form) {
-    form.mapWriter.clearPicture();
     form.mapWriter.changeEveryCell([](MapCell) { return MapCell::cleared().withPalette(0).withFlip(false, false); });
     cursorHome(form);
     form.mnuCancellaImmy.enabled = false;

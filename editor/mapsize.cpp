@@ -47,7 +47,11 @@ void switchMode(Form1& form, MapMode mode) {
             MessageAnswer::Yes) {
             return;
         }
+        // The new mode first, so that the map is painted anew as that mode keeps cells
+        // (in 8BPP unflipped, whatever the flip boxes say).
+        applyMapMode(form, mode);
         mnuRidisegna_Click(form);
+        return;
     }
     applyMapMode(form, mode);
 }
@@ -112,7 +116,10 @@ void mnuMappaRS_Click(Form1& form) {
 }
 
 void setMapMode(Form1& form, MapMode mode) {
-    form.mapMode = mode;
+    if (form.mapMode != mode) {
+        form.mapMode = mode;
+        form.mapWriter.redrawAll(); // 8BPP draws no flips, and only 4BPP has palette rows
+    }
     form.mn4bpp.checked = mode == MapMode::FourBpp;
     form.mn8bpp.checked = mode == MapMode::EightBpp;
     form.mn8bppText.checked = mode == MapMode::EightBppText;

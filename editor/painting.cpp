@@ -86,23 +86,18 @@ Brush selectedBrush(const Form1& form) {
     return b;
 }
 
-// Tile (s, q) of the brush drawn into cell (col, row), and the cell written
-// with the number of the tile drawn, the palette and the flips.
+// Tile (s, q) of the brush written into cell (col, row): the tile's number, the
+// palette and the flips; the cell is drawn from what it then holds. A part of
+// the block past the tileset's index paints nothing.
 void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
-    const TileSource from =
-        tileSource(form, b.left + kTileSize * s, b.top + kTileSize * q, paletteRowOf(form, b.palette));
-    form.mapWriter.drawTile(from.view, from.x, from.y, col, row, b.h, b.v);
-    if (!form.tileMap.contains(col, row)) {
-        return;
-    }
-    // The number of the tile drawn; a place the index does not reach leaves the number as it was.
-    MapCell cell = form.tileMap.at(col, row);
     const int tc = b.firstCol + s;
     const int tr = b.firstRow + q;
-    if (form.TilesetTable.contains(tc, tr)) {
-        const auto number = form.TilesetTable.numberAt(tc, tr);
-        cell = number ? cell.withTile(*number) : cell.withUnsetTile();
+    if (!form.tileMap.contains(col, row) || !form.TilesetTable.contains(tc, tr)) {
+        return;
     }
+    MapCell cell = form.tileMap.at(col, row);
+    const auto number = form.TilesetTable.numberAt(tc, tr);
+    cell = number ? cell.withTile(*number) : cell.withUnsetTile();
     cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
     form.mapWriter.setCell(col, row, cell.withFlip(b.h, b.v));
 }
@@ -172,7 +167,6 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
         return;
     }
     const Brush brush = selectedBrush(form);
-    form.mapWriter.journalPixels({0, 0, kTileSize * (lastCol + 1), kTileSize * (lastRow + 1)});
     for (int c = 0; c <= lastCol; ++c) {
         for (int r = 0; r <= lastRow; ++r) {
             paintBrushAt(form, brush, c, r);

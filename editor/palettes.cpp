@@ -14,31 +14,12 @@ int paletteRowOf(const Form1& form, int palette) {
     return modeHoldsPalettes(form.mapMode) ? std::clamp(palette, 0, 15) : -1;
 }
 
-namespace {
-
-// The colour each index of the tileset shows in palette row `paletteRow` (-1: the
-// 256-colour modes), worked out once for each row.
-const std::array<Rgb, 256>& indexColours(Form1& form, int paletteRow) {
-    const auto table = static_cast<std::size_t>(paletteRow < 0 ? 16 : paletteRow);
-    std::array<Rgb, 256>& colourOf = form.colourOfIndex[table];
-    if (!form.colourOfIndexKnown[table]) {
-        for (int i = 0; i < 256; ++i) {
-            const int entry = paletteRow < 0 ? i : (i == 0 ? 0 : 16 * paletteRow + i % 16);
-            colourOf[static_cast<std::size_t>(i)] = form.paletteColours[static_cast<std::size_t>(entry)];
-        }
-        form.colourOfIndexKnown[table] = true;
-    }
-    return colourOf;
-}
-
-} // namespace
-
 TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
     if (!paletteColoursShown(form)) {
         return {form.picPart, srcX, srcY};
     }
     const ColourIndexes& indexes = form.tilesetColours;
-    const std::array<Rgb, 256>& colourOf = indexColours(form, paletteRow);
+    const std::array<Rgb, 256>& colourOf = form.palette.row(paletteRow);
     PictureView& tile = form.colouredTile;
     Picture& out = tile.drawingSurface();
     const bool inside =
@@ -68,11 +49,7 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
     return {tile, 0, 0};
 }
 
-void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) {
-    form.colourOfIndexKnown.fill(false); // the colours of each index are worked out again
-    form.paletteColours.assign(256, rgb(0, 0, 0));
-    std::copy_n(colours.begin(), std::min<std::size_t>(colours.size(), 256), form.paletteColours.begin());
-}
+void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) { form.palette.set(colours); }
 
 void useTilesetColours(Form1& form, ColourIndexes colours) {
     form.tilesetColours = std::move(colours);
@@ -95,56 +72,15 @@ void mnuVisualizza_Open(Form1& form) {
 }
 
 bool redrawCell(Form1& form, int col, int row) {
+    form.mapWriter.redraw({col, row, 1, 1});
     const MapCell cell = form.tileMap.cellOrUnset(col, row);
-    const auto source = cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt;
-    if (!source) {
-        return false;
-    }
-    const bool flips = modeHoldsFlips(form.mapMode);
-    const TileSource from = tileSource(form, kTileSize * source->col, kTileSize * source->row,
-                                       paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0));
-    form.mapWriter.drawTile(from.view, from.x, from.y, col, row, flips && cell.flipH(), flips && cell.flipV());
-    return true;
+    return cell.tileState() == TileState::Set && form.TilesetTable.findNumber(cell.tile()).has_value();
 }
 
-void redrawRow(Form1& form, int row) {
-    const bool flips = modeHoldsFlips(form.mapMode);
-    const bool coloured = paletteColoursShown(form);
-    std::vector<MapWriter::RowTile> tiles;
-    tiles.reserve(static_cast<std::size_t>(std::max(0, form.tileMap.columns())));
-    for (int c = 0; c < form.tileMap.columns(); ++c) {
-        const MapCell cell = form.tileMap.cellOrUnset(c, row);
-        if (cell.tileState() != TileState::Set) {
-            continue;
-        }
-        if (const auto source = form.TilesetTable.findNumber(cell.tile())) {
-            const Rgb* colours =
-                coloured ? indexColours(form, paletteRowOf(form, cell.hasPalette() ? cell.palette() : 0)).data()
-                         : nullptr;
-            tiles.push_back({kTileSize * source->col, kTileSize * source->row, c, flips && cell.flipH(),
-                             flips && cell.flipV(), colours});
-        }
-    }
-    if (!coloured) {
-        form.mapWriter.drawTileRow(form.picPart, row, tiles);
-    } else if (!form.mapWriter.drawIndexedTileRow(form.tilesetColours, row, tiles)) {
-        // A tile past the indexes: each in turn, as a single cell is drawn.
-        for (int c = 0; c < form.tileMap.columns(); ++c) {
-            redrawCell(form, c, row);
-        }
-    }
-}
+void redrawRow(Form1& form, int row) { form.mapWriter.redraw({0, row, form.tileMap.columns(), 1}); }
 
-void showNewColours(Form1& form) {
-    ++form.viewGeneration;
-    redrawMapFromCells(form);
-}
+void showNewColours(Form1& form) { redrawMapFromCells(form); }
 
-void redrawMapFromCells(Form1& form) {
-    form.mapWriter.clearPicture();
-    for (int r = 0; r < form.tileMap.rows(); ++r) {
-        redrawRow(form, r);
-    }
-}
+void redrawMapFromCells(Form1& form) { form.mapWriter.redrawAll(); }
 
 } // namespace quendrel

@@ -43,14 +43,8 @@ inline constexpr const char* kTruecolourTilesetText = "TileSet a colori reali: l
 // whole map is drawn again.
 void showNewColours(Form1& form);
 
-// Draws every map cell again from the tileset, row by row, as the view now
-// shows them; the cells do not change.
+// Draws every map cell again from the tileset, as the view now shows them; the
+// cells do not change.
 void redrawMapFromCells(Form1& form);
-// Draws the cell (col, row) again; a cell without a tile the tileset has stays as
-// it is, and false is returned.
-bool redrawCell(Form1& form, int col, int row);
-// Draws the cells of map row `row` again, as redrawCell does each from left to
-// right.
-void redrawRow(Form1& form, int row);
 
 } // namespace quendrel

@@ -19,6 +19,17 @@ void TileMap::reallocate(int maxCol, int maxRow) {
     m_maxRow = maxRow;
 }
 
+TileMap TileMap::fromCells(int columns, int rows, std::vector<MapCell> cells) {
+    TileMap map;
+    if (columns > 0 && rows > 0) {
+        map.m_maxCol = columns - 1;
+        map.m_maxRow = rows - 1;
+        cells.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+        map.m_cells = std::move(cells);
+    }
+    return map;
+}
+
 void TileMap::release() {
     m_cells.clear();
     m_cells.shrink_to_fit();

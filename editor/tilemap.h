@@ -13,6 +13,10 @@ namespace quendrel {
 // Only the map's write path (MapWriter) changes it; everything else reads.
 class TileMap {
 public:
+    // A map of columns x rows holding `cells`, given row by row (as a map file
+    // holds them); without cells for a size of nothing.
+    static TileMap fromCells(int columns, int rows, std::vector<MapCell> cells);
+
     bool allocated() const { return m_maxCol >= 0 && m_maxRow >= 0; }
     int maxCol() const { return m_maxCol; } // -1 while there are no cells
     int maxRow() const { return m_maxRow; }

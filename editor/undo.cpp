@@ -2,52 +2,24 @@
 
 #include "editor/mapgeometry.h"
 #include "editor/mapsize.h"
-#include "editor/palettes.h"
 #include "toolkit/files.h"
-#include "toolkit/units.h"
 
 namespace quendrel {
 
 namespace {
 
-// Puts the whole map of a snapshot back, with the size it had.
-void restoreWholeMap(Form1& form, const MapSnapshot& snapshot) {
-    form.mapWriter.setViewSize(snapshot.viewWidthTwips, snapshot.viewHeightTwips);
-    form.StatusBar1.panels[1] = mapSizeText(form);
-    CalcolaTotaleMappa(form);
-    form.mapWriter.restore(snapshot);
-}
-
-// Shows the side of `step` that is not shown: before it when `backwards`.
+// Shows the side of `step` that is not shown: before it when `backwards`. The
+// cells are exchanged and drawn again as the map is drawn now.
 void applyStep(Form1& form, EditStep& step, bool backwards) {
-    if (step.whole) {
-        MapSnapshot shown = form.mapWriter.snapshot();
-        restoreWholeMap(form, *step.whole);
-        *step.whole = std::move(shown);
-    } else {
-        form.mapWriter.swapPixels(step.pixels);
-        for (const CellEdit& e : step.edits) {
-            form.mapWriter.setCell(e.col, e.row, backwards ? e.before : e.after);
-        }
-    }
+    const bool whole = step.cells.whole;
     const MapMode mode = backwards ? step.modeBefore : step.modeAfter;
     if (mode != form.mapMode) {
         applyMapMode(form, mode);
     }
-    // A step kept in other colours than the map shows now (its pixels, or pixels it
-    // left out because a palette changed nothing then) is drawn again as the map is
-    // drawn now, each time it is applied.
-    if (step.viewGeneration != form.viewGeneration) {
-        if (step.whole) {
-            redrawMapFromCells(form);
-        } else {
-            for (const Rect& r : patchRects(step.pixels)) {
-                redrawCell(form, r.x / kTileSize, r.y / kTileSize);
-            }
-            for (const CellEdit& e : step.edits) {
-                redrawCell(form, e.col, e.row);
-            }
-        }
+    form.mapWriter.swapCells(step.cells);
+    if (whole) {
+        form.StatusBar1.panels[1] = mapSizeText(form);
+        CalcolaTotaleMappa(form);
     }
 }
 
@@ -89,14 +61,9 @@ void endStep(Form1& form) {
     if (change.changedAnything() || open.modeBefore != form.mapMode) {
         EditStep step;
         step.name = open.name;
-        step.edits = std::move(change.edits);
-        step.pixels = std::move(change.pixelsBefore);
-        if (change.before) {
-            step.whole = std::make_unique<MapSnapshot>(std::move(*change.before));
-        }
+        step.cells = std::move(change.before);
         step.modeBefore = open.modeBefore;
         step.modeAfter = form.mapMode;
-        step.viewGeneration = form.viewGeneration;
         form.history.push(std::move(step));
         if (open.keepsCanvas) {
             form.document.savedState = form.history.state();

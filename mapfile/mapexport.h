@@ -11,10 +11,9 @@ namespace quendrel {
 // says. A cancelled dialog writes nothing; a failure is told with its reason.
 void mnuSaveImage_Click(Form1& form);
 
-// The picture an export writes: 8 x 8 pixels for every cell. It is the map
-// picture where that reaches; where the view's drawing area stops short of the
-// last cells (a 32-cell map shows 255 of its 256 columns), those cells are drawn
-// from the tileset as a load draws them.
+// The picture an export writes: 8 x 8 pixels for every cell, drawn from the
+// cells as the map picture is (the view's drawing area may stop short of the
+// last cells: a 32-cell map shows 255 of its 256 columns).
 Picture exportedMapPicture(Form1& form);
 
 // The message for a picture that could not be written.

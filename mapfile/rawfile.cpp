@@ -124,24 +124,9 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     return std::nullopt;
 }
 
-// Puts the decoded cells in the map and draws each from the tileset on an empty
-// picture. A tile covers its own cell's pixels and spills (when mirrored) only
-// into cells drawn after it, so only the pixels no tile covers are emptied first;
-// a tile the tileset lacks leaves its cell empty rather than borrowing another's picture.
-void applyMap(Form1& form, const DecodedMap& map) {
-    const auto cellAt = [&map](int u, int v) {
-        return map
-            .cells[static_cast<std::size_t>(v) * static_cast<std::size_t>(map.columns) + static_cast<std::size_t>(u)];
-    };
-    form.mapWriter.clearPictureExcept(map.columns, map.rows, [&](int u, int v) {
-        const MapCell cell = cellAt(u, v);
-        return cell.tileState() == TileState::Set && form.TilesetTable.findNumber(cell.tile()).has_value();
-    });
-    form.mapWriter.setCells(map.columns, map.rows, map.cells);
-    for (int v = 0; v < map.rows; ++v) {
-        redrawRow(form, v);
-    }
-}
+// Puts the decoded cells in the map, which draws each from the tileset; a tile
+// the tileset lacks leaves its cell empty.
+void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.columns, map.rows, map.cells); }
 
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
 bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {

@@ -106,7 +106,6 @@ bool openTilesetFile(Form1& form, const std::string& path) {
         return false;
     }
     // Only a picture that decoded replaces anything.
-    form.mapWriter.clearPicture();
     form.picPart.assignPicture(std::move(load.picture));
     useTilesetColours(form, std::move(load.colourIndexes));
     form.StatusBar1.panels[2] = dialog.fileTitle;

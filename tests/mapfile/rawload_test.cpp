@@ -290,10 +290,9 @@ TEST(RawFileLoadFailure, NoLeavesTheWholeWindowAsItWas) {
 }
 
 // A load leaves nothing of the picture before it: its pixels are those of an
-// emptied picture with every drawn cell's tile put on it in file order (the
-// mirrored ones spilling a pixel over their right and bottom edges), whether a
-// cell is drawn, left empty, missing from a short file, or the view reaches a few
-// pixels past the last cell.
+// emptied picture with every drawn cell's tile put on it, each an exact 8 x 8
+// mirror of its tile where flipped, whether a cell is drawn, left empty, missing
+// from a short file, or the view reaches a few pixels past the last cell.
 TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
     for (const bool eightBpp : {false, true}) {
         for (const bool shortFile : {false, true}) {
@@ -320,20 +319,23 @@ TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
             w.platform.messageAnswers = {MessageAnswer::Yes};
             CaricaRawBytes(w.form, bytes);
 
-            PictureView expected("expected");
-            expected.backColor = w.form.Picture2.backColor;
-            expected.setOuterSize(w.form.Picture2.outerWidthTwips(), w.form.Picture2.outerHeightTwips());
-            expected.cls();
+            Picture expected(w.form.Picture2.image().width(), w.form.Picture2.image().height(),
+                             w.form.Picture2.backColor);
             for (int k = 0; k < static_cast<int>(bytes.size() / (eightBpp ? 1 : 2)); ++k) {
                 const auto source = w.form.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
                 if (source) {
-                    const bool flips = !eightBpp;
-                    const DestRect d = mapCellRect(k % 12, k / 12, flips && (attributeOf(k) & 4) != 0,
-                                                   flips && (attributeOf(k) & 8) != 0);
-                    Blt(expected, d.x, d.y, d.width, d.height, w.form.picPart, 8 * source->col, 8 * source->row, 8, 8);
+                    const bool h = !eightBpp && (attributeOf(k) & 4) != 0;
+                    const bool v = !eightBpp && (attributeOf(k) & 8) != 0;
+                    for (int y = 0; y < 8; ++y) {
+                        for (int x = 0; x < 8; ++x) {
+                            expected.setPixel(8 * (k % 12) + x, 8 * (k / 12) + y,
+                                              w.form.picPart.image().pixel(8 * source->col + (h ? 7 - x : x),
+                                                                           8 * source->row + (v ? 7 - y : y)));
+                        }
+                    }
                 }
             }
-            EXPECT_EQ(w.form.Picture2.image(), expected.image());
+            EXPECT_EQ(w.form.Picture2.image(), expected);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "editor/celldrawing.h"
+#include "editor/mapsize.h"
 #include "editor/undo.h"
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
@@ -46,6 +48,12 @@ protected:
                 form.MapMaxRow,
                 form.mapMode};
     }
+    // The map picture drawn afresh from the cells alone, at the view's size.
+    Picture freshDrawing() const {
+        Picture p(form.Picture2.image().width(), form.Picture2.image().height(), form.Picture2.backColor);
+        drawCells(p, form.tileMap, {0, 0, form.tileMap.columns(), form.tileMap.rows()}, form.mapWriter.art());
+        return p;
+    }
     void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
     void press(int c, int r) { form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
     void moveTo(int c, int r) { form.Picture2.mouseMove(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
@@ -71,7 +79,10 @@ protected:
 };
 
 // Each kind of change: done, undone (the map exactly as before, picture and size
-// included), redone (exactly as after), under the name the menu shows.
+// included), redone (exactly as after), under the name the menu shows. The
+// history keeps cells, not the tileset: a tileset opened and undone leaves the
+// old cells drawn from the new tileset. After each the picture is a fresh
+// drawing of the cells.
 TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
     struct Case {
         const char* name;
@@ -98,6 +109,7 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
              moveTo(5, 3);
              release(5, 3);
          }},
+        {"importazione del TileSet", [&] { goOn(), form.mnuImportaTilesetIntroRuby.click(); }},
         {"riempimento", [&] { selectTile(33), form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }},
         {"ridisegno dell'immagine", [&] { form.mnuRidisegna.click(); }},
         {"cancellazione dell'immagine", [&] { form.mnuCancellaImmy.click(); }},
@@ -137,7 +149,6 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
              w.platform.dialogAnswers.push_back(std::string("/tiles/other.gif"));
              form.mnuApriTileset.click();
          }},
-        {"importazione del TileSet", [&] { goOn(), form.mnuImportaTilesetIntroRuby.click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,9 +161,15 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
         ASSERT_EQ(form.history.undoCount(), steps + 1) << "one step";
         EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
         EXPECT_TRUE(form.mnuAnnulla.enabled);
+        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
 
         form.mnuAnnulla.click();
-        EXPECT_EQ(state(), before);
+        MapState expected = before;
+        if (std::string(c.name).ends_with("TileSet")) {
+            expected.picture = freshDrawing();
+        }
+        EXPECT_EQ(state(), expected);
+        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
         EXPECT_EQ(form.mnuRipeti.caption, std::string("Ripeti ") + c.name);
         EXPECT_TRUE(form.mnuRipeti.enabled);
         form.mnuRipeti.click();
@@ -225,6 +242,12 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
             case 6:
                 form.mnPalette[random() % 16].click();
                 break;
+            case 7:
+                form.Picture2.mouseDown(kRightButton, kShiftMaskShift, 8 * c + 2, 8 * r + 2); // area fill
+                break;
+            case 8:
+                form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
+                break;
             default:
                 click(c, r);
                 break;
@@ -235,6 +258,7 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
             }
         }
         ASSERT_EQ(state(), states[at]) << "round " << round;
+        ASSERT_TRUE(form.Picture2.image() == freshDrawing()) << "round " << round;
     }
 }
 
@@ -258,6 +282,47 @@ TEST_F(Undo, TheHistoryDropsItsOldestStepsPastItsBudget) {
     }
     EXPECT_FALSE(undoStep(form));
     EXPECT_EQ(form.MapTiles.at(1, 1), "3") << "the first click is gone from the history, not from the map";
+}
+
+// The budget holds whichever way the steps go: a step undone or redone keeps the
+// other side's cells, which may be a larger map, and the furthest steps to redo
+// make room for it.
+TEST_F(Undo, TheBudgetHoldsAcrossUndoAndRedo) {
+    w.platform.messageAnswers = {MessageAnswer::No};
+    form.mnuMappaRS.click(); // 64 x 64: its step keeps the 32 x 20 map before it
+    for (int i = 0; i < 100; ++i) {
+        selectTile(i % 2 == 0 ? 4 : 5);
+        click(i % 64, i / 64);
+    }
+    form.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
+    ASSERT_LE(form.history.bytes(), 20000u) << "every step still kept";
+    while (form.history.canUndo()) {
+        form.mnuAnnulla.click(); // the preset undone keeps the 64 x 64 map instead
+        ASSERT_LE(form.history.bytes(), form.history.budget());
+    }
+    EXPECT_EQ(form.MapMaxCol, 31);
+    ASSERT_TRUE(form.history.canRedo());
+    while (form.history.canRedo()) {
+        form.mnuRipeti.click();
+        ASSERT_LE(form.history.bytes(), form.history.budget());
+    }
+    EXPECT_EQ(form.MapMaxCol, 63);
+}
+
+// The largest map keeps at least a hundred whole-map steps within the default
+// budget: four bytes a cell, no pixels.
+TEST_F(Undo, AHundredWholeMapStepsOfTheLargestMapFitTheBudget) {
+    setMapSize(form, 256, 256);
+    const std::size_t steps = form.history.undoCount();
+    for (int i = 0; i < 100; ++i) {
+        selectTile(i % 2 == 0 ? 6 : 7);
+        form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
+    }
+    EXPECT_EQ(form.history.undoCount(), steps + 100);
+    EXPECT_LE(form.history.newest()->bytes(), 4u * 256u * 256u + 256u);
+    EXPECT_LE(form.history.bytes(), form.history.budget());
+    form.mnuAnnulla.click();
+    EXPECT_EQ(form.MapTiles.at(255, 255), "6");
 }
 
 TEST_F(Undo, TheTitleShowsTheFileAndTheUnsavedMark) {

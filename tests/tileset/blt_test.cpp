@@ -64,32 +64,6 @@ TEST_F(BltTest, MatchesTheReferenceForEveryFlipOnMapAndPreview) {
     }
 }
 
-TEST_F(BltTest, MirroredMapTileSpansNinePixelsFromItsCell) {
-    PictureView map("Picture2");
-    map.setOuterSize(42 * 15, 42 * 15);
-    map.cls();
-    map.takeDirty();
-    const DestRect h = mapCellRect(0, 0, true, false);
-    Blt(map, h.x, h.y, h.width, h.height, source, 0, 0, 8, 8, SRCCOPY);
-    for (int y = 0; y < 8; ++y) {
-        EXPECT_EQ(map.image().pixel(0, y), testing::testPixel(0, 7, y)); // last source column first
-        EXPECT_EQ(map.image().pixel(8, y), testing::testPixel(0, 0, y)); // spills into cell (1, 0)
-    }
-    EXPECT_EQ(map.image().pixel(9, 0), map.backColor);
-    EXPECT_EQ(map.image().pixel(0, 8), map.backColor);
-
-    // Both flips at cell (2, 1): pixels 16 ... 24 x 8 ... 16, turned by half a turn.
-    const DestRect both = mapCellRect(2, 1, true, true);
-    EXPECT_EQ(both.x, 24);
-    EXPECT_EQ(both.y, 16);
-    Blt(map, both.x, both.y, both.width, both.height, source, 0, 0, 8, 8, SRCCOPY);
-    EXPECT_EQ(map.image().pixel(24, 16), testing::testPixel(0, 0, 0));
-    EXPECT_EQ(map.image().pixel(16, 8), testing::testPixel(0, 7, 7));
-    EXPECT_EQ(map.image().pixel(23, 15), testing::testPixel(0, 0, 0)); // the cell holds the whole tile
-    EXPECT_EQ(map.image().pixel(17, 9), testing::testPixel(0, 6, 6));
-    EXPECT_EQ(map.dirty(), (Rect{0, 0, 25, 17}));
-}
-
 TEST_F(BltTest, PreviewBlowsEachSourcePixelUpToABlock) {
     PictureView preview("Picture1");
     preview.setOuterSize(66 * 15, 66 * 15); // a 64 x 64 drawing area

@@ -525,7 +525,8 @@ TEST_F(MapEditing, ModeSwitchAsksAndRepaints) {
     EXPECT_FALSE(form.Check1.enabled);
     EXPECT_FALSE(form.Check2.enabled);
     EXPECT_EQ(form.Check1.value(), 1); // values stay
-    EXPECT_EQ(cellsHolding("0", "0", "4"), 640);
+    // The map is painted anew as the one-byte file keeps it: unflipped, whatever the boxes say.
+    EXPECT_EQ(cellsHolding("0", "0", "0"), 640);
 
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     form.mn4bpp.click();

@@ -2,6 +2,7 @@
 #include "editor/painting.h"
 #include "editor/palettes.h"
 #include "editor/undo.h"
+#include "mapfile/mapexport.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
 
@@ -79,9 +80,10 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
          wholePicture, false},
         {"Ridisegna Immagine", [&] { form.mnuRidisegna.click(); }, wholeMap, wholePicture, false},
         {"Cancella Immagine", [&] { form.mnuCancellaImmy.click(); }, wholeMap, wholePicture, false},
-        {"Palette 3", [&] { form.mnPalette[2].click(); }, wholeMap, {}, false},
+        {"Palette 3", [&] { form.mnPalette[2].click(); }, wholeMap, wholePicture, false},
         {"a raw file", [&] { CaricaRawBytes(form, fileOfTileThree()); }, wholeMap, wholePicture, false},
-        {"one column more", [&] { Command5_Click(form); }, {}, {}, true},
+        // The picture is drawn again at its new width, 264 pixels less the border.
+        {"one column more", [&] { Command5_Click(form); }, {}, {0, 0, 262, 160}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,28 +100,30 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
     }
 }
 
-TEST_F(MapWriterChanges, AResizeRecordsTheSizeBeforeAndTheCellsItDrops) {
+TEST_F(MapWriterChanges, AResizeKeepsTheWholeMapBeforeAtFourBytesACell) {
     selectTile(7, 1);
     press(31, 19);
     form.mapWriter.takeChange();
     form.mapWriter.startRecording();
+    const int widthBefore = form.Picture2.outerWidthTwips();
     Command6_Click(form); // one column fewer: the opened tileset had painted every cell
     const MapChange change = form.mapWriter.takeChange();
     EXPECT_TRUE(change.resized);
     EXPECT_EQ(change.columnsBefore, 32);
     EXPECT_EQ(change.rowsBefore, 20);
-    ASSERT_EQ(change.edits.size(), 20u);
-    for (int r = 0; r < 20; ++r) {
-        const CellEdit& e = change.edits[static_cast<std::size_t>(r)];
-        EXPECT_EQ(e.col, 31);
-        EXPECT_EQ(e.row, r);
-        EXPECT_EQ(e.before.tile(), r == 19 ? 23 : 0);
-        EXPECT_EQ(e.after, MapCell());
-    }
+    const CellPatch& before = change.before;
+    ASSERT_TRUE(before.whole);
+    EXPECT_EQ(before.columns, 32);
+    EXPECT_EQ(before.rows, 20);
+    EXPECT_EQ(before.viewWidthTwips, widthBefore);
+    ASSERT_EQ(before.dense.size(), 32u * 20u);
+    EXPECT_EQ(before.dense[19 * 32 + 31].tile(), 23); // the dropped column's cells are kept
+    EXPECT_EQ(before.dense[5 * 32 + 31].tile(), 0);
+    EXPECT_LE(before.bytes(), 4u * 32u * 20u);
 }
 
-// A press, its drag and its release are one gesture: each cell once, its value
-// before the press and after the last move, in row order.
+// A press, its drag and its release are one gesture: each cell it changed once,
+// with its value before the press, while the map holds the value after the last move.
 TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     selectTile(2, 0);
     press(1, 1);
@@ -133,22 +137,67 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     release(4, 3);
     ASSERT_NE(form.history.newest(), nullptr);
     EXPECT_STREQ(form.history.newest()->name, "pittura");
-    const EditStep& g = *form.history.newest();
+    const CellPatch& g = form.history.newest()->cells;
     std::vector<std::pair<int, int>> places;
-    for (const CellEdit& e : g.edits) {
-        places.emplace_back(e.col, e.row);
-        EXPECT_EQ(e.after.tile(), 5);
-        EXPECT_EQ(e.after.palette(), 4);
+    for (const CellPatch::Placed& p : g.sparse) {
+        places.emplace_back(p.col, p.row);
+        EXPECT_EQ(form.tileMap.at(p.col, p.row).tile(), 5);
+        EXPECT_EQ(form.tileMap.at(p.col, p.row).palette(), 4);
     }
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 3}}));
-    ASSERT_FALSE(g.edits.empty());
-    EXPECT_EQ(g.edits[0].before.tile(), 2); // what the first gesture left there
+    ASSERT_FALSE(g.sparse.empty());
+    EXPECT_EQ(g.sparse[0].cell.tile(), 2); // what the first gesture left there
     EXPECT_EQ(form.history.lastChanged.cells, (Rect{1, 1, 4, 3}));
     EXPECT_FALSE(form.mapWriter.recording());
     // A release without a press of its own makes no step.
     const std::size_t steps = form.history.undoCount();
     release(9, 9);
     EXPECT_EQ(form.history.undoCount(), steps);
+}
+
+// Cells painted over with what they held, or a size changed and changed back
+// with no cell lost, are no step at all.
+TEST_F(MapWriterChanges, AStepThatEndsWhereItBeganIsNoStep) {
+    selectTile(3, 0);
+    press(6, 6);
+    release(6, 6);
+    const std::size_t steps = form.history.undoCount();
+    press(6, 6); // the same tile again
+    release(6, 6);
+    EXPECT_EQ(form.history.undoCount(), steps);
+    setMapSize(form, 32, 20);
+    const std::size_t sized = form.history.undoCount();
+    recordStep(form, "dimensioni", StepKind::Work, [&] {
+        setMapSize(form, 33, 20);
+        setMapSize(form, 32, 20);
+    });
+    EXPECT_EQ(form.history.undoCount(), sized);
+    // Shrunk and grown back, the cells of the last column are lost: that is a step.
+    recordStep(form, "dimensioni", StepKind::Work, [&] {
+        setMapSize(form, 31, 20);
+        setMapSize(form, 32, 20);
+    });
+    EXPECT_EQ(form.history.undoCount(), sized + 1);
+}
+
+// A cell the view's edge cut short comes back whole once the view grows, in
+// the picture and in the export alike.
+TEST_F(MapWriterChanges, ASizeChangeKeepsEveryPixelOfEveryCell) {
+    selectTile(5, 0);
+    press(31, 0);
+    release(31, 0);
+    press(0, 18);
+    release(0, 18);
+    Command5_Click(form); // "+" beside "Larghezza:"
+    expectCellShows(31, 0, 5, false, false);
+    Command4_Click(form); // "Altezza" "-": row 18 loses its last two lines ...
+    Command2_Click(form); // ... and "+" gives them back
+    expectCellShows(0, 18, 5, false, false);
+    const Picture exported = exportedMapPicture(form);
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(exported.pixel(255, y), testing::testPixel(5, 7, y));
+        EXPECT_EQ(exported.pixel(0, 150 + y % 2), testing::testPixel(5, 0, 6 + y % 2));
+    }
 }
 
 // A painted cell in 8BPP mode holds what the one-byte file can: the tile, unflipped.
@@ -168,62 +217,8 @@ TEST_F(MapWriterChanges, EightBppPaintsAndRecordsUnflipped) {
     expectCell(3, 2, "16", "0", "C");
 }
 
-// A row drawn a line at a time gives exactly the pixels of its tiles drawn one
-// by one, over a picture whose every pixel differs, so that a pixel written by
-// the wrong tile, in the wrong order or not at all shows: mirrored tiles whose
-// extra column and line reach the next cells, gaps where no tile is drawn, the
-// picture's last column (255 pixels hold 31 cells and 7 pixels) and its last row.
-TEST_F(MapWriterChanges, ARowDrawnLineByLineEqualsItsTilesDrawnOneByOne) {
-    using RowTile = MapWriter::RowTile;
-    struct Case {
-        const char* what;
-        int row;
-        std::vector<RowTile> tiles;
-    };
-    const auto tile = [](int number, int col, bool h, bool v) {
-        return RowTile{8 * (number % 16), 8 * (number / 16), col, h, v};
-    };
-    const std::vector<Case> cases = {
-        {"plain tiles side by side", 2, {tile(1, 0, false, false), tile(2, 1, false, false), tile(3, 2, false, false)}},
-        {"every flip, each spilling into the next",
-         5,
-         {tile(17, 3, true, false), tile(18, 4, false, true), tile(19, 5, true, true), tile(20, 6, false, false)}},
-        {"gaps between mirrored tiles",
-         7,
-         {tile(40, 0, true, true), tile(41, 2, true, true), tile(42, 9, false, true)}},
-        {"the picture's last column", 11, {tile(7, 30, true, false), tile(8, 31, true, true)}},
-        {"the picture's last row", 19, {tile(9, 0, false, true), tile(10, 1, true, true), tile(11, 31, false, false)}},
-        {"an empty row", 4, {}},
-    };
-    Picture noise = form.Picture2.image();
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x) {
-            noise.row(y)[x] = static_cast<Rgb>(0x01000000u + 7919u * static_cast<unsigned>(x + 1000 * y));
-        }
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        form.Picture2.drawingSurface() = noise;
-        for (const RowTile& t : c.tiles) {
-            form.mapWriter.drawTile(form.picPart, t.srcX, t.srcY, t.col, c.row, t.flipH, t.flipV);
-        }
-        const Picture oneByOne = form.Picture2.image();
-        form.Picture2.drawingSurface() = noise;
-        form.mapWriter.startRecording();
-        form.mapWriter.drawTileRow(form.picPart, c.row, c.tiles);
-        MapChange change = form.mapWriter.takeChange();
-        EXPECT_TRUE(form.Picture2.image() == oneByOne);
-        EXPECT_EQ(change.pixels.empty(), c.tiles.empty());
-        // What the row drew over comes back whole.
-        form.mapWriter.swapPixels(change.pixelsBefore);
-        EXPECT_TRUE(form.Picture2.image() == noise);
-        form.mapWriter.takeChange(); // what the swap repainted is no part of the next case
-    }
-}
-
-// The whole map drawn again row by row gives what drawing each cell in turn
-// gives, plain and in palette colours, with every flip, a palette per cell, empty
-// cells, a tile the tileset lacks and the picture's last column and row.
+// The whole map drawn again gives what drawing each cell in turn gives, plain and in palette colours, with every flip,
+// a palette per cell, empty cells, a tile the tileset lacks and the picture's last column and row.
 TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
     ColourIndexes indexes;
     indexes.width = form.picPart.image().width();
@@ -252,13 +247,14 @@ TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
         form.mnuMostraColori.checked = coloured;
         redrawMapFromCells(form);
         const Picture byRows = form.Picture2.image();
-        form.mapWriter.clearPicture();
+        Picture byCells(form.Picture2.image().width(), form.Picture2.image().height(), rgb(1, 2, 3));
+        const CellArt art = form.mapWriter.art();
         for (int r = 0; r <= form.MapMaxRow; ++r) {
             for (int c = 0; c <= form.MapMaxCol; ++c) {
-                redrawCell(form, c, r);
+                drawCell(byCells, c, r, form.tileMap.at(c, r), art);
             }
         }
-        EXPECT_TRUE(form.Picture2.image() == byRows);
+        EXPECT_TRUE(byCells == byRows);
     }
 }
 
