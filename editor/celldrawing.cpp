@@ -77,10 +77,10 @@ TileLines tileLinesOf(MapCell cell, const CellArt& art, TilePixels& scratch) {
             const int py = sy + y;
             Rgb c = art.outside;
             if (px >= 0 && py >= 0 && px < width && py < height) {
-                c = coloured ? colours[art.indexes->indexes[static_cast<std::size_t>(py) *
-                                                                static_cast<std::size_t>(width) +
-                                                            static_cast<std::size_t>(px)]]
-                             : art.tileset->pixel(px, py);
+                c = coloured
+                        ? colours[art.indexes->indexes[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+                                                       static_cast<std::size_t>(px)]]
+                        : art.tileset->pixel(px, py);
             }
             scratch[static_cast<std::size_t>(y * kTileSize + x)] = c;
         }
@@ -130,15 +130,15 @@ Rect visibleCells(const Picture& dest, const TileMap& map, const Rect& area) {
 }
 
 Rect pixelsOf(const Picture& dest, const Rect& cells) {
-    return Rect{kTileSize * cells.x, kTileSize * cells.y, kTileSize * cells.width, kTileSize * cells.height}.intersected(
-        {0, 0, dest.width(), dest.height()});
+    return Rect{kTileSize * cells.x, kTileSize * cells.y, kTileSize * cells.width, kTileSize * cells.height}
+        .intersected({0, 0, dest.width(), dest.height()});
 }
 
 } // namespace
 
 Rect drawCell(Picture& dest, int col, int row, MapCell cell, const CellArt& art) {
-    const Rect square = Rect{kTileSize * col, kTileSize * row, kTileSize, kTileSize}.intersected(
-        {0, 0, dest.width(), dest.height()});
+    const Rect square =
+        Rect{kTileSize * col, kTileSize * row, kTileSize, kTileSize}.intersected({0, 0, dest.width(), dest.height()});
     if (square.empty()) {
         return {};
     }

@@ -72,7 +72,7 @@ struct Fixture {
 
 std::vector<MapCell> everyKindOfCell() {
     std::vector<MapCell> cells = {MapCell(), MapCell::cleared(), MapCell().withTile(9)}; // 9: no such tile
-    for (int tile : {0, 2, 4, 5}) {                                                        // 2, 4, 5: cut short
+    for (int tile : {0, 2, 4, 5}) {                                                      // 2, 4, 5: cut short
         for (int f = 0; f < 4; ++f) {
             cells.push_back(MapCell().withTile(tile).withPalette(3 * tile + f).withFlip(f & 1, f & 2));
         }
@@ -98,8 +98,8 @@ TEST(CellDrawing, EachCellIsItsTileExactlyMirroredInItsOwnSquare) {
                 for (int y = 0; y < dest.height(); ++y) {
                     for (int x = 0; x < dest.width(); ++x) {
                         const bool inside = x >= 8 && x < 16 && y >= 8 && y < 16;
-                        ASSERT_EQ(dest.pixel(x, y), inside ? f.expected(cell, mode, coloured, x - 8, y - 8)
-                                                           : rgb(1, 2, 3))
+                        ASSERT_EQ(dest.pixel(x, y),
+                                  inside ? f.expected(cell, mode, coloured, x - 8, y - 8) : rgb(1, 2, 3))
                             << x << "," << y;
                     }
                 }
@@ -149,7 +149,8 @@ TEST(CellDrawing, ManyCellsAtOnceEqualEachDrawnInTurn) {
         }
     }
     // The whole map in a picture of its own is 8 x 8 pixels a cell.
-    const Picture whole = drawMap(TileMap::fromCells(3, 2, std::vector<MapCell>(6, kinds[4])), f.art(MapMode::FourBpp, false));
+    const Picture whole =
+        drawMap(TileMap::fromCells(3, 2, std::vector<MapCell>(6, kinds[4])), f.art(MapMode::FourBpp, false));
     EXPECT_EQ(whole.width(), 24);
     EXPECT_EQ(whole.height(), 16);
 }
