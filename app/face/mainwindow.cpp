@@ -2,12 +2,12 @@
 
 #include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
-#include "app/face/translation.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
 #include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "language/translation.h"
 #include "mapfile/document.h"
 #include "toolkit/units.h"
 
@@ -30,6 +30,10 @@
 #include <QUrl>
 
 namespace quendrel::face {
+
+using language::lookUpTranslation;
+using language::TextUse;
+using language::translated;
 
 namespace {
 

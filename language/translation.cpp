@@ -1,13 +1,13 @@
-#include "app/face/translation.h"
+#include "language/translation.h"
 
-#include "app/face/language.h"
+#include "language/language.h"
 
 #include <QRegularExpression>
 #include <QTranslator>
 #include <array>
 #include <vector>
 
-namespace quendrel::face {
+namespace quendrel::language {
 
 namespace {
 
@@ -280,4 +280,4 @@ std::vector<TextPattern> textPatterns() {
     return patterns;
 }
 
-} // namespace quendrel::face
+} // namespace quendrel::language
