@@ -165,16 +165,8 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
 
 bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
 
-bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) {
-    return saveInMode(form, Filename, MapMode::EightBpp);
-}
-
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
     return loadFile(form, Filename, form.mapMode) != MapFileLoad::Declined;
-}
-
-bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) {
-    return loadFile(form, Filename, MapMode::EightBpp) != MapFileLoad::Declined;
 }
 
 MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }

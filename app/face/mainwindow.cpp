@@ -127,15 +127,6 @@ QAction* MainWindow::action(const std::string& menuName, int index) const {
     return nullptr;
 }
 
-QMenu* MainWindow::menuOf(const std::string& menuName) const {
-    for (const auto& [item, menu] : m_menus) {
-        if (item->name == menuName) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 void MainWindow::dispatch(const std::function<void()>& handler) {
     handler();
     // A command may have resized a view or set a bar's range: the bars must
@@ -435,7 +426,6 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
         }
         if (!item->children.empty()) {
             QMenu* sub = menu->addMenu(menuText(*item));
-            m_menus[item] = sub;
             m_actions[item] = sub->menuAction();
             addMenuItems(sub, *item);
             m_syncers.push_back([sub, item] {
@@ -464,7 +454,6 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
 void MainWindow::buildMenus() {
     for (MenuItem* top : m_form.menuBar) {
         QMenu* menu = menuBar()->addMenu(menuText(*top));
-        m_menus[top] = menu;
         m_actions[top] = menu->menuAction();
         // A top-level menu's open hook runs each time it opens, before its items show.
         connect(menu, &QMenu::aboutToShow, this, [this, top] { dispatch([top] { top->open(); }); });

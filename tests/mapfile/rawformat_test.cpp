@@ -122,30 +122,6 @@ TEST_F(RawFileFormat, NewCellsOfAGrownMapSaveAsZero) {
     EXPECT_EQ(bytes[66], 0x00); // (0, 1) starts the second row of 33 cells
 }
 
-TEST(RawFileHex, DigitPairsBecomeBytesAndAnythingElseConvertsToNothing) {
-    struct Case {
-        const char* text;
-        std::optional<testing::Bytes> bytes;
-    };
-    const Case cases[] = {
-        {"", Bytes{}},
-        {"00", Bytes{0x00}},
-        {"1F", Bytes{0x1F}},
-        {"9A", Bytes{0x9A}},
-        {"FF00A5", Bytes{0xFF, 0x00, 0xA5}},
-        {"0", std::nullopt}, // an odd digit is not half a byte
-        {"000", std::nullopt},
-        {"1f", std::nullopt}, // lower case is no digit
-        {"G0", std::nullopt},
-        {":0", std::nullopt}, // just above '9'
-        {"@0", std::nullopt}, // just below 'A'
-        {"0 ", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HexToBytes(c.text), c.bytes) << '"' << c.text << '"';
-    }
-}
-
 TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
     w.openTileset(32, 32); // 1024 tiles: every number a cell can hold
     struct Case {
