@@ -395,6 +395,11 @@ private slots:
                                                "non ha: saranno disegnate vuote).")
             << "An error occurred while loading. Do you want to go on loading anyway?\nTile 1A3 is not in the TileSet "
                "(5 cells name tiles the TileSet does not have: they will be drawn empty).";
+        QTest::newRow("the 8BPP save names the first cell it cannot hold")
+            << "2 celle usano un tile oltre FF (la prima in colonna 1, riga 0, il tile 100), che il formato 8BPP (un "
+               "byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?"
+            << "2 cells use a tile above FF (the first at column 1, row 0, tile 100), which the 8BPP format (one byte "
+               "a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?";
         QTest::newRow("palette reason closed by a full stop")
             << "Impossibile caricare la palette: accesso negato.\n\nFile: p.pal"
             << "Cannot load the palette: access denied.\n\nFile: p.pal";
