@@ -2,14 +2,14 @@
 // nothing else. The window's own Load handler writes the first status texts.
 // Tables that do not fit the window stop the program with a message, before Qt
 // builds a widget from them.
-#include "app/face/language.h"
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
-#include "app/face/translation.h"
 #include "app/shell.h"
 #include "cli/headless/headless.h"
 #include "cli/opening.h"
 #include "cli/startplatform.h"
+#include "language/language.h"
+#include "language/translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,15 +41,15 @@ bool messageBoxCanBeAnswered() {
 // Says why the program cannot start, in the language chosen, on stderr and, with
 // a platform given and where someone can read it, in a message box. Qt
 // translates only inside an application, so one is made for the purpose.
-int reportStartFailure(int argc, char** argv, quendrel::face::Language language, const std::vector<std::string>& faults,
-                       quendrel::face::QtPlatform* platform = nullptr) {
+int reportStartFailure(int argc, char** argv, quendrel::language::Language language,
+                       const std::vector<std::string>& faults, quendrel::face::QtPlatform* platform = nullptr) {
     const bool box = platform != nullptr && messageBoxCanBeAnswered();
     const std::unique_ptr<QCoreApplication> app =
         box ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    quendrel::face::installLanguage(language, quendrel::face::kEditorCatalogue);
+    quendrel::language::installLanguage(language, quendrel::language::kEditorCatalogue);
     std::string text;
     for (const std::string& fault : faults) {
-        const std::string shown = quendrel::face::translated(fault).toStdString();
+        const std::string shown = quendrel::language::translated(fault).toStdString();
         std::fprintf(stderr, "Quendrel: %s\n", shown.c_str());
         text += (text.empty() ? "" : "\n") + shown;
     }
@@ -79,24 +79,24 @@ namespace quendrel {
 
 int Main(int argc, char** argv, const cli::Invocation& start) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const face::LanguageChoice language = face::chooseLanguage(face::processEnvironment(), arguments);
-    if (!language.error.empty()) {
-        reportStartFailure(argc, argv, language.language, {language.error});
+    const language::LanguageChoice choice = language::chooseLanguage(language::processEnvironment(), arguments);
+    if (!choice.error.empty()) {
+        reportStartFailure(argc, argv, choice.language, {choice.error});
         return 2;
     }
     // The tutorial the editor starts reads the same variable first, and so speaks the same language.
-    qputenv("LANGUAGE", face::languageCode(language.language));
+    qputenv("LANGUAGE", language::languageCode(choice.language));
     // The window's model is plain C++: it is made, and its tables checked, before Qt starts.
     face::QtPlatform platform;
     // The files named on the command line answer the opening's dialogs.
     cli::StartPlatform startPlatform(platform);
     MainWindowModel model(startPlatform);
     if (!model.layoutFaults.empty()) {
-        return reportStartFailure(argc, argv, language.language, model.layoutFaults, &platform);
+        return reportStartFailure(argc, argv, choice.language, model.layoutFaults, &platform);
     }
     if (!displayAvailable()) {
         return reportStartFailure(
-            argc, argv, language.language,
+            argc, argv, choice.language,
             {"nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica."});
     }
     int qtArgc = 1; // the words after the program's name are the command line's, not Qt's
@@ -106,7 +106,7 @@ int Main(int argc, char** argv, const cli::Invocation& start) {
     QApplication::setApplicationVersion(QStringLiteral(QUENDREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/quendrel-64.png")));
     // Qt's own dialogs and buttons speak the interface's language too, never a mix.
-    face::installLanguage(language.language, face::kEditorCatalogue);
+    language::installLanguage(choice.language, language::kEditorCatalogue);
     useTahoma(app);
 
     face::MainWindow window(model.form);

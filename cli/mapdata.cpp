@@ -17,16 +17,6 @@ namespace {
 
 using texts::modeName;
 
-// Where a cell lies, from its place in file order.
-struct Place {
-    int column;
-    int row;
-};
-Place placeOf(std::size_t index, int columns) {
-    return {static_cast<int>(index % static_cast<std::size_t>(columns)),
-            static_cast<int>(index / static_cast<std::size_t>(columns))};
-}
-
 // Every columns x rows of 1 ... 256 each that holds exactly `cells` cells, by columns.
 std::vector<GuessedSize> exactSizes(std::size_t cells) {
     std::vector<GuessedSize> sizes;
@@ -92,37 +82,17 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
 }
 
 std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target) {
-    struct Kind {
-        std::size_t count = 0;
-        std::size_t first = 0;
-        void add(std::size_t i) { first = count++ == 0 ? i : first; }
-    };
-    Kind tiles, palettes, flips;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const MapCell cell = cells[i];
-        if (target == MapMode::EightBpp && cell.tileState() == TileState::Set && cell.tile() > 0xFF) {
-            tiles.add(i);
-        }
-        if (!modeHoldsPalettes(target) && cell.hasPalette() && cell.palette() != 0) {
-            palettes.add(i);
-        }
-        if (!modeHoldsFlips(target) && (cell.flipH() || cell.flipV())) {
-            flips.add(i);
-        }
-    }
+    const ModeLosses lost = modeLosses(cells, columns, target);
     std::string kinds;
     const auto tell = [&kinds](const std::string& kind) { kinds += (kinds.empty() ? "" : "; ") + kind; };
-    if (tiles.count > 0) {
-        const Place p = placeOf(tiles.first, columns);
-        tell(texts::tilesAboveFF(tiles.count, p.column, p.row, tileNumberText(cells[tiles.first].tile())));
+    if (const CellsLost& c = lost.tiles; c.count > 0) {
+        tell(texts::tilesAboveFF(c.count, c.column, c.row, tileNumberText(c.first.tile())));
     }
-    if (palettes.count > 0) {
-        const Place p = placeOf(palettes.first, columns);
-        tell(texts::palettesNotHeld(palettes.count, p.column, p.row, cells[palettes.first].palette()));
+    if (const CellsLost& c = lost.palettes; c.count > 0) {
+        tell(texts::palettesNotHeld(c.count, c.column, c.row, c.first.palette()));
     }
-    if (flips.count > 0) {
-        const Place p = placeOf(flips.first, columns);
-        tell(texts::flipsNotHeld(flips.count, p.column, p.row));
+    if (const CellsLost& c = lost.flips; c.count > 0) {
+        tell(texts::flipsNotHeld(c.count, c.column, c.row));
     }
     return kinds.empty() ? kinds : texts::cannotHold(modeName(target), kinds);
 }

@@ -1,6 +1,5 @@
 #include "mapfile/modbytefile.h"
 
-#include "editor/celltext.h"
 #include "toolkit/atomicfile.h"
 #include "toolkit/files.h"
 
@@ -97,23 +96,6 @@ int CloseByteFile() {
 }
 
 void AbandonByteFile() { resetChannel(); }
-
-std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text) {
-    if (text.size() % 2 != 0) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int hi = hexDigitValue(text[i]);
-        const int lo = hexDigitValue(text[i + 1]);
-        if (hi < 0 || lo < 0) {
-            return std::nullopt;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(16 * hi + lo));
-    }
-    return bytes;
-}
 
 int ReadByteFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
     return readRegularFile(path, bytes, maxBytes);

@@ -4,15 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // modByteFile: the byte file channel the raw tile map files are written through,
-// and the hexadecimal conversion of the map's tile texts. Every function that
-// touches the file system returns 0 on success or the errno of the failure.
+// and their reading. Every function that touches the file system returns 0 on
+// success or the errno of the failure.
 namespace quendrel {
 
 // Opens the channel on a new file that takes the place of `path` only once it is
@@ -30,12 +28,6 @@ int WriteBytesAt(std::int64_t position, std::span<const std::uint8_t> bytes);
 int CloseByteFile();
 // Drops the new file unwritten; the old one stays as it was and the channel is free.
 void AbandonByteFile();
-
-// The hexadecimal digit pairs of a text as bytes ("1F00" -> 1F 00, "" -> nothing).
-// Digits are 0-9 and A-F; lower case letters are no digits here. A text that is
-// not made of whole pairs of digits (odd length, any other character) converts to
-// nothing at all rather than to a guess.
-std::optional<std::vector<std::uint8_t>> HexToBytes(std::string_view text);
 
 // Reads a file into `bytes`, at most `maxBytes` of it: the readers never need
 // more than the map holds, so a huge file costs no more than the map. Only a

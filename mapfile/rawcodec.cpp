@@ -71,18 +71,18 @@ void appendCell(std::vector<std::uint8_t>& bytes, MapCell cell, MapMode mode) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode) {
-    std::vector<std::uint8_t> bytes;
+std::vector<MapCell> cellsOf(const TileMap& map, int columns, int rows) {
+    std::vector<MapCell> cells;
     if (columns <= 0 || rows <= 0) {
-        return bytes;
+        return cells;
     }
-    bytes.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * bytesPerCell(mode));
+    cells.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            appendCell(bytes, map.cellOrUnset(c, r), mode);
+            cells.push_back(map.cellOrUnset(c, r));
         }
     }
-    return bytes;
+    return cells;
 }
 
 std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode mode) {
@@ -92,6 +92,32 @@ std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode
         appendCell(bytes, cell, mode);
     }
     return bytes;
+}
+
+ModeLosses modeLosses(std::span<const MapCell> cells, int columns, MapMode mode) {
+    const std::size_t width = static_cast<std::size_t>(std::max(columns, 1));
+    const auto add = [width](CellsLost& lost, std::size_t i, MapCell cell) {
+        if (lost.count++ == 0) {
+            lost.column = static_cast<int>(i % width);
+            lost.row = static_cast<int>(i / width);
+            lost.first = cell;
+        }
+    };
+    ModeLosses out;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const MapCell cell = cells[i];
+        // One byte holds tile numbers 0 ... FF: tile 100 (256) is the first it cannot.
+        if (mode == MapMode::EightBpp && cell.tileState() == TileState::Set && cell.tile() > 0xFF) {
+            add(out.tiles, i, cell);
+        }
+        if (!modeHoldsPalettes(mode) && cell.hasPalette() && cell.palette() != 0) {
+            add(out.palettes, i, cell);
+        }
+        if (!modeHoldsFlips(mode) && (cell.flipH() || cell.flipV())) {
+            add(out.flips, i, cell);
+        }
+    }
+    return out;
 }
 
 GuessedSize likeliestMapSize(std::size_t cells) {

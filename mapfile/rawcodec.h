@@ -49,10 +49,29 @@ struct DecodedMap {
 // read; a short file leaves the cells it lacks cleared (palette 0, no flip).
 DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode);
 
-// The file of columns x rows cells of `map` (cells outside the map save as zero).
-std::vector<std::uint8_t> encodeRawMap(const TileMap& map, int columns, int rows, MapMode mode);
-// The file of `cells`, row by row, as encodeRawMap writes each of them.
+// The columns x rows cells of `map`, row by row, as a file of that size holds
+// them: a cell outside the map is unset, and saves as zero.
+std::vector<MapCell> cellsOf(const TileMap& map, int columns, int rows);
+// The file of `cells`, row by row.
 std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode mode);
+
+// The cells of one kind that a file in some mode cannot keep as they are: how
+// many, and the first of them in file order, with its place.
+struct CellsLost {
+    std::size_t count = 0;
+    int column = 0;
+    int row = 0;
+    MapCell first;
+};
+// What a file in `mode` would lose of `cells` (a map `columns` wide, row by row):
+// in 8BPP the tiles above FF, of which one byte keeps only the low eight bits;
+// the palettes other than 0 where the mode keeps none; the flips where it keeps none.
+struct ModeLosses {
+    CellsLost tiles;
+    CellsLost palettes;
+    CellsLost flips;
+};
+ModeLosses modeLosses(std::span<const MapCell> cells, int columns, MapMode mode);
 
 // The likeliest columns x rows of a file of `cells` cells: a square, else 32, 64
 // or 30 columns that divide it, else about its square root; each side 1 ... 256.

@@ -60,33 +60,30 @@ int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWi
 int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
 
 // A one-byte cell holds tile numbers up to FF: a map that uses higher ones is
-// saved so only when the user says so.
-bool confirmTilesTheModeCannotHold(Form1& form, MapMode mode, int columns, int rows) {
-    if (mode != MapMode::EightBpp) {
+// saved so only when the user says so, told how many cells and where the first is.
+bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, int columns, MapMode mode) {
+    const CellsLost tiles = modeLosses(cells, columns, mode).tiles;
+    if (tiles.count == 0) {
         return true;
     }
-    std::size_t above = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const MapCell cell = form.tileMap.cellOrUnset(c, r);
-            above += cell.tileState() == TileState::Set && cell.tile() > 255 ? 1 : 0;
-        }
-    }
-    if (above == 0) {
-        return true;
-    }
-    const std::string question = std::to_string(above) + (above == 1 ? " cella usa" : " celle usano") +
-                                 " un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne "
-                                 "verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?";
+    const std::string where = "colonna " + decimalText(tiles.column) + ", riga " + decimalText(tiles.row) +
+                              ", il tile " + tileNumberText(tiles.first.tile());
+    const std::string question =
+        (tiles.count == 1 ? "1 cella usa un tile oltre FF (in " + where
+                          : std::to_string(tiles.count) + " celle usano un tile oltre FF (la prima in " + where) +
+        "), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi "
+        "salvare ugualmente?";
     return form.platform.messageBox(question, MessageButtons::YesNo, MessageIcon::Information, kSaveTitle) ==
            MessageAnswer::Yes;
 }
 
 bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
-    if (!confirmTilesTheModeCannotHold(form, mode, savedColumns(form), savedRows(form))) {
+    const int columns = savedColumns(form);
+    const std::vector<MapCell> cells = cellsOf(form.tileMap, columns, savedRows(form));
+    if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = encodeRawMap(form.tileMap, savedColumns(form), savedRows(form), mode);
+    const std::vector<std::uint8_t> bytes = encodeRawCells(cells, mode);
     return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
@@ -165,16 +162,8 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
 
 bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
 
-bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename) {
-    return saveInMode(form, Filename, MapMode::EightBpp);
-}
-
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
     return loadFile(form, Filename, form.mapMode) != MapFileLoad::Declined;
-}
-
-bool CaricaRawFile8bpp(Form1& form, const std::string& Filename) {
-    return loadFile(form, Filename, MapMode::EightBpp) != MapFileLoad::Declined;
 }
 
 MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }

@@ -15,7 +15,6 @@ namespace quendrel {
 // save leaves the old file as it was; every outcome is told to the user. True
 // when the file was written.
 bool SalvaFileRaw(Form1& form, const std::string& Filename);
-bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
 
 // Reads a map file at the map's present size. The whole file is decoded first;
 // when it cannot be taken as it is (unreadable, empty, short, a tile the tileset
@@ -24,7 +23,6 @@ bool SalvaFileRaw8bpp(Form1& form, const std::string& Filename);
 // the map (the cells it lacks cleared) and draws it from the tileset. True when
 // the map now holds the file.
 bool CaricaRawFile(Form1& form, const std::string& Filename);
-bool CaricaRawFile8bpp(Form1& form, const std::string& Filename);
 // How CaricaRawFile ended, for a caller that keeps the map's file: the user may
 // say yes to a file that could not be read at all, and then the map holds
 // nothing of it.

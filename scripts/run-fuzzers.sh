@@ -16,7 +16,6 @@ targets=(
     "fuzz_picture imaging/corpus"
     "fuzz_raw4bpp mapfile/corpus"
     "fuzz_raw8bpp mapfile/corpus"
-    "fuzz_hextobytes mapfile/hex-corpus"
 )
 
 # Every target must be there before any runs: a missing one is a broken build,

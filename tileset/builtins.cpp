@@ -6,7 +6,6 @@
 #include "editor/palettes.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetloading.h"
-#include "tileset/tilesetlookup.h"
 
 namespace quendrel {
 

@@ -33,13 +33,6 @@ void ComboBox::setListIndex(int index) {
 
 std::int16_t ScrollBar::clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
-void ScrollBar::setMin(int v) {
-    m_min = clamp16(v);
-    if (m_value < m_min) {
-        setValue(m_min);
-    }
-}
-
 void ScrollBar::setMax(int v) {
     m_max = clamp16(v);
     if (m_value > m_max) {

@@ -112,7 +112,6 @@ public:
     std::int16_t value() const { return m_value; }
     std::int16_t min() const { return m_min; }
     std::int16_t max() const { return m_max; }
-    void setMin(int v);
     void setMax(int v);
     // An arrow or track click, or code: the value is clamped and Change runs if it moved.
     void setValue(int v);

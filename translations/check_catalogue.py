@@ -19,7 +19,7 @@ from pathlib import Path
 
 # Which sources each catalogue serves.
 CATALOGUES = {
-    "quendrel_en.ts": ["app", "editor", "tileset", "mapfile", "toolkit", "imaging", "cli"],
+    "quendrel_en.ts": ["app", "editor", "tileset", "mapfile", "toolkit", "imaging", "language", "cli"],
     "tutorial_en.ts": ["tutorial"],
 }
 # The layout tables: every caption there is looked up by the window's test.

@@ -490,12 +490,12 @@
         <translation>The TileMap has unsaved changes. Do you want to save them?</translation>
     </message>
     <message>
-        <source>1 cella usa un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>1 cell uses a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Do you want to save anyway?</translation>
+        <source>1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
+        <translation>1 cell uses a tile above FF (at column %1, row %2, tile %3), which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Do you want to save anyway?</translation>
     </message>
     <message>
-        <source>%1 celle usano un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>%1 cells use a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?</translation>
+        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
+        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4), which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?</translation>
     </message>
     <message>
         <source>Impossibile salvare il TileMap: %1.
@@ -1023,10 +1023,6 @@ File: %2</translation>
     <message>
         <source>Cella %1, %2 - tile %3</source>
         <translation>Cell %1, %2 - tile %3</translation>
-    </message>
-    <message>
-        <source>%1 cella usa un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>%1 cell uses a tile above FF, which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Save all the same?</translation>
     </message>
     <message>
         <source>Per aprire un TileMap apri prima un TileSet: le celle si disegnano con i suoi tile.</source>

@@ -1,11 +1,13 @@
 #include "app/face/aboutdialog.h"
 
-#include "app/face/translation.h"
+#include "language/translation.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace quendrel::face {
+
+using language::translated;
 
 namespace {
 QLabel* makeLabel(const Label& model, QWidget* parent, bool wrap) {

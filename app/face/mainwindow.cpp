@@ -2,12 +2,12 @@
 
 #include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
-#include "app/face/translation.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
 #include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "language/translation.h"
 #include "mapfile/document.h"
 #include "toolkit/units.h"
 
@@ -30,6 +30,10 @@
 #include <QUrl>
 
 namespace quendrel::face {
+
+using language::lookUpTranslation;
+using language::TextUse;
+using language::translated;
 
 namespace {
 
@@ -118,15 +122,6 @@ QAction* MainWindow::action(const std::string& menuName, int index) const {
     for (const auto& [item, act] : m_actions) {
         if (item->name == menuName && item->index == index) {
             return act;
-        }
-    }
-    return nullptr;
-}
-
-QMenu* MainWindow::menuOf(const std::string& menuName) const {
-    for (const auto& [item, menu] : m_menus) {
-        if (item->name == menuName) {
-            return menu;
         }
     }
     return nullptr;
@@ -431,7 +426,6 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
         }
         if (!item->children.empty()) {
             QMenu* sub = menu->addMenu(menuText(*item));
-            m_menus[item] = sub;
             m_actions[item] = sub->menuAction();
             addMenuItems(sub, *item);
             m_syncers.push_back([sub, item] {
@@ -460,7 +454,6 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
 void MainWindow::buildMenus() {
     for (MenuItem* top : m_form.menuBar) {
         QMenu* menu = menuBar()->addMenu(menuText(*top));
-        m_menus[top] = menu;
         m_actions[top] = menu->menuAction();
         // A top-level menu's open hook runs each time it opens, before its items show.
         connect(menu, &QMenu::aboutToShow, this, [this, top] { dispatch([top] { top->open(); }); });

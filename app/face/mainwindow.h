@@ -35,7 +35,6 @@ public:
 
     QWidget* widget(const std::string& name) const;
     QAction* action(const std::string& menuName, int index = -1) const;
-    QMenu* menuOf(const std::string& menuName) const;
     ViewZoom& viewZoom() const;
     const Overlays& overlays() const;
 
@@ -58,15 +57,12 @@ private:
     void buildMenus();
     void addMenuItems(QMenu* menu, MenuItem& parent);
     void followClientSize();
-    void restorePlace();
-    void keepOnScreen();
 
     Form1& m_form;
     QWidget* m_client = nullptr;
     std::map<std::string, QWidget*> m_widgets;
     std::vector<Placed> m_placed;
     std::map<const MenuItem*, QAction*> m_actions;
-    std::map<const MenuItem*, QMenu*> m_menus;
     std::vector<std::function<void()>> m_syncers;
     ScrollFit m_scrollFit;
     std::unique_ptr<ViewWorkspace> m_views;

@@ -2,8 +2,8 @@
 
 #include "app/aboutbox.h"
 #include "app/face/aboutdialog.h"
-#include "app/face/translation.h"
 #include "imaging/picturefiles.h"
+#include "language/translation.h"
 #include "toolkit/files.h"
 
 #include <QApplication>
@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace quendrel::face {
+
+using language::translated;
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }

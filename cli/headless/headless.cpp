@@ -1,11 +1,11 @@
 #include "cli/headless/headless.h"
 
-#include "app/face/language.h"
-#include "app/face/translation.h"
 #include "cli/commands.h"
 #include "cli/scriptedplatform.h"
 #include "cli/texts.h"
 #include "imaging/picturefiles.h"
+#include "language/language.h"
+#include "language/translation.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -49,9 +49,9 @@ int runHeadless(const ParsedCommandLine& line, int argc, char** argv) {
     QCoreApplication application(qtArgc, qtArgv);
     // The same choice as the window's: a wrong --lang is the parser's usage error.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const face::Language language = face::chooseLanguage(face::processEnvironment(), arguments).language;
-    face::installLanguage(language, face::kEditorCatalogue);
-    texts::setTranslation([](const std::string& italian) { return face::translated(italian).toStdString(); });
+    const language::Language chosen = language::chooseLanguage(language::processEnvironment(), arguments).language;
+    language::installLanguage(chosen, language::kEditorCatalogue);
+    texts::setTranslation([](const std::string& italian) { return language::translated(italian).toStdString(); });
     if (!line.ok()) {
         reportUsageError(line.error, std::cerr);
         return kUsageError;

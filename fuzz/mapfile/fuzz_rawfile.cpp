@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(mode == MapMode::FourBpp || (cell.palette() == 0 && !cell.flipH() && !cell.flipV() && cell.tile() < 256));
     }
     if (whole) {
-        const std::vector<std::uint8_t> again = encodeRawMap(mapOf(decoded), cols, rows, mode);
+        const std::vector<std::uint8_t> again = encodeRawCells(cellsOf(mapOf(decoded), cols, rows), mode);
         check(std::equal(again.begin(), again.end(), file.begin(),
                          file.begin() + static_cast<std::ptrdiff_t>(again.size())));
     }

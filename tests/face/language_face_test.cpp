@@ -4,12 +4,12 @@
 // QUENDREL_EXPECTED_LANGUAGE which language it must see; the texts are the
 // window's own, the message box's, the size dialog's and Qt's file dialog's.
 #include "app/aboutbox.h"
-#include "app/face/language.h"
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
-#include "app/face/translation.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "language/language.h"
+#include "language/translation.h"
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/rawfile.h"
@@ -90,7 +90,7 @@ QStringList buttonTexts(const QWidget& dialog) {
 class LanguageFaceTest : public QObject {
     Q_OBJECT
 
-    bool english() const { return m_language == face::Language::English; }
+    bool english() const { return m_language == language::Language::English; }
     // The text expected in the language under test.
     QString expected(const char* italian, const char* inEnglish) const {
         return QString::fromUtf8(english() ? inEnglish : italian);
@@ -100,11 +100,11 @@ private slots:
     void initTestCase() {
         const QByteArray code = qgetenv("QUENDREL_EXPECTED_LANGUAGE");
         QVERIFY2(code == "en" || code == "it", "QUENDREL_EXPECTED_LANGUAGE must say en or it");
-        const face::LanguageChoice choice = face::chooseLanguage(face::processEnvironment(), {});
+        const language::LanguageChoice choice = language::chooseLanguage(language::processEnvironment(), {});
         QVERIFY(choice.error.empty());
-        QCOMPARE(QByteArray(face::languageCode(choice.language)), code);
+        QCOMPARE(QByteArray(language::languageCode(choice.language)), code);
         m_language = choice.language;
-        QVERIFY(face::installLanguage(m_language, face::kEditorCatalogue));
+        QVERIFY(language::installLanguage(m_language, language::kEditorCatalogue));
         // Qt's own file dialog, whose texts come from Qt's catalogue.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
@@ -317,8 +317,8 @@ private slots:
             form.Combo1.setListIndex(3);
         });
         QStringList missing;
-        const auto check = [&missing](const std::string& text, face::TextUse use = face::TextUse::Plain) {
-            if (hasLetter(text) && !face::lookUpTranslation(text, use)) {
+        const auto check = [&missing](const std::string& text, language::TextUse use = language::TextUse::Plain) {
+            if (hasLetter(text) && !language::lookUpTranslation(text, use)) {
                 missing << qs(text);
             }
         };
@@ -333,7 +333,7 @@ private slots:
         check(form.StatusBar1.panels[0]);
         check(form.StatusBar1.panels[1]); // the third names the tileset
         for (const MenuItem* item : form.menus()) {
-            check(item->caption, face::TextUse::Menu);
+            check(item->caption, language::TextUse::Menu);
         }
         for (const DialogRow& entry : dialogTable()) {
             const FileDialog& dialog = *form.dialog(entry.name);
@@ -359,10 +359,10 @@ private slots:
         if (!english()) {
             QSKIP("the Italian interface shows the program's own texts");
         }
-        const QTranslator* catalogue = face::installedCatalogue();
+        const QTranslator* catalogue = language::installedCatalogue();
         QVERIFY(catalogue != nullptr);
-        for (const face::TextPattern& pattern : face::textPatterns()) {
-            const char* use = pattern.use == face::TextUse::Menu ? "menu" : nullptr;
+        for (const language::TextPattern& pattern : language::textPatterns()) {
+            const char* use = pattern.use == language::TextUse::Menu ? "menu" : nullptr;
             QVERIFY2(!catalogue->translate("Quendrel", pattern.italian, use).isEmpty(), pattern.italian);
         }
     }
@@ -395,6 +395,11 @@ private slots:
                                                "non ha: saranno disegnate vuote).")
             << "An error occurred while loading. Do you want to go on loading anyway?\nTile 1A3 is not in the TileSet "
                "(5 cells name tiles the TileSet does not have: they will be drawn empty).";
+        QTest::newRow("the 8BPP save names the first cell it cannot hold")
+            << "2 celle usano un tile oltre FF (la prima in colonna 1, riga 0, il tile 100), che il formato 8BPP (un "
+               "byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?"
+            << "2 cells use a tile above FF (the first at column 1, row 0, tile 100), which the 8BPP format (one byte "
+               "a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?";
         QTest::newRow("palette reason closed by a full stop")
             << "Impossibile caricare la palette: accesso negato.\n\nFile: p.pal"
             << "Cannot load the palette: access denied.\n\nFile: p.pal";
@@ -421,11 +426,11 @@ private slots:
     void textsBuiltFromPartsAreTranslated() {
         QFETCH(QString, italian);
         QFETCH(QString, english);
-        QCOMPARE(face::translated(italian.toStdString()), english);
+        QCOMPARE(language::translated(italian.toStdString()), english);
     }
 
 private:
-    face::Language m_language = face::Language::Italian;
+    language::Language m_language = language::Language::Italian;
     std::unique_ptr<testing::ShownWindow> m_shown;
     face::QtPlatform* m_platform = nullptr;
     MainWindowModel* m_model = nullptr;

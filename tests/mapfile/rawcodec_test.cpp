@@ -43,13 +43,45 @@ TEST(RawCodec, EveryCellStateHasItsBytes) {
     writer.setCell(2, 1, MapCell().withTile(0x2AA).withPalette(0).withFlip(false, true));
     writer.setCell(3, 1, MapCell().withTile(0xFF).withFlip(true, true)); // flips, but no palette yet
 
-    EXPECT_EQ(encodeRawMap(map, 4, 2, MapMode::FourBpp), (Bytes{0x00, 0x00, 0x00, 0x00, 0xF3, 0x75, 0x05, 0x00, //
-                                                                0x00, 0x30, 0x00, 0xFC, 0xAA, 0x0A, 0xFF, 0x00}));
-    EXPECT_EQ(encodeRawMap(map, 4, 2, MapMode::EightBpp), (Bytes{0x00, 0x00, 0xF3, 0x05, 0x00, 0x00, 0xAA, 0xFF}));
+    EXPECT_EQ(encodeRawCells(cellsOf(map, 4, 2), MapMode::FourBpp),
+              (Bytes{0x00, 0x00, 0x00, 0x00, 0xF3, 0x75, 0x05, 0x00, //
+                     0x00, 0x30, 0x00, 0xFC, 0xAA, 0x0A, 0xFF, 0x00}));
+    EXPECT_EQ(encodeRawCells(cellsOf(map, 4, 2), MapMode::EightBpp),
+              (Bytes{0x00, 0x00, 0xF3, 0x05, 0x00, 0x00, 0xAA, 0xFF}));
     // A larger extent than the map saves zeros beyond it; a smaller one cuts the rows.
-    EXPECT_EQ(encodeRawMap(map, 5, 1, MapMode::EightBpp), (Bytes{0x00, 0x00, 0xF3, 0x05, 0x00}));
-    EXPECT_EQ(encodeRawMap(map, 2, 2, MapMode::FourBpp), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x00, 0xFC}));
-    EXPECT_TRUE(encodeRawMap(map, 0, 2, MapMode::FourBpp).empty());
+    EXPECT_EQ(encodeRawCells(cellsOf(map, 5, 1), MapMode::EightBpp), (Bytes{0x00, 0x00, 0xF3, 0x05, 0x00}));
+    EXPECT_EQ(encodeRawCells(cellsOf(map, 2, 2), MapMode::FourBpp),
+              (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x00, 0xFC}));
+    EXPECT_TRUE(encodeRawCells(cellsOf(map, 0, 2), MapMode::FourBpp).empty());
+}
+
+// What each mode loses of a map 3 cells wide: 8BPP the tiles from 100 (256) on,
+// a cleared or unset cell having none; 8BPP text the palettes other than 0; 8BPP
+// the flips too. Each kind counts its cells and places its first.
+TEST(RawCodec, EachModeLosesWhatItsCellsCannotHold) {
+    const std::vector<MapCell> cells = {
+        MapCell().withTile(0xFF).withPalette(0),
+        MapCell().withTile(0x100),
+        MapCell::cleared().withPalette(2),
+        MapCell().withTile(0x3FF).withFlip(false, true),
+        MapCell(),
+        MapCell().withTile(7).withPalette(5).withFlip(true, false),
+    };
+    const auto place = [](const CellsLost& lost) {
+        return std::array{lost.count, std::size_t(lost.column), std::size_t(lost.row)};
+    };
+    const ModeLosses four = modeLosses(cells, 3, MapMode::FourBpp);
+    EXPECT_EQ(four.tiles.count + four.palettes.count + four.flips.count, 0u);
+    const ModeLosses text = modeLosses(cells, 3, MapMode::EightBppText);
+    EXPECT_EQ(text.tiles.count + text.flips.count, 0u);
+    EXPECT_EQ(place(text.palettes), (std::array<std::size_t, 3>{2, 2, 0}));
+    EXPECT_EQ(text.palettes.first, cells[2]);
+    const ModeLosses eight = modeLosses(cells, 3, MapMode::EightBpp);
+    EXPECT_EQ(place(eight.tiles), (std::array<std::size_t, 3>{2, 1, 0}));
+    EXPECT_EQ(eight.tiles.first.tile(), 0x100);
+    EXPECT_EQ(place(eight.palettes), (std::array<std::size_t, 3>{2, 2, 0}));
+    EXPECT_EQ(place(eight.flips), (std::array<std::size_t, 3>{2, 0, 1}));
+    EXPECT_EQ(eight.flips.first, cells[3]);
 }
 
 TEST(RawCodec, DecodesCompleteShortEmptyAndLongFiles) {

@@ -122,30 +122,6 @@ TEST_F(RawFileFormat, NewCellsOfAGrownMapSaveAsZero) {
     EXPECT_EQ(bytes[66], 0x00); // (0, 1) starts the second row of 33 cells
 }
 
-TEST(RawFileHex, DigitPairsBecomeBytesAndAnythingElseConvertsToNothing) {
-    struct Case {
-        const char* text;
-        std::optional<testing::Bytes> bytes;
-    };
-    const Case cases[] = {
-        {"", Bytes{}},
-        {"00", Bytes{0x00}},
-        {"1F", Bytes{0x1F}},
-        {"9A", Bytes{0x9A}},
-        {"FF00A5", Bytes{0xFF, 0x00, 0xA5}},
-        {"0", std::nullopt}, // an odd digit is not half a byte
-        {"000", std::nullopt},
-        {"1f", std::nullopt}, // lower case is no digit
-        {"G0", std::nullopt},
-        {":0", std::nullopt}, // just above '9'
-        {"@0", std::nullopt}, // just below 'A'
-        {"0 ", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HexToBytes(c.text), c.bytes) << '"' << c.text << '"';
-    }
-}
-
 TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
     w.openTileset(32, 32); // 1024 tiles: every number a cell can hold
     struct Case {
@@ -282,27 +258,38 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
     EXPECT_EQ(form.TilesetTable.at(16, 37), "3FF");
 }
 
-// One byte a cell cannot hold a tile above FF: the save says how many cells use
-// one and writes nothing unless the user goes on.
+// One byte a cell holds tiles 0 ... FF: from tile 100 (256) on, the save says how
+// many cells use one and where the first is, and writes nothing unless the user goes on.
 TEST_F(RawFileFormat, EightBppAsksBeforeDroppingTheHighBitsOfTileNumbers) {
     w.openTileset(32, 16);
     w.setMode(true);
-    w.paint(0, 0, 300, 32, 0, false, false);
-    w.paint(1, 0, 511, 32, 0, false, false);
-    w.paint(2, 0, 255, 32, 0, false, false);
+    w.paint(0, 0, 255, 32, 0, false, false);
+    w.paint(1, 0, 256, 32, 0, false, false);
+    w.paint(2, 0, 511, 32, 0, false, false);
     const std::string path = folder.file("eight.raw");
     w.platform.messages.clear();
     EXPECT_FALSE(SalvaFileRaw(form, path)); // answered No
     ASSERT_EQ(w.platform.messages.size(), 1u);
     EXPECT_EQ(w.platform.messages[0].text,
-              "2 celle usano un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe "
-              "salvato solo il byte basso. Vuoi salvare ugualmente?");
+              "2 celle usano un tile oltre FF (la prima in colonna 1, riga 0, il tile 100), che il formato 8BPP (un "
+              "byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?");
     EXPECT_FALSE(std::filesystem::exists(path));
     w.platform.messageAnswers.push_back(MessageAnswer::Yes);
     EXPECT_TRUE(SalvaFileRaw(form, path));
     const Bytes bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 640u);
-    EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2]}), (Bytes{0x2C, 0xFF, 0xFF}));
+    EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2]}), (Bytes{0xFF, 0x00, 0xFF}));
+
+    // Tile 256 alone, away from the corner, is asked about too.
+    w.paint(1, 0, 0, 32, 0, false, false);
+    w.paint(2, 0, 0, 32, 0, false, false);
+    w.paint(3, 2, 256, 32, 0, false, false);
+    w.platform.messages.clear();
+    EXPECT_FALSE(SalvaFileRaw(form, path));
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "1 cella usa un tile oltre FF (in colonna 3, riga 2, il tile 100), che il formato 8BPP (un byte a cella) "
+              "non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?");
 }
 
 // 8BPP text: two bytes a cell like 4BPP, with flips, without a palette.

@@ -1,7 +1,6 @@
 #include "app/shell.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testtileset.h"
-#include "tileset/tilesetlookup.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +65,7 @@ TEST_F(BuiltIns, EachCommandNumbersItsPictureAndNamesItInTheStatusBar) {
         EXPECT_EQ(form.TilesetRows, c.rows) << c.status;
     }
     // The last one was "Mappa R/S": tile 255 is in column 31 of row 7.
-    EXPECT_EQ(CercaTiles(form, 255), "31;7");
+    EXPECT_EQ(form.TilesetTable.find(255), (TilePos{31, 7}));
     form.mnuImportaTilesetIntroFireRed.click();
     EXPECT_EQ(form.TilesetTable.at(8, 14), "86");
 }

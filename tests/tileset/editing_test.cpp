@@ -4,7 +4,6 @@
 #include "tests/support/loadedwindow.h"
 #include "tileset/preview.h"
 #include "tileset/selection.h"
-#include "tileset/tilesetlookup.h"
 
 #include <gtest/gtest.h>
 
@@ -384,19 +383,6 @@ TEST_F(Editing, PictureThatCannotBeDecodedIsReportedAndChangesNothing) {
         EXPECT_EQ(form.TilesetCols, 16);
         EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
     }
-}
-
-TEST_F(Editing, LookupsNeedATileset) {
-    testing::FakePlatform fresh;
-    MainWindowModel other(fresh);
-    EXPECT_FALSE(CercaTiles(other.form, 0));
-    EXPECT_FALSE(CercaHexTiles(other.form, 0));
-    EXPECT_EQ(CercaTiles(form, 16), "0;1");
-    EXPECT_EQ(CercaTiles(form, 255), "15;15");
-    EXPECT_EQ(CercaHexTiles(form, 10), "A");
-    open("/t/fire.gif", testing::makeTestTileset(9, 15));
-    EXPECT_EQ(CercaTiles(form, 135), "");
-    EXPECT_EQ(CercaHexTiles(form, 200), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The tutorial window under the offscreen platform: walking the steps with the
 // buttons and the list, and the command names the steps point the reader to.
-#include "app/face/language.h"
+#include "language/language.h"
 #include "tutorial/steps.h"
 #include "tutorial/tutorialwindow.h"
 
@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-using namespace quendrel::face;
+using namespace quendrel::language;
 using namespace quendrel::tutorial;
 
 namespace {

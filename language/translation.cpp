@@ -1,13 +1,13 @@
-#include "app/face/translation.h"
+#include "language/translation.h"
 
-#include "app/face/language.h"
+#include "language/language.h"
 
 #include <QRegularExpression>
 #include <QTranslator>
 #include <array>
 #include <vector>
 
-namespace quendrel::face {
+namespace quendrel::language {
 
 namespace {
 
@@ -66,10 +66,10 @@ constexpr std::array kPatterns = {
     Pattern{"Cella %1, %2 - tile %3, palette %4"},
     Pattern{"Cella %1, %2 - tile %3, flip %4", TextUse::Plain, textArg(4)},
     Pattern{"Cella %1, %2 - tile %3"},
-    Pattern{"%1 cella usa un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe "
-            "salvato solo il byte basso. Vuoi salvare ugualmente?"},
-    Pattern{"%1 celle usano un tile oltre FF, che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe "
-            "salvato solo il byte basso. Vuoi salvare ugualmente?"},
+    Pattern{"1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a "
+            "cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?"},
+    Pattern{"%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un "
+            "byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?"},
     Pattern{"La riga %1 del file palette non contiene tre valori tra 0 e 255."},
     Pattern{"Il file palette dichiara %1 colori ma ne contiene %2."},
     Pattern{"Il file palette RIFF dichiara %1 colori ma finisce al byte %2: ne mancano %3."},
@@ -280,4 +280,4 @@ std::vector<TextPattern> textPatterns() {
     return patterns;
 }
 
-} // namespace quendrel::face
+} // namespace quendrel::language

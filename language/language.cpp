@@ -1,4 +1,4 @@
-#include "app/face/language.h"
+#include "language/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace quendrel::face {
+namespace quendrel::language {
 
 EnvironmentLookup processEnvironment() {
     return [](std::string_view name) {
@@ -129,4 +129,4 @@ bool installLanguage(Language language, std::string_view catalogue) {
 
 const QTranslator* installedCatalogue() { return programCatalogue; }
 
-} // namespace quendrel::face
+} // namespace quendrel::language

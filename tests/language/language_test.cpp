@@ -1,13 +1,13 @@
 // The language the program speaks, from the locale variables in their usual
 // order and from --lang, which overrides them.
-#include "app/face/language.h"
+#include "language/language.h"
 
 #include <QTest>
 #include <map>
 #include <string>
 #include <vector>
 
-using namespace quendrel::face;
+using namespace quendrel::language;
 
 Q_DECLARE_METATYPE(Language)
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace quendrel::face {
+namespace quendrel::language {
 
-// The models speak Italian; the face shows their texts in the language in
-// force (see installLanguage). A text is looked up whole in the catalogue, or
+// The models speak Italian; the window and the command line show their texts
+// in the language in force (see installLanguage). A text is looked up whole in the catalogue, or
 // else matched against the few patterns of texts built from parts at run time
 // ("Il file ha %1 byte, ..."), whose parts that are texts themselves (a reason,
 // a step's name) are translated in turn and whose numbers and file names stay.
@@ -35,4 +35,4 @@ struct TextPattern {
 };
 std::vector<TextPattern> textPatterns();
 
-} // namespace quendrel::face
+} // namespace quendrel::language

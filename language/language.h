@@ -8,7 +8,7 @@
 
 class QTranslator;
 
-namespace quendrel::face {
+namespace quendrel::language {
 
 // The languages the interface speaks: the Italian it was written in, and English
 // from the translation catalogue.
@@ -52,4 +52,4 @@ bool installLanguage(Language language, std::string_view catalogue);
 // Italian interface, which needs none.
 const QTranslator* installedCatalogue();
 
-} // namespace quendrel::face
+} // namespace quendrel::language
