@@ -112,7 +112,7 @@ int Main(int argc, char** argv, const cli::Invocation& start) {
     face::MainWindow window(model.form);
     platform.setOwner(&window);
     window.show();
-    window.dispatch([&] { cli::openNamedFiles(model.form, startPlatform.answers, start, cli::runEveryStep); });
+    window.dispatch([&] { cli::openNamedFiles(model.form, startPlatform.answers, start); });
     return QApplication::exec();
 }
 

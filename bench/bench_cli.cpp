@@ -119,24 +119,6 @@ BENCHMARK(BM_RenderLargestMapFromHugeTileset)->Unit(benchmark::kMillisecond)->Us
 void BM_Baseline_DecodeHugeTileset(benchmark::State& state) { runOrFail(state, QUENDREL_BASELINE, {hugeInputs()}); }
 BENCHMARK(BM_Baseline_DecodeHugeTileset)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Convert needs no picture files; this platform has none.
-class NoPictures : public cli::HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-    PictureLoad loadPngPicture(const std::string& path, int&, int&, std::uint32_t, bool) override {
-        return loadPicture(path);
-    }
-    PictureLoad loadPicture(const std::string&) override {
-        PictureLoad none;
-        none.failure = PictureFailure::Unreadable;
-        return none;
-    }
-    PictureLoad loadBuiltInPicture(const std::string& name) override { return loadPicture(name); }
-    PictureSave savePicture(const Picture&, const std::string&, std::span<const Rgb>) override {
-        return {PictureFailure::WriteFailed, {}};
-    }
-};
-
 // A 4BPP map of side x side cells, every tile, palette and flip.
 std::string squareMap(int side) {
     const std::string path = scratch() + "/square-" + std::to_string(side) + ".raw";
@@ -159,9 +141,9 @@ void BM_ConvertToC(benchmark::State& state) {
     in.output = scratch() + "/square.c";
     std::ostringstream errors;
     std::ostringstream out;
-    NoPictures platform(errors);
+    cli::ProblemReport report(errors);
     for (auto _ : state) {
-        if (cli::runCommand(in, platform, out) != cli::kSucceeded) {
+        if (cli::runCommand(in, report, out) != cli::kSucceeded) {
             state.SkipWithError(errors.str().c_str());
             return;
         }

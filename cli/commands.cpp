@@ -1,8 +1,6 @@
 #include "cli/commands.h"
 
-#include "app/shell.h"
 #include "cli/mapdata.h"
-#include "cli/opening.h"
 #include "cli/outputfiles.h"
 #include "cli/sourcecode.h"
 #include "cli/texts.h"
@@ -15,55 +13,6 @@ namespace quendrel::cli {
 
 namespace {
 
-// Runs a step of the window for `file`; a refusal the window gives stops the command.
-StepRunner stepsOf(HeadlessPlatform& platform) {
-    return [&platform](const std::string& file, const std::function<void()>& step) {
-        platform.startStep(file);
-        step();
-        return !platform.refused();
-    };
-}
-
-// A step the window stopped has said why; one it did not allow gets a reason here.
-int stopped(HeadlessPlatform& platform) {
-    if (!platform.refused()) {
-        platform.refuse(texts::stepNotAllowed());
-    }
-    return kInputProblem;
-}
-
-int render(const Invocation& in, HeadlessPlatform& platform) {
-    MainWindowModel window(platform);
-    if (!window.layoutFaults.empty()) {
-        platform.startStep({});
-        for (const std::string& fault : window.layoutFaults) {
-            platform.refuse(fault);
-        }
-        return kInputProblem;
-    }
-    Form1& form = window.form;
-    const StepRunner run = stepsOf(platform);
-    if (!openNamedFiles(form, platform.answers, in, run)) {
-        return stopped(platform);
-    }
-    if (!in.palette.empty()) {
-        if (!form.mnuCaricaPalette.enabled) {
-            platform.startStep(in.tileset);
-            platform.refuse(texts::paletteNeedsIndexedTileset());
-            return kInputProblem;
-        }
-        if (!showNamedPalette(form, platform.answers, in.palette, run)) {
-            return stopped(platform);
-        }
-    }
-    platform.answers.nextFile(in.output);
-    bool allowed = true;
-    if (!run(in.output, [&] { allowed = clickEnabled(form.mnuSaveImage); }) || !allowed) {
-        return stopped(platform);
-    }
-    return kSucceeded;
-}
-
 // The output's name without its folder and extension: the array's name.
 std::string baseNameOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
@@ -72,14 +21,14 @@ std::string headerPathOf(const std::string& path) {
 }
 
 std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& map, MapMode from,
-                                       HeadlessPlatform& platform) {
+                                       ProblemReport& report) {
     const auto write = [](MapMode mode, const DecodedMap& m) {
         const std::vector<std::uint8_t> bytes = encodeRawCells(m.cells, mode);
         return std::string(bytes.begin(), bytes.end());
     };
     if (const std::optional<MapMode> to = rawTargetMode(*in.target)) {
         if (const std::string cannot = whatModeCannotHold(map.cells, map.columns, *to); !cannot.empty()) {
-            platform.refuse(cannot);
+            report.refuse(cannot);
             return {};
         }
         return {{in.output, write(*to, map)}};
@@ -97,38 +46,38 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
             {in.output, cSource(source, name, std::filesystem::path(header).filename().string())}};
 }
 
-int convert(const Invocation& in, HeadlessPlatform& platform) {
+int convert(const Invocation& in, ProblemReport& report) {
     const MapMode from = *in.mode;
-    platform.startStep(in.map);
+    report.setFile(in.map);
     const MapBytes file = readMapFile(in.map, from);
     if (!file.problem.empty()) {
-        platform.refuse(file.problem);
+        report.refuse(file.problem);
         return kInputProblem;
     }
     const SizeChoice size = chooseSize(file.bytes.size(), from, in.size);
     if (!size.problem.empty()) {
-        platform.refuse(size.problem);
+        report.refuse(size.problem);
         return kInputProblem;
     }
     const DecodedMap map = decodeRawMap(file.bytes, size.columns, size.rows, from);
-    const std::vector<OutputFile> outputs = convertedFiles(in, map, from, platform);
+    const std::vector<OutputFile> outputs = convertedFiles(in, map, from, report);
     if (outputs.empty()) {
         return kInputProblem;
     }
     if (const auto failure = writeOutputs(outputs)) {
-        platform.startStep(failure->path);
-        platform.refuse(texts::writeFailed(fileErrorReason(failure->error)));
+        report.setFile(failure->path);
+        report.refuse(texts::writeFailed(fileErrorReason(failure->error)));
         return kInputProblem;
     }
     return kSucceeded;
 }
 
-int info(const Invocation& in, HeadlessPlatform& platform, std::ostream& out) {
+int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
     const MapMode mode = in.mode.value_or(MapMode::FourBpp);
-    platform.startStep(in.map);
+    report.setFile(in.map);
     const MapBytes file = readMapFile(in.map, mode);
     if (!file.problem.empty()) {
-        platform.refuse(file.problem);
+        report.refuse(file.problem);
         return kInputProblem;
     }
     for (const std::string& line : mapInfoLines(in.map, file.bytes, mode)) {
@@ -144,7 +93,7 @@ void reportUsageError(const std::string& error, std::ostream& errors) {
            << texts::shown(std::string(texts::kUseHelp)) << '\n';
 }
 
-int runCommand(const Invocation& in, HeadlessPlatform& platform, std::ostream& out) {
+int runCommand(const Invocation& in, ProblemReport& report, std::ostream& out) {
     switch (in.command) {
     case Command::Help:
         out << texts::shown(texts::help());
@@ -152,16 +101,15 @@ int runCommand(const Invocation& in, HeadlessPlatform& platform, std::ostream& o
     case Command::Version:
         out << texts::version() << '\n';
         return kSucceeded;
-    case Command::Render:
-        return render(in, platform);
     case Command::Convert:
-        return convert(in, platform);
+        return convert(in, report);
     case Command::Info:
-        return info(in, platform, out);
+        return info(in, report, out);
+    case Command::Render:
     case Command::Window:
         break;
     }
-    return kUsageError; // the window is not a command of its own
+    return kUsageError; // neither is a command of this kind
 }
 
 } // namespace quendrel::cli

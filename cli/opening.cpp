@@ -2,6 +2,9 @@
 
 namespace quendrel::cli {
 
+namespace {
+
+// A click on a menu item the user could make: false, and nothing done, when it is disabled.
 bool clickEnabled(const MenuItem& item) {
     if (!item.enabled) {
         return false;
@@ -9,8 +12,6 @@ bool clickEnabled(const MenuItem& item) {
     item.click();
     return true;
 }
-
-namespace {
 
 const MenuItem& modeItem(const Form1& form, MapMode mode) {
     switch (mode) {
@@ -26,37 +27,28 @@ const MenuItem& modeItem(const Form1& form, MapMode mode) {
 
 } // namespace
 
-bool runEveryStep(const std::string&, const std::function<void()>& step) {
-    step();
-    return true;
-}
-
-bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in, const StepRunner& run) {
+bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in) {
     // A size answer the map did not ask for must not answer the user's next "Apri TileMap".
     struct Forget {
         ScriptedAnswers& answers;
         ~Forget() { answers.clear(); }
     } forget{answers};
-    if (in.mode && !run({}, [&] { modeItem(form, *in.mode).click(); })) {
-        return false;
+    if (in.mode) {
+        modeItem(form, *in.mode).click();
     }
     if (in.tileset.empty() && in.map.empty()) {
         return true;
     }
-    bool allowed = true;
-    const auto step = [&](const std::string& file, const MenuItem& item) {
-        return run(file, [&] { allowed = clickEnabled(item); }) && allowed;
-    };
     // A map named alone is opened over the tileset the user picks in the dialog.
     if (!in.tileset.empty()) {
         answers.nextFile(in.tileset);
     }
-    if (!step(in.tileset, form.mnuApriTileset) || !form.mnuApriTilemap.enabled) {
+    if (!clickEnabled(form.mnuApriTileset) || !form.mnuApriTilemap.enabled) {
         return false;
     }
     if (in.size) {
         answers.nextSize(in.size->columns, in.size->rows);
-        if (!step(in.map, form.mnuImpostaDimensioni)) {
+        if (!clickEnabled(form.mnuImpostaDimensioni)) {
             return false;
         }
     }
@@ -67,17 +59,7 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in,
         answers.acceptOfferedSize();
     }
     answers.nextFile(in.map);
-    return step(in.map, form.mnuApriTilemap);
-}
-
-bool showNamedPalette(Form1& form, ScriptedAnswers& answers, const std::string& palette, const StepRunner& run) {
-    bool allowed = true;
-    answers.nextFile(palette);
-    if (!run(palette, [&] { allowed = clickEnabled(form.mnuCaricaPalette); }) || !allowed) {
-        return false;
-    }
-    return form.mnuMostraColori.checked ||
-           (run(palette, [&] { allowed = clickEnabled(form.mnuMostraColori); }) && allowed);
+    return clickEnabled(form.mnuApriTilemap);
 }
 
 } // namespace quendrel::cli

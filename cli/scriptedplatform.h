@@ -4,14 +4,13 @@
 
 #include <deque>
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace quendrel::cli {
 
-// Answers for the dialogs the window would put to the user, taken from the
-// command line: the files it names and the sizes it gives, in the order the
-// menus ask for them.
+// Answers for the dialogs a window opened with files on the command line puts
+// to the user as it opens them (cli/startplatform.h): the files named and the
+// sizes given, in the order the menus ask for them.
 class ScriptedAnswers {
 public:
     void nextFile(const std::string& path) { m_files.push_back(path); }
@@ -36,50 +35,5 @@ private:
     std::deque<std::string> m_files;
     std::deque<std::optional<MapSizeAnswer>> m_sizes; // nullopt: what the question offers
 };
-
-// The platform of the commands that run without a display. Dialogs are answered
-// from the script; a dialog or question it has no answer for is refused. Every
-// message goes to `errors` as one line, "quendrel: FILE: what the window says",
-// without the questions a command line cannot answer; an error or a question
-// answered no counts as a refusal. Picture files are left to a subclass.
-class HeadlessPlatform : public Platform {
-public:
-    explicit HeadlessPlatform(std::ostream& errors) : m_errors(errors) {}
-
-    ScriptedAnswers answers;
-
-    // The file the next messages concern; a new step also starts with no refusal.
-    void startStep(const std::string& file);
-    bool refused() const { return m_refused; }
-    // Tells a refusal of the command line's own, for the file in hand, in the
-    // language in force (texts::shown).
-    void refuse(const std::string& reason);
-
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                             const std::string& title) override;
-    bool showOpenDialog(FileDialog& dialog) override { return answers.answerDialog(dialog); }
-    bool showSaveDialog(FileDialog& dialog) override { return answers.answerDialog(dialog); }
-    MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
-    std::string programFolder() override;
-    // A command keeps no settings: every run starts as the first (no recent files are noted).
-    std::string setting(const std::string&) override { return {}; }
-    void setSetting(const std::string&, const std::string&) override {}
-    bool startProcess(const std::string& program, std::string& error) override;
-    void showModal(Form& form) override;
-    void endProgram() override {}
-
-private:
-    // Tells a refusal already in the language in force.
-    void refuseShown(const std::string& line);
-
-    std::ostream& m_errors;
-    std::string m_file;
-    bool m_refused = false;
-};
-
-// A message of the window as one line for the command line: the questions left
-// out (nobody can answer them here), the "File: ..." line too (the line names the
-// file itself), the rest joined with spaces.
-std::string statementOf(const std::string& text);
 
 } // namespace quendrel::cli

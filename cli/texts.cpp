@@ -182,14 +182,6 @@ std::string writeFailed(std::string_view reason) {
     return "Impossibile scrivere il file: " + std::string(reason) + ".";
 }
 
-std::string stepNotAllowed() { return "La finestra non permette questo passo con i file indicati."; }
-
-std::string noProgramsStarted() { return "la riga di comando non avvia altri programmi"; }
-
-std::string builtInTilesetOnlyInWindow(std::string_view name) {
-    return "il TileSet incorporato \"" + std::string(name) + "\" si apre solo dalla finestra";
-}
-
 std::string_view modeName(MapMode mode) {
     switch (mode) {
     case MapMode::EightBpp:

@@ -61,9 +61,6 @@ std::string palettesNotHeld(std::size_t cells, int column, int row, int palette)
 std::string flipsNotHeld(std::size_t cells, int column, int row);
 std::string paletteNeedsIndexedTileset();
 std::string writeFailed(std::string_view reason);
-std::string stepNotAllowed();
-std::string noProgramsStarted();
-std::string builtInTilesetOnlyInWindow(std::string_view name);
 
 // The names of the modes, as the menu "Metodo" has them: "4BPP", "8BPP", "8BPP testo".
 std::string_view modeName(MapMode mode);

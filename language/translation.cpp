@@ -129,7 +129,6 @@ constexpr std::array kPatterns = {
     Pattern{"%1 cella è capovolta (la prima in colonna %2, riga %3)"},
     Pattern{"%1 celle sono capovolte (la prima in colonna %2, riga %3)"},
     Pattern{"Impossibile scrivere il file: %1.", TextUse::Plain, textArg(1)},
-    Pattern{"il TileSet incorporato \"%1\" si apre solo dalla finestra"},
     Pattern{"%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera", TextUse::Plain, textArg(3) | textArg(4)},
     Pattern{"%1: %2 byte in %3, %4", TextUse::Plain, textArg(3) | textArg(4)},
     Pattern{"Dimensioni (colonne × righe): %1 (la più probabile), %2"},

@@ -8,6 +8,7 @@
 #include "tileset/tilesetloading.h"
 #include "toolkit/files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quendrel {
@@ -57,29 +58,38 @@ void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
 
 void mnuSaveTilemapAs_Click(Form1& form) { saveDocumentAs(form); }
 
+std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode) {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    const std::size_t perCell = bytesPerCell(mode);
+    const std::size_t cells =
+        static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0));
+    if (error || length < perCell || length == cells * perCell) {
+        return std::nullopt; // nothing to offer: the load says what is wrong, if anything
+    }
+    const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
+    MapSizeQuestion question;
+    question.title = "Apri TileMap";
+    question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " + std::to_string(columns) +
+                    " × " + std::to_string(rows) + " celle ne richiede " + std::to_string(cells * perCell) +
+                    ". Con quali dimensioni vuoi aprirlo?";
+    question.columns = guess.columns;
+    question.rows = guess.rows;
+    question.offerCurrentSize = true;
+    return question;
+}
+
 namespace {
 
 // A file whose length does not fit the map: the sizes that fit are offered (the
 // likeliest prefilled), or the size the map has. False when the user cancels.
 bool offerTheFilesSize(Form1& form, const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    const std::size_t perCell = bytesPerCell(form.mapMode);
-    const std::size_t cells =
-        form.tileMap.allocated() ? static_cast<std::size_t>(form.tileMap.columns()) * form.tileMap.rows() : 0;
-    if (error || length < perCell || length == cells * perCell) {
-        return true; // nothing to offer: the load says what is wrong, if anything
+    const std::optional<MapSizeQuestion> question =
+        fileSizeQuestion(path, form.tileMap.columns(), form.tileMap.rows(), form.mapMode);
+    if (!question) {
+        return true;
     }
-    const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
-    MapSizeQuestion question;
-    question.title = "Apri TileMap";
-    question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " +
-                    std::to_string(form.tileMap.columns()) + " × " + std::to_string(form.tileMap.rows()) +
-                    " celle ne richiede " + std::to_string(cells * perCell) + ". Con quali dimensioni vuoi aprirlo?";
-    question.columns = guess.columns;
-    question.rows = guess.rows;
-    question.offerCurrentSize = true;
-    const MapSizeAnswer answer = form.platform.askMapSize(question);
+    const MapSizeAnswer answer = form.platform.askMapSize(*question);
     switch (answer.choice) {
     case MapSizeAnswer::Choice::Size:
         setMapSize(form, answer.columns, answer.rows);

@@ -2,6 +2,9 @@
 
 #include "editor/form1.h"
 
+#include <optional>
+#include <string>
+
 namespace quendrel {
 
 // The map as a document: its file, saving it, and the question before a
@@ -18,6 +21,11 @@ void mnuSaveTilemapAs_Click(Form1& form);
 void mnuApriTilemap_Click(Form1& form);
 // The same for a file already chosen: what "Apri TileMap" does after its dialog.
 bool openMapFile(Form1& form, const std::string& path);
+// What "Apri TileMap" asks before reading `path` in `mode` into a map of columns
+// x rows (0 x 0 without cells): nothing when the file's length fits the map, or
+// when it is too short for a cell or cannot be measured (the load then says what
+// is wrong); else the question, which offers the likeliest size for the file.
+std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode);
 
 // A file chosen outside the dialogs (a recent file, a file dropped on the
 // window): a tileset picture opens as "Apri TileSet" opens one, anything else as

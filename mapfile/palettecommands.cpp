@@ -22,30 +22,32 @@ void showColoursNow(Form1& form) {
     repaintPreview(form);
 }
 
-void refused(Form1& form, const std::string& why) {
-    form.platform.messageBox("Impossibile caricare la palette: " + why + "\n\nFile: " + form.CommonDialog5.fileTitle,
-                             MessageButtons::Ok, MessageIcon::Error, kTitle);
+} // namespace
+
+PaletteLoad readPaletteFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    const int error = ReadByteFile(path, bytes, kLargestPaletteFile + 1);
+    if (error != 0) {
+        return {{}, fileReadErrorReason(error) + "."};
+    }
+    if (bytes.size() > kLargestPaletteFile) {
+        return {{}, "il file è troppo grande per essere una palette."};
+    }
+    return parsePaletteFile(bytes);
 }
 
-} // namespace
+std::string paletteLoadFailureText(const std::string& why, const std::string& fileTitle) {
+    return "Impossibile caricare la palette: " + why + "\n\nFile: " + fileTitle;
+}
 
 void mnuCaricaPalette_Click(Form1& form) {
     if (!form.platform.showOpenDialog(form.CommonDialog5)) {
         return;
     }
-    std::vector<std::uint8_t> bytes;
-    const int error = ReadByteFile(form.CommonDialog5.fileName, bytes, kLargestPaletteFile + 1);
-    if (error != 0) {
-        refused(form, fileReadErrorReason(error) + ".");
-        return;
-    }
-    if (bytes.size() > kLargestPaletteFile) {
-        refused(form, "il file è troppo grande per essere una palette.");
-        return;
-    }
-    const PaletteLoad palette = parsePaletteFile(bytes);
+    const PaletteLoad palette = readPaletteFile(form.CommonDialog5.fileName);
     if (!palette.ok()) {
-        refused(form, palette.error);
+        form.platform.messageBox(paletteLoadFailureText(palette.error, form.CommonDialog5.fileTitle),
+                                 MessageButtons::Ok, MessageIcon::Error, kTitle);
         return;
     }
     setPaletteColours(form, palette.colours);

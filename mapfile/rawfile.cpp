@@ -89,13 +89,13 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 
 // ---------------------------------------------------------------- reading
 
-// The first thing in the way of a load, in file order: the file's own problems,
-// or a tile the tileset does not have.
-std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map, int readError) {
+} // namespace
+
+std::optional<std::string> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError) {
     if (readError != 0) {
         return "Impossibile leggere il file: " + fileReadErrorReason(readError) + ".";
     }
-    if (!form.TilesetTable.exists()) {
+    if (!tileset.exists()) {
         return std::string("Nessun TileSet è stato aperto.");
     }
     // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
@@ -104,7 +104,7 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     std::size_t missing = 0;
     for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
         const int tile = map.cells[i].tile();
-        if (!form.TilesetTable.findNumber(tile)) {
+        if (!tileset.findNumber(tile)) {
             firstMissing = firstMissing.value_or(tile);
             ++missing;
         }
@@ -121,6 +121,8 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     return std::nullopt;
 }
 
+namespace {
+
 // Puts the decoded cells in the map, which draws each from the tileset; a tile
 // the tileset lacks leaves its cell empty.
 void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.columns, map.rows, map.cells); }
@@ -128,7 +130,7 @@ void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
 bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
     const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol + 1, form.MapMaxRow + 1, mode);
-    if (const auto problem = firstProblem(form, map, readError)) {
+    if (const auto problem = mapLoadProblem(form.TilesetTable, map, readError)) {
         if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
             return false;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "editor/form1.h"
+#include "editor/tilesetindex.h"
+#include "mapfile/rawcodec.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +31,10 @@ bool CaricaRawFile(Form1& form, const std::string& Filename);
 // nothing of it.
 enum class MapFileLoad { Declined, FromTheFile, WithoutTheFile };
 MapFileLoad loadMapFile(Form1& form, const std::string& Filename);
+// The first thing in the way of a load, in file order, as the load's question
+// names it: the file unreadable (`readError`, an errno), no tileset, a tile the
+// tileset lacks, or the file's own problems; nothing when the map takes it as it is.
+std::optional<std::string> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError);
 // The same from bytes already in memory, in the mode the menu says.
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
 

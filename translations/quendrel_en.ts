@@ -1447,18 +1447,6 @@ File: %2</translation>
         <translation>Cannot write the file: %1.</translation>
     </message>
     <message>
-        <source>La finestra non permette questo passo con i file indicati.</source>
-        <translation>The window does not allow this step with the files given.</translation>
-    </message>
-    <message>
-        <source>la riga di comando non avvia altri programmi</source>
-        <translation>the command line starts no other programs</translation>
-    </message>
-    <message>
-        <source>il TileSet incorporato "%1" si apre solo dalla finestra</source>
-        <translation>the built-in TileSet "%1" opens only from the window</translation>
-    </message>
-    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

@@ -1,7 +1,7 @@
 #include "cli/headless/headless.h"
 
 #include "cli/commands.h"
-#include "cli/scriptedplatform.h"
+#include "cli/render.h"
 #include "cli/texts.h"
 #include "imaging/picturefiles.h"
 #include "language/language.h"
@@ -16,25 +16,11 @@ namespace quendrel::cli {
 
 namespace {
 
-// The headless platform with the window's own picture files.
-class ImagingPlatform : public HeadlessPlatform {
+// The window's own picture files.
+class ImagingFiles : public PictureFiles {
 public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    PictureLoad loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
-                               bool bKeepAspect) override {
-        return imaging::LoadPngPicture(sPath, lWidth, lHeight, lBackColor, bKeepAspect);
-    }
-    PictureLoad loadPicture(const std::string& path) override { return imaging::loadPicture(path); }
-    // No command opens a built-in tileset: the window's menus are the way to them.
-    PictureLoad loadBuiltInPicture(const std::string& name) override {
-        PictureLoad missing;
-        missing.failure = PictureFailure::Missing;
-        missing.detail = texts::builtInTilesetOnlyInWindow(name);
-        return missing;
-    }
-    PictureSave savePicture(const Picture& picture, const std::string& path,
-                            std::span<const Rgb> colourTable) override {
+    PictureLoad load(const std::string& path) override { return imaging::loadPicture(path); }
+    PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override {
         return imaging::savePicture(picture, path, colourTable);
     }
 };
@@ -56,8 +42,12 @@ int runHeadless(const ParsedCommandLine& line, int argc, char** argv) {
         reportUsageError(line.error, std::cerr);
         return kUsageError;
     }
-    ImagingPlatform platform(std::cerr);
-    return runCommand(line.invocation, platform, std::cout);
+    ProblemReport report(std::cerr);
+    if (line.invocation.command == Command::Render) {
+        ImagingFiles files;
+        return renderMap(line.invocation, files, report);
+    }
+    return runCommand(line.invocation, report, std::cout);
 }
 
 } // namespace quendrel::cli

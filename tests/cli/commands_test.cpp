@@ -462,6 +462,8 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     testing::writeAll(folder.file("text.txt"), Bytes{'m', 'a', 'p', '\n'});
     const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
     testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
+    // Three cells: "Apri TileMap" offers 2 × 2 for them.
+    testing::writeAll(folder.file("six.raw"), Bytes{1, 0, 2, 0, 3, 0});
     const std::string out = outputs.file("out.png");
     const std::string render = "render";
     const struct {
@@ -535,6 +537,18 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
          "quendrel: " + world +
              ": Si è verificato un errore durante il caricamento. Il tile 202 non è nel TileSet (782 celle nominano "
              "tile che il TileSet non ha: saranno disegnate vuote).\n"},
+        {"a map short of the size offered for it",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", folder.file("six.raw"), "-o", out},
+         1,
+         "quendrel: " + folder.file("six.raw") +
+             ": Si è verificato un errore durante il caricamento. Il file ha 6 byte, la mappa ne richiede 8.\n"},
+        {"a palette that is none",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("text.gif"), "-o", out},
+         1,
+         "quendrel: " + folder.file("text.gif") +
+             ": Impossibile caricare la palette: Il file palette ha un numero dispari di byte: il byte 7 è "
+             "incompleto.\n"},
         {"a palette for a truecolour tileset",
          {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "--mode", "8bpp", "--palette",
           folder.file("palette.pal"), "-o", out},

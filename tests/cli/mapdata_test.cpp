@@ -1,7 +1,7 @@
 // What convert and info make of a map's bytes: the size it is read at, what a
 // mode cannot hold, what info prints, and the names of generated source.
 #include "cli/mapdata.h"
-#include "cli/scriptedplatform.h"
+#include "cli/report.h"
 #include "cli/sourcecode.h"
 #include "mapfile/rawcodec.h"
 

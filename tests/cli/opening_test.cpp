@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "cli/opening.h"
 #include "cli/outputfiles.h"
+#include "cli/render.h"
 #include "cli/startplatform.h"
 #include "editor/undo.h"
 #include "tests/mapfile/mapfilefixture.h"
@@ -38,7 +39,7 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     in.tileset = "/tiles/sheet.gif";
     in.map = mapPath;
     in.mode = MapMode::EightBpp;
-    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     EXPECT_TRUE(fake.dialogs.empty());
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
     EXPECT_TRUE(fake.messages.empty());
@@ -64,7 +65,7 @@ TEST_F(CommandLineWindow, ASizeGivenThatDoesNotFitIsTheUsersToAnswer) {
     in.mode = MapMode::EightBpp;
     in.size = SizeOption{32, 32};
     fake.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Cancel, 0, 0});
-    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     ASSERT_EQ(fake.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(fake.mapSizeQuestions[0].columns, 64); // the window offers the file's own size
     EXPECT_EQ(form.tileMap.columns(), 32);
@@ -77,7 +78,7 @@ TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
     in.map = mapPath;
     in.mode = MapMode::EightBpp;
     in.size = SizeOption{64, 64};
-    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     EXPECT_TRUE(fake.messages.empty()); // setting up a new window is no work to lose
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
     EXPECT_EQ(form.tileMap.columns(), 64);
@@ -90,7 +91,7 @@ TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
     Invocation in;
     in.tileset = "/tiles/missing.gif";
     in.map = mapPath;
-    EXPECT_FALSE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_FALSE(openNamedFiles(form, start.answers, in));
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(fake.messages[0].text.rfind("Impossibile aprire il TileSet selezionato", 0), 0u);
@@ -105,7 +106,7 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     in.map = mapPath;
     in.mode = MapMode::EightBpp;
     fake.dialogAnswers.push_back("/tiles/sheet.gif");
-    EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].dialogName, "CommonDialog1");
     EXPECT_EQ(form.document.path, mapPath);
@@ -114,9 +115,19 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     testing::FakePlatform other;
     StartPlatform otherStart{other};
     MainWindowModel otherWindow{otherStart};
-    EXPECT_FALSE(openNamedFiles(otherWindow.form, otherStart.answers, in, runEveryStep));
+    EXPECT_FALSE(openNamedFiles(otherWindow.form, otherStart.answers, in));
     EXPECT_EQ(other.dialogs.size(), 1u);
     EXPECT_TRUE(otherWindow.form.document.path.empty());
+}
+
+// "render" reads a map without a size into the map the window has once a tileset
+// is open, as "Apri TileMap" would: the file's length is measured against it.
+TEST_F(CommandLineWindow, RenderStartsFromTheMapOfAWindowWithATileset) {
+    fake.dialogAnswers.push_back("/tiles/sheet.gif");
+    form.mnuApriTileset.click();
+    ASSERT_TRUE(form.TilesetTable.exists());
+    EXPECT_EQ(form.tileMap.columns(), kFirstMapColumns);
+    EXPECT_EQ(form.tileMap.rows(), kFirstMapRows);
 }
 
 // Fails putting a file in place when its name ends as given.
