@@ -41,7 +41,7 @@ std::optional<WriteFailure> writeOutputs(const std::vector<OutputFile>& files) {
     std::vector<std::unique_ptr<AtomicFile>> open;
     for (const OutputFile& f : files) {
         auto file = std::make_unique<AtomicFile>();
-        int error = file->open(f.path);
+        int error = file->open(f.path, DiskFlush::Leave);
         if (error == 0) {
             error = file->writeAt(0, f.contents.data(), f.contents.size());
         }
@@ -50,9 +50,10 @@ std::optional<WriteFailure> writeOutputs(const std::vector<OutputFile>& files) {
         }
         open.push_back(std::move(file));
     }
+    // Only a file that a later one may fail after is ever put back.
     std::vector<Previous> previous;
-    for (const OutputFile& f : files) {
-        previous.push_back(previousOf(f.path));
+    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+        previous.push_back(previousOf(files[i].path));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (const int error = open[i]->commit(); error != 0) {

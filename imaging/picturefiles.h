@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/atomicfile.h"
 #include "toolkit/picturefile.h"
 
 #include <cstddef>
@@ -37,8 +38,10 @@ PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uin
 // its colour table is `colourTable` (the palette the view shows; its first 256
 // entries) as it is when that holds every colour of the picture, else the picture's
 // colours in the order they are first met, row by row; a PNG of more colours is
-// truecolour. The file is replaced only once the new one is complete; on failure an
-// existing file is left untouched.
-PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable = {});
+// truecolour. The file is replaced only once the new one is complete (and, unless
+// `flush` leaves it to the system, on the disk); on failure an existing file is
+// left untouched.
+PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable = {},
+                        DiskFlush flush = DiskFlush::Wait);
 
 } // namespace quendrel::imaging

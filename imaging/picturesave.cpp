@@ -70,7 +70,7 @@ std::optional<IndexedPicture> pngIndexes(const Picture& picture, std::span<const
     return indexColours(picture);
 }
 
-PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) {
+PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable, DiskFlush flush) {
     if (picture.isNull()) {
         return writeFailed("l'immagine è vuota");
     }
@@ -141,7 +141,8 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
 
     // The one routine every save goes through: the old file is replaced only by a
     // complete new one, keeps its mode and owner, and a link is written through.
-    if (const int error = replaceFileContents(path, encoded.constData(), static_cast<std::size_t>(encoded.size()))) {
+    if (const int error =
+            replaceFileContents(path, encoded.constData(), static_cast<std::size_t>(encoded.size()), flush)) {
         return writeFailed(error);
     }
     return {};
@@ -149,9 +150,10 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
 
 } // namespace
 
-PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) {
+PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable,
+                        DiskFlush flush) {
     try {
-        return save(picture, path, colourTable);
+        return save(picture, path, colourTable, flush);
     } catch (const std::bad_alloc&) {
         return writeFailed("memoria insufficiente");
     }

@@ -207,8 +207,9 @@ int syncFolder(const std::string& folder) {
 
 AtomicFile::~AtomicFile() { abandon(); }
 
-int AtomicFile::open(const std::string& target) {
+int AtomicFile::open(const std::string& target, DiskFlush flush) {
     abandon();
+    m_flush = flush;
     if (target.empty()) {
         return EINVAL;
     }
@@ -299,7 +300,7 @@ int AtomicFile::commit() {
     ByteFileSystem& fs = byteFileSystem();
     int error = 0;
     errno = 0;
-    if (fs.fsync(m_fd) != 0) {
+    if (m_flush == DiskFlush::Wait && fs.fsync(m_fd) != 0) {
         error = lastError();
     }
     if (error == 0 && m_replacesOld) {
@@ -351,7 +352,7 @@ int AtomicFile::commit() {
         return error;
     }
     m_temporary.clear();
-    return syncFolder(m_folder);
+    return m_flush == DiskFlush::Wait ? syncFolder(m_folder) : 0;
 }
 
 void AtomicFile::abandon() {
@@ -365,9 +366,9 @@ void AtomicFile::abandon() {
     }
 }
 
-int replaceFileContents(const std::string& path, const void* data, std::size_t size) {
+int replaceFileContents(const std::string& path, const void* data, std::size_t size, DiskFlush flush) {
     AtomicFile file;
-    int error = file.open(path);
+    int error = file.open(path, flush);
     if (error == 0) {
         error = file.writeAt(0, data, size);
     }

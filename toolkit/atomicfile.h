@@ -21,11 +21,19 @@ namespace quendrel {
 //   of links) is replaced and the link stays. A link to nothing is refused.
 // - The replaced file keeps its permission bits and, where the system lets us, its
 //   owner and group.
-// - File and folder are flushed to the disk before success is reported.
+// - File and folder are flushed to the disk before success is reported, unless
+//   the caller leaves that to the system (DiskFlush::Leave).
 //
 // Every call returns 0 or the errno of the failure (kErrorDanglingLink and
 // kErrorNotAFile from toolkit/fileerror.h for failures without one). All system
 // calls go through byteFileSystem(). Not for two threads at once.
+// Whether a commit waits until the new file and its folder are on the disk. The
+// editor's saves wait: they hold the user's work. A command line's output, which
+// running the command again makes again, is left to the system to write in its
+// own time, as cp and compilers leave theirs; it is complete and in place all
+// the same when the command ends.
+enum class DiskFlush { Wait, Leave };
+
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -35,7 +43,7 @@ public:
 
     // Checks that `target` may be replaced (it does not exist, or it is a file we
     // may write) and opens the new file.
-    int open(const std::string& target);
+    int open(const std::string& target, DiskFlush flush = DiskFlush::Wait);
     // Writes all of `size` bytes at a 0-based offset of the new file.
     int writeAt(long long offset, const void* data, std::size_t size);
     // Flushes the new file, gives it the old file's mode and owner and puts it in
@@ -51,6 +59,7 @@ private:
     bool m_unnamed = false;
     bool m_replacesOld = false;
     bool m_appendOnlyFolder = false;
+    DiskFlush m_flush = DiskFlush::Wait;
     unsigned m_oldMode = 0;
     unsigned m_oldOwner = 0;
     unsigned m_oldGroup = 0;
@@ -60,7 +69,7 @@ private:
 };
 
 // Writes `size` bytes as the new contents of `path` through an AtomicFile.
-int replaceFileContents(const std::string& path, const void* data, std::size_t size);
+int replaceFileContents(const std::string& path, const void* data, std::size_t size, DiskFlush flush = DiskFlush::Wait);
 
 // The short names AtomicFile gives its files: hidden, with the process that made
 // them, so that a later save can tell one left by a program that is gone.

@@ -21,7 +21,7 @@ class ImagingFiles : public PictureFiles {
 public:
     PictureLoad load(const std::string& path) override { return imaging::loadPicture(path); }
     PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override {
-        return imaging::savePicture(picture, path, colourTable);
+        return imaging::savePicture(picture, path, colourTable, DiskFlush::Leave);
     }
 };
 

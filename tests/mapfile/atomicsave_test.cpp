@@ -266,5 +266,25 @@ TEST_F(AtomicMapSave, ASaveKilledAtAnyPointLeavesOneWholeMapAndNothingTheNextSav
     }
 }
 
+// The editor's saves wait for the disk; a file left to the system (a command
+// line's output) is as whole and in place, without a flush of file or folder.
+TEST_F(AtomicMapSave, OnlyAFileLeftToTheSystemGoesWithoutFlushes) {
+    const Bytes newBytes = savedBytes();
+    for (const DiskFlush flush : {DiskFlush::Wait, DiskFlush::Leave}) {
+        SCOPED_TRACE(flush == DiskFlush::Wait ? "waiting" : "left to the system");
+        writeAll(oldPath, oldBytes);
+        ASSERT_EQ(::chmod(oldPath.c_str(), 0640), 0);
+        KillingFileSystem counting(0, true);
+        {
+            testing::FileSystemSwap swap(counting);
+            ASSERT_EQ(replaceFileContents(oldPath, newBytes.data(), newBytes.size(), flush), 0);
+        }
+        EXPECT_EQ(std::count(counting.calls.begin(), counting.calls.end(), "fsync"), flush == DiskFlush::Wait ? 2 : 0);
+        EXPECT_EQ(readAll(oldPath), newBytes);
+        EXPECT_EQ(fs::status(oldPath).permissions(), fs::perms(0640));
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"old.raw"});
+    }
+}
+
 } // namespace
 } // namespace quendrel
