@@ -1,6 +1,7 @@
 #include "app/scrollfit.h"
 
 #include "app/layout.h"
+#include "editor/mapgeometry.h"
 #include "toolkit/units.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace quendrel {
 
 namespace {
-
-// Steps of a tile that bring the last pixel of `extent` into a container showing `shown`.
-int hiddenTiles(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
 
 int laidOutWidth(std::string_view container) { return twipsToPixels(findControlRow(container)->width); }
 int laidOutHeight(std::string_view container) { return twipsToPixels(findControlRow(container)->height); }
@@ -40,8 +38,8 @@ void ScrollFit::refit(Form1& form) {
 std::array<ScrollFit::Bar, 4> ScrollFit::bars(Form1& form) {
     // The map bars reach the map's last whole cell, as CalcolaTotaleMappa's ranges
     // do; the tileset bars reach the picture's last pixel.
-    const int mapWidth = kTileSize * std::max(0, form.MapMaxCol + 1);
-    const int mapHeight = kTileSize * std::max(0, form.MapMaxRow + 1);
+    const int mapWidth = kTileSize * std::max(0, form.MapMaxCol() + 1);
+    const int mapHeight = kTileSize * std::max(0, form.MapMaxRow() + 1);
     return {Bar{form.HScroll1, m_bars[0], std::max(0, form.picPart.scaleWidth()), form.Picture3.width,
                 laidOutWidth("Picture3"), false},
             Bar{form.VScroll, m_bars[1], std::max(0, form.picPart.scaleHeight()), form.Picture3.height,
@@ -62,9 +60,9 @@ void ScrollFit::capture(const Bar& b) {
 
 void ScrollFit::fit(const Bar& b) {
     const Range now{b.bar.max(), b.bar.visible};
-    const int needed = hiddenTiles(b.extent, b.shown);
+    const int needed = scrollStepsToReveal(b.extent, b.shown);
     Range own = b.state.own;
-    if (b.rangeFollowsContainer && own.max == hiddenTiles(b.extent, b.state.ownShown)) {
+    if (b.rangeFollowsContainer && own.max == scrollStepsToReveal(b.extent, b.state.ownShown)) {
         own.max = needed; // the range CalcolaTotaleMappa gives the container as it is now
     }
     Range wanted = own;

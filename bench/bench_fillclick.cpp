@@ -87,7 +87,7 @@ struct FillWindow {
         });
         QCoreApplication::processEvents();
         map = window.widget("Picture2");
-        return map != nullptr && model.form.MapMaxCol + 1 == kCells && model.form.MapMaxRow + 1 == kCells;
+        return map != nullptr && model.form.MapMaxCol() + 1 == kCells && model.form.MapMaxRow() + 1 == kCells;
     }
 };
 

@@ -38,9 +38,9 @@ void BM_TenThousandClicksWithTheirSteps(benchmark::State& state) {
             l.form.Picture2.mouseDown(kLeftButton, 0, x, y);
             l.form.Picture2.mouseUp(kLeftButton, 0, x, y);
         }
-        bytes = l.form.history.bytes();
+        bytes = l.form.doc.history.bytes();
         heap = mallinfo2().uordblks - heapBefore; // what the allocator really handed out
-        if (l.form.history.undoCount() != kClicks) {
+        if (l.form.doc.history.undoCount() != kClicks) {
             state.SkipWithError("a click made no step of its own");
         }
         benchmark::DoNotOptimize(bytes);
@@ -77,7 +77,7 @@ void BM_WholeMapFillWithItsStep(benchmark::State& state) {
         tile = 3 - tile;
         l.form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
     }
-    benchmark::DoNotOptimize(l.form.history.bytes());
+    benchmark::DoNotOptimize(l.form.doc.history.bytes());
 }
 BENCHMARK(BM_WholeMapFillWithItsStep)->Unit(benchmark::kMillisecond);
 

@@ -94,7 +94,7 @@ BENCHMARK(BM_Paint256MapByFill)->Unit(benchmark::kMillisecond);
 
 void BM_Load256Map(benchmark::State& state) {
     ColouredWindow w(kLarge, kLarge);
-    const std::vector<std::uint8_t> bytes = encodeRawCells(cellsOf(w.form.tileMap, kLarge, kLarge), MapMode::FourBpp);
+    const std::vector<std::uint8_t> bytes = encodeRawCells(cellsOf(w.form.doc.cells, kLarge, kLarge), MapMode::FourBpp);
     for (auto _ : state) {
         CaricaRawBytes(w.form, bytes);
     }

@@ -42,8 +42,8 @@ struct ZoomedMap {
 
     ZoomedMap() {
         Form1& form = loaded.form;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
                 form.picPart.mouseDown(kLeftButton, 0, 8 * ((c + 3 * r) % 16) + 1, 8 * ((c * r) % 16) + 1);
                 paintSelectionAt(form, c, r);
             }
@@ -56,7 +56,7 @@ struct ZoomedMap {
             if (overlays.grid) {
                 face::drawTileGrid(p, cells, zoom);
             }
-            face::drawMapCellMarks(p, loaded.form.tileMap, cells, zoom, overlays);
+            face::drawMapCellMarks(p, loaded.form.doc.cells, cells, zoom, overlays);
         });
         form.Picture2.left = -8 * 100;
         form.Picture2.top = -8 * 120;

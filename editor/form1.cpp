@@ -19,19 +19,8 @@ Form1::Form1(Platform& p)
                 makePaletteItem(12), makePaletteItem(13), makePaletteItem(14), makePaletteItem(15)} {
     colouredTile.setOuterSize((kTileSize + 2) * kTwipsPerPixel, (kTileSize + 2) * kTwipsPerPixel);
     // The map picture is drawn from the cells, the tileset, the mode and the palette view as they are.
-    mapWriter.setArtSource([this] {
-        CellArt art;
-        art.tileset = &picPart.image();
-        art.outside = picPart.backColor;
-        art.index = &TilesetTable;
-        art.mode = mapMode;
-        if (mnuMostraColori.checked && !tilesetColours.empty()) {
-            art.indexes = &tilesetColours;
-            art.palette = &palette;
-        }
-        art.background = Picture2.backColor;
-        return art;
-    });
+    mapWriter.setArtSource(
+        [this] { return doc.art(picPart.image(), picPart.backColor, mnuMostraColori.checked, Picture2.backColor); });
     m_controls = {&Frame2,
                   &Picture3,
                   &picPart,

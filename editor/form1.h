@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/celldrawing.h"
-#include "editor/history.h"
+#include "editor/mapdocument.h"
 #include "editor/mapwriter.h"
 #include "editor/selectionstate.h"
 #include "editor/tilemap.h"
@@ -207,39 +206,30 @@ public:
     // --- Fields and state: what the handlers read and write besides the controls. ---
     std::int32_t CellX = 0;       // tile column last addressed, on the tileset or the map
     std::int32_t CellY = 0;       // tile row last addressed, on the tileset or the map
-    std::int32_t MapMaxCol = 0;   // index of the map's last column
-    std::int32_t MapMaxRow = 0;   // index of the map's last row
     std::int32_t TilesetCols = 0; // tiles across the tileset
     std::int32_t TilesetRows = 0; // tiles down the tileset
     std::int32_t SelCol = 0;      // tileset column of the selection's top-left tile
     std::int32_t SelRow = 0;      // tileset row of the selection's top-left tile
     bool CtrlHeld = false;        // Ctrl went down over the map and no right click has come since
 
-    TilesetIndex TilesetTable; // the tile number of every tileset tile
+    // The map itself, apart from the window: cells, mode, tileset index, palettes,
+    // file and history. The map's size is its cells'; the fields the handlers
+    // have always read are worked out from them.
+    MapDocument doc;
+    int MapMaxCol() const { return doc.cells.maxCol(); } // index of the map's last column, -1 without cells
+    int MapMaxRow() const { return doc.cells.maxRow(); } // index of the map's last row, -1 without cells
 
-    // The map: its cells, the one path that writes them (and the map picture
-    // Picture2, declared above, as it must be before the writer), and the three
+    // The one path that writes the cells and draws them into the map picture
+    // Picture2 (declared above, as it must be before the writer), and the three
     // grids that show the cells as text.
-    TileMap tileMap;
-    MapWriter mapWriter{tileMap, Picture2};
-    CellTextGrid MapTiles{tileMap, CellTextGrid::Field::Tile};
-    CellTextGrid MapPalettes{tileMap, CellTextGrid::Field::Palette};
-    CellTextGrid MapFlips{tileMap, CellTextGrid::Field::Flip};
-    // Palettes in their colours: the tileset's colour indexes (none for a truecolour
-    // picture), the palette (16 rows of 16) with the colour of each index in each
-    // row, and one tile drawn in it for the previews.
-    ColourIndexes tilesetColours;
-    PaletteColours palette;
-    bool paletteFromFile = false; // else the palette is the tileset's own colour table
-    PictureView colouredTile{"colouredTile"};
+    MapWriter mapWriter{doc.cells, Picture2};
+    CellTextGrid MapTiles{doc.cells, CellTextGrid::Field::Tile};
+    CellTextGrid MapPalettes{doc.cells, CellTextGrid::Field::Palette};
+    CellTextGrid MapFlips{doc.cells, CellTextGrid::Field::Flip};
+    PictureView colouredTile{"colouredTile"}; // one tile in its palette's colours, for the previews
 
-    // The changes of the map that can be undone and redone, and the map's file.
-    EditHistory history;
-    Document document;
     bool quitConfirmed = false;           // the user has agreed to end the program
     std::vector<std::string> recentFiles; // the newest first, at most ten
-    // How the map is saved and loaded; the "Metodo" menu's check marks show it.
-    MapMode mapMode = MapMode::FourBpp;
 
     // Editing beyond painting: plain values the handlers keep and the face shows.
     CellArea mapSelection;       // cells chosen with Shift and a left drag; the face outlines it over Picture2

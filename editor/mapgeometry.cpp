@@ -16,25 +16,22 @@ constexpr int kLastRowWithoutScrollBar = 21;
 bool CalcolaTotaleMappa(Form1& form) {
     const int w = form.Picture2.scaleWidth();
     const int h = form.Picture2.scaleHeight();
-    form.MapMaxCol = roundHalfEven(w / 8.0 - 1);
-    form.MapMaxRow = roundHalfEven(h / 8.0 - 1);
     // A drawing area without a whole cell leaves no cell either, so nothing the
     // picture lost comes back when the map grows again.
-    form.mapWriter.resize(form.MapMaxCol, form.MapMaxRow);
-    if (form.MapMaxCol < 0 || form.MapMaxRow < 0) {
+    form.mapWriter.resize(roundHalfEven(w / 8.0 - 1), roundHalfEven(h / 8.0 - 1));
+    if (!form.doc.cells.allocated()) {
         return false;
     }
-    form.HScroll2.visible = form.MapMaxCol > kLastColumnWithoutScrollBar;
-    form.VScroll1.visible = form.MapMaxRow > kLastRowWithoutScrollBar;
+    form.HScroll2.visible = form.MapMaxCol() > kLastColumnWithoutScrollBar;
+    form.VScroll1.visible = form.MapMaxRow() > kLastRowWithoutScrollBar;
     // Until a command sets its own, a bar's range ends where the map's last
     // tile comes into the container, one tile a step.
-    auto hiddenTiles = [](int tiles, int shownPixels) {
-        return std::max(0, (kTileSize * tiles - shownPixels + kTileSize - 1) / kTileSize);
-    };
-    form.HScroll2.setMax(hiddenTiles(form.MapMaxCol + 1, form.picConteiner.width));
-    form.VScroll1.setMax(hiddenTiles(form.MapMaxRow + 1, form.picConteiner.height));
+    form.HScroll2.setMax(scrollStepsToReveal(kTileSize * form.doc.columns(), form.picConteiner.width));
+    form.VScroll1.setMax(scrollStepsToReveal(kTileSize * form.doc.rows(), form.picConteiner.height));
     return true;
 }
+
+int scrollStepsToReveal(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
 
 void showTallMapScrollBar(Form1& form) {
     constexpr int kTallestUnscrolledMap = 512;
@@ -61,19 +58,19 @@ std::string mapSizeText(const Form1& form) {
 }
 
 std::string pointerCellText(const Form1& form, int col, int row) {
-    if (!form.tileMap.contains(col, row)) {
+    if (!form.doc.cells.contains(col, row)) {
         return {};
     }
-    const MapCell cell = form.tileMap.at(col, row);
+    const MapCell cell = form.doc.cells.at(col, row);
     std::string text = "Cella " + decimalText(col) + ", " + decimalText(row) + " - ";
     if (cell.tileState() != TileState::Set) {
         return text + "vuota";
     }
     text += "tile " + tileNumberText(cell.tile());
-    if (modeHoldsPalettes(form.mapMode) && cell.hasPalette()) {
+    if (modeHoldsPalettes(form.doc.mode) && cell.hasPalette()) {
         text += ", palette " + hexText(static_cast<std::uint8_t>(cell.palette()));
     }
-    if (modeHoldsFlips(form.mapMode) && cell.hasFlip()) {
+    if (modeHoldsFlips(form.doc.mode) && cell.hasFlip()) {
         const char* flips[] = {"nessuno", "O", "V", "OV"};
         text += std::string(", flip ") + flips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)];
     }

@@ -7,13 +7,17 @@
 
 namespace quendrel {
 
-// Sizes the map from the map view's drawing area: MapMaxCol and MapMaxRow become
+// Sizes the map from the map view's drawing area: its last column and row become
 // round(W / 8 - 1) and round(H / 8 - 1). Every cell that still lies inside the
 // new extent keeps its value and new cells start empty, so a resize never loses
 // what the map picture shows. A drawing area too small for one cell leaves the
 // map without cells and the scroll bars as they were, and returns false;
-// MapMaxCol / MapMaxRow then hold the new (negative) values.
+// MapMaxCol() and MapMaxRow() are then -1.
 bool CalcolaTotaleMappa(Form1& form);
+
+// The steps of one tile a scroll bar needs to bring the last of `extent` pixels
+// into a container that shows `shown` of them.
+int scrollStepsToReveal(int extent, int shown);
 
 // The outer extent in twips of `numero` tiles (numero x 120 at 15 twips a pixel).
 std::int32_t ConvertiInNumeroTile(std::int32_t numero);

@@ -31,7 +31,7 @@ void resized(Form1& form) {
 
 void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
     setMapHeight(form, heightTwips);
-    setMapWidth(form, form.mapMode == MapMode::EightBpp ? width8bpp : width4bpp);
+    setMapWidth(form, form.doc.mode == MapMode::EightBpp ? width8bpp : width4bpp);
     resized(form);
     mnuRidisegna_Click(form);
 }
@@ -42,7 +42,7 @@ const char* const kModeQuestion = "Cambiando metodo azzererai completamente il T
 // mode was ticked and a tileset is loaded; the palette chooser and flip boxes
 // serve 4BPP only.
 void switchMode(Form1& form, MapMode mode) {
-    if (form.mapMode != mode && form.Picture2.enabled) {
+    if (form.doc.mode != mode && form.Picture2.enabled) {
         if (form.platform.messageBox(kModeQuestion, MessageButtons::YesNo, MessageIcon::Information) !=
             MessageAnswer::Yes) {
             return;
@@ -68,22 +68,22 @@ void applyMapMode(Form1& form, MapMode mode) {
 }
 
 void Command2_Click(Form1& form) {
-    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow + 2));
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow() + 2));
     resized(form);
 }
 
 void Command4_Click(Form1& form) {
-    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow));
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow()));
     resized(form);
 }
 
 void Command5_Click(Form1& form) {
-    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol + 2));
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol() + 2));
     resized(form);
 }
 
 void Command6_Click(Form1& form) {
-    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol));
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol()));
     resized(form);
 }
 
@@ -97,8 +97,8 @@ void mnuImpostaDimensioni_Click(Form1& form) {
     MapSizeQuestion question;
     question.title = "Imposta dimensioni";
     question.text = "Colonne e righe della mappa, da 1 a 256.";
-    question.columns = std::max(form.MapMaxCol + 1, 1);
-    question.rows = std::max(form.MapMaxRow + 1, 1);
+    question.columns = std::max(form.MapMaxCol() + 1, 1);
+    question.rows = std::max(form.MapMaxRow() + 1, 1);
     const MapSizeAnswer answer = form.platform.askMapSize(question);
     if (answer.choice == MapSizeAnswer::Choice::Size) {
         setMapSize(form, answer.columns, answer.rows);
@@ -116,8 +116,8 @@ void mnuMappaRS_Click(Form1& form) {
 }
 
 void setMapMode(Form1& form, MapMode mode) {
-    if (form.mapMode != mode) {
-        form.mapMode = mode;
+    if (form.doc.mode != mode) {
+        form.doc.mode = mode;
         form.mapWriter.redrawAll(); // 8BPP draws no flips, and only 4BPP has palette rows
     }
     form.mn4bpp.checked = mode == MapMode::FourBpp;

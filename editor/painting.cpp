@@ -12,8 +12,8 @@ namespace quendrel {
 
 bool flipHorizontal(const Form1& form) { return form.Check1.value() != 0; }
 bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
-bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipHorizontal(form); }
-bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipVertical(form); }
+bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipHorizontal(form); }
+bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipVertical(form); }
 
 void showMapFrameCaption(Form1& form) {
     // Written in place, with no allocation once the caption has its length: a drag sets it at every move.
@@ -92,18 +92,18 @@ Brush selectedBrush(const Form1& form) {
 void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
     const int tc = b.firstCol + s;
     const int tr = b.firstRow + q;
-    if (!form.tileMap.contains(col, row) || !form.TilesetTable.contains(tc, tr)) {
+    if (!form.doc.cells.contains(col, row) || !form.doc.TilesetTable.contains(tc, tr)) {
         return;
     }
-    MapCell cell = form.tileMap.at(col, row);
-    const auto number = form.TilesetTable.numberAt(tc, tr);
+    MapCell cell = form.doc.cells.at(col, row);
+    const auto number = form.doc.TilesetTable.numberAt(tc, tr);
     cell = number ? cell.withTile(*number) : cell.withUnsetTile();
     cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
     form.mapWriter.setCell(col, row, cell.withFlip(b.h, b.v));
 }
 
 void paintBrushAt(Form1& form, const Brush& b, int col, int row) {
-    if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
+    if (col < 0 || col > form.MapMaxCol() || row < 0 || row > form.MapMaxRow()) {
         return;
     }
     if (clipboardBrushActive(form)) {
@@ -175,6 +175,6 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
     addressCell(form, lastCol, lastRow);
 }
 
-void paintEveryCell(Form1& form) { paintCells(form, form.MapMaxCol, form.MapMaxRow); }
+void paintEveryCell(Form1& form) { paintCells(form, form.MapMaxCol(), form.MapMaxRow()); }
 
 } // namespace quendrel

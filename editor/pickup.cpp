@@ -50,22 +50,22 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
 }
 
 void pickUp(Form1& form, double x, double y) {
-    if (form.mapMode == MapMode::EightBpp) {
+    if (form.doc.mode == MapMode::EightBpp) {
         return;
     }
     form.Command3.click();
     const int c = cellIndex(x);
     const int r = cellIndex(y);
-    if (form.tileMap.contains(c, r)) {
-        setFlipBoxes(form, form.tileMap.at(c, r));
-        if (form.tileMap.at(c, r).tileState() == TileState::Unset) {
-            form.mapWriter.setCell(c, r, form.tileMap.at(c, r).withTile(0));
+    if (form.doc.cells.contains(c, r)) {
+        setFlipBoxes(form, form.doc.cells.at(c, r));
+        if (form.doc.cells.at(c, r).tileState() == TileState::Unset) {
+            form.mapWriter.setCell(c, r, form.doc.cells.at(c, r).withTile(0));
         }
-        const MapCell cell = form.tileMap.at(c, r);
+        const MapCell cell = form.doc.cells.at(c, r);
         form.Combo1.setListIndex(cell.hasPalette() ? cell.palette() : 0);
         // Columns left to right, each top to bottom; no match ends one past the last column and row.
         const TilePos found =
-            (cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt)
+            (cell.tileState() == TileState::Set ? form.doc.TilesetTable.findNumber(cell.tile()) : std::nullopt)
                 .value_or(TilePos{form.TilesetCols + 1, form.TilesetRows + 1});
         form.Label4.caption = "N° " + std::string(tileText(cell));
         form.shpSelectedTile.left = kTileSize * found.col;

@@ -38,9 +38,9 @@ bool saveTo(Form1& form, const std::string& path) {
 bool saveDocumentAs(Form1& form) {
     // The dialog starts at the map's own file when it has one, or else at the name
     // it was last given; a cancel still saves nothing.
-    if (!form.document.path.empty()) {
-        form.CommonDialog4.fileName = form.document.path;
-        form.CommonDialog4.fileTitle = fileTitleOf(form.document.path);
+    if (!form.doc.file.path.empty()) {
+        form.CommonDialog4.fileName = form.doc.file.path;
+        form.CommonDialog4.fileTitle = fileTitleOf(form.doc.file.path);
     }
     if (!form.platform.showSaveDialog(form.CommonDialog4)) {
         return false;
@@ -50,7 +50,7 @@ bool saveDocumentAs(Form1& form) {
 }
 
 bool saveDocument(Form1& form) {
-    return form.document.path.empty() ? saveDocumentAs(form) : saveTo(form, form.document.path);
+    return form.doc.file.path.empty() ? saveDocumentAs(form) : saveTo(form, form.doc.file.path);
 }
 
 void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
@@ -64,9 +64,9 @@ namespace {
 bool offerTheFilesSize(Form1& form, const std::string& path) {
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(path, error);
-    const std::size_t perCell = bytesPerCell(form.mapMode);
+    const std::size_t perCell = bytesPerCell(form.doc.mode);
     const std::size_t cells =
-        form.tileMap.allocated() ? static_cast<std::size_t>(form.tileMap.columns()) * form.tileMap.rows() : 0;
+        form.doc.cells.allocated() ? static_cast<std::size_t>(form.doc.cells.columns()) * form.doc.cells.rows() : 0;
     if (error || length < perCell || length == cells * perCell) {
         return true; // nothing to offer: the load says what is wrong, if anything
     }
@@ -74,7 +74,7 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
     MapSizeQuestion question;
     question.title = "Apri TileMap";
     question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " +
-                    std::to_string(form.tileMap.columns()) + " × " + std::to_string(form.tileMap.rows()) +
+                    std::to_string(form.doc.cells.columns()) + " × " + std::to_string(form.doc.cells.rows()) +
                     " celle ne richiede " + std::to_string(cells * perCell) + ". Con quali dimensioni vuoi aprirlo?";
     question.columns = guess.columns;
     question.rows = guess.rows;
@@ -131,7 +131,7 @@ bool openChosenFile(Form1& form, const std::string& chosen) {
     bool opened = false;
     if (isTilesetPicturePath(path)) {
         recordStep(form, "apertura del TileSet", StepKind::Canvas, [&] { opened = openTilesetFile(form, path); });
-    } else if (!form.TilesetTable.exists()) {
+    } else if (!form.doc.TilesetTable.exists()) {
         form.platform.messageBox(kMapNeedsATilesetText, MessageButtons::Ok, MessageIcon::Information, "Apri TileMap");
     } else {
         recordStep(form, "apertura del TileMap", StepKind::Work, [&] { opened = openMapFile(form, path); });

@@ -5,7 +5,7 @@
 
 namespace quendrel {
 
-Picture exportedMapPicture(Form1& form) { return drawMap(form.tileMap, form.mapWriter.art()); }
+Picture exportedMapPicture(Form1& form) { return drawMap(form.doc.cells, form.mapWriter.art()); }
 
 std::string imageSaveFailureText(const std::string& detail) {
     std::string reason = detail.empty() ? std::string("errore di scrittura") : detail;
@@ -23,7 +23,7 @@ void mnuSaveImage_Click(Form1& form) {
     }
     // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
     const std::span<const Rgb> table =
-        paletteColoursShown(form) ? std::span<const Rgb>(form.palette.colours()) : std::span<const Rgb>();
+        paletteColoursShown(form) ? std::span<const Rgb>(form.doc.palette.colours()) : std::span<const Rgb>();
     const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,

@@ -49,15 +49,15 @@ void mnuCaricaPalette_Click(Form1& form) {
         return;
     }
     setPaletteColours(form, palette.colours);
-    form.paletteFromFile = true;
+    form.doc.paletteFromFile = true;
     if (paletteColoursShown(form)) {
         showColoursNow(form);
     }
 }
 
 void mnuPaletteTileset_Click(Form1& form) {
-    setPaletteColours(form, paletteFromColourTable(form.tilesetColours.table));
-    form.paletteFromFile = false;
+    setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
+    form.doc.paletteFromFile = false;
     if (paletteColoursShown(form)) {
         showColoursNow(form);
     }

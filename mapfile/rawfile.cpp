@@ -55,9 +55,9 @@ template <class WriteCells> bool saveMap(Form1& form, const std::string& Filenam
     return error == 0;
 }
 
-// The extent the writers save: the map view's drawing area, as the grids were sized from it.
-int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1) + 1; }
-int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
+// The extent the writers save: the map's own.
+int savedColumns(const Form1& form) { return std::max(0, form.doc.columns()); }
+int savedRows(const Form1& form) { return std::max(0, form.doc.rows()); }
 
 // A one-byte cell holds tile numbers up to FF: a map that uses higher ones is
 // saved so only when the user says so, told how many cells and where the first is.
@@ -79,7 +79,7 @@ bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, 
 
 bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
     const int columns = savedColumns(form);
-    const std::vector<MapCell> cells = cellsOf(form.tileMap, columns, savedRows(form));
+    const std::vector<MapCell> cells = cellsOf(form.doc.cells, columns, savedRows(form));
     if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
@@ -95,7 +95,7 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     if (readError != 0) {
         return "Impossibile leggere il file: " + fileReadErrorReason(readError) + ".";
     }
-    if (!form.TilesetTable.exists()) {
+    if (!form.doc.TilesetTable.exists()) {
         return std::string("Nessun TileSet è stato aperto.");
     }
     // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
@@ -104,7 +104,7 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
     std::size_t missing = 0;
     for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
         const int tile = map.cells[i].tile();
-        if (!form.TilesetTable.findNumber(tile)) {
+        if (!form.doc.TilesetTable.findNumber(tile)) {
             firstMissing = firstMissing.value_or(tile);
             ++missing;
         }
@@ -127,7 +127,7 @@ void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.
 
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
 bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
-    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol + 1, form.MapMaxRow + 1, mode);
+    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol() + 1, form.MapMaxRow() + 1, mode);
     if (const auto problem = firstProblem(form, map, readError)) {
         if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
@@ -139,9 +139,9 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
 }
 
 MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
-    const std::size_t cells = form.MapMaxCol < 0 || form.MapMaxRow < 0
+    const std::size_t cells = form.MapMaxCol() < 0 || form.MapMaxRow() < 0
                                   ? 0
-                                  : static_cast<std::size_t>(form.MapMaxCol + 1) * (form.MapMaxRow + 1);
+                                  : static_cast<std::size_t>(form.MapMaxCol() + 1) * (form.MapMaxRow() + 1);
     std::vector<std::uint8_t> bytes;
     // At least one byte, so that a file holding something never reads as empty.
     const int error = ReadByteFile(Filename, bytes, std::max<std::size_t>(cells * bytesPerCell(mode), 1));
@@ -160,16 +160,16 @@ std::string tileMapSaveFailureText(int error, const std::string& Filename) {
     return "Impossibile salvare il TileMap: " + saveFailureReason(error) + ".\n\nFile: " + fileTitleOf(Filename);
 }
 
-bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
+bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.doc.mode); }
 
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
-    return loadFile(form, Filename, form.mapMode) != MapFileLoad::Declined;
+    return loadFile(form, Filename, form.doc.mode) != MapFileLoad::Declined;
 }
 
-MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
+MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.doc.mode); }
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
-    return loadBytes(form, bytes, form.mapMode, 0);
+    return loadBytes(form, bytes, form.doc.mode, 0);
 }
 
 } // namespace quendrel

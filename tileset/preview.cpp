@@ -39,7 +39,7 @@ void plainPreviewRepaint(Form1& form) {
 }
 
 void repaintPreview(Form1& form) {
-    if (!form.TilesetTable.exists()) {
+    if (!form.doc.TilesetTable.exists()) {
         return;
     }
     form.Picture1.cls();

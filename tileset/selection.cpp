@@ -32,7 +32,7 @@ void selectCell(Form1& form) {
     drawClickPreview(form);
     form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
     const std::string_view number =
-        form.TilesetTable.contains(form.CellX, form.CellY) ? form.TilesetTable.at(form.CellX, form.CellY) : "";
+        form.doc.TilesetTable.contains(form.CellX, form.CellY) ? form.doc.TilesetTable.at(form.CellX, form.CellY) : "";
     form.Label4.caption = "N° " + std::string(number);
     form.SelCol = form.CellX;
     form.SelRow = form.CellY;

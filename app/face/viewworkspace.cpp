@@ -32,7 +32,7 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
             drawTileGrid(p, cells, zoom);
         }
         if (m_overlays.numbers) {
-            drawTilesetNumbers(p, m_form.TilesetTable, cells, zoom);
+            drawTilesetNumbers(p, m_form.doc.TilesetTable, cells, zoom);
         }
     });
     m_map->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
@@ -40,7 +40,7 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
         if (m_overlays.grid) {
             drawTileGrid(p, cells, zoom);
         }
-        drawMapCellMarks(p, m_form.tileMap, cells, zoom, m_overlays);
+        drawMapCellMarks(p, m_form.doc.cells, cells, zoom, m_overlays);
     });
 
     form.mnuIngrandisci.onClick = [this] { m_zoom->stepCurrent(1); };
@@ -72,7 +72,7 @@ void ViewWorkspace::refreshMarks() {
     if (!m_overlays.numbers && !m_overlays.marks) {
         return;
     }
-    if (const QRect cells = m_cellWatch.changedCells(m_form.tileMap); !cells.isEmpty()) {
+    if (const QRect cells = m_cellWatch.changedCells(m_form.doc.cells); !cells.isEmpty()) {
         const int step = kTileSize * m_zoom->zoom(ViewZoom::Map);
         m_map->update(QRect(1 + cells.x() * step, 1 + cells.y() * step, cells.width() * step, cells.height() * step));
     }

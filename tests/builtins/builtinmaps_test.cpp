@@ -33,7 +33,7 @@ protected:
     // A 4BPP map of the present size whose every cell is tile `tile`, palette 2, no flip.
     std::vector<std::uint8_t> filledMap(std::uint8_t tile) const {
         std::vector<std::uint8_t> bytes;
-        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+        for (int i = 0; i < (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1); ++i) {
             bytes.push_back(tile);
             bytes.push_back(0x20);
         }
@@ -126,7 +126,7 @@ TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
 TEST_F(BuiltInMaps, EightBppImportsReadOneBytePerCell) {
     platform.messageAnswers.push_back(MessageAnswer::Yes);
     form.mn8bpp.click();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((form.MapMaxCol + 1) * (form.MapMaxRow + 1)), 9);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((form.MapMaxCol() + 1) * (form.MapMaxRow() + 1)), 9);
     bytes[1] = 4;
     put("FireRed.raw", bytes);
     form.mnuImportaTileMapIntroFireRed.click();

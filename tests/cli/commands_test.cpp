@@ -149,7 +149,7 @@ protected:
                 EXPECT_EQ(q.rows, c.offered.rows);
             }
         }
-        ASSERT_EQ(f.document.path, map);
+        ASSERT_EQ(f.doc.file.path, map);
         // A size set by hand is a change of the map: opening another asks first, and "No" goes on.
         std::erase_if(p.messages, [&c](const testing::FakePlatform::Message& m) {
             return c.size && m.text == kUnsavedWorkQuestion;

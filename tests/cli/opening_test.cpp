@@ -44,10 +44,10 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(form.mn8bpp.checked);
     EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
-    EXPECT_EQ(form.tileMap.columns(), 64);
-    EXPECT_EQ(form.tileMap.rows(), 64);
+    EXPECT_EQ(form.doc.cells.columns(), 64);
+    EXPECT_EQ(form.doc.cells.rows(), 64);
     EXPECT_EQ(form.MapTiles.at(3, 1), "D5"); // cell 67: 67 x 7 = 0x1D5
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
 
     // What was not asked for is forgotten: the user's next map asks the user.
     testing::writeAll(folder.file("small.raw"), Bytes(50, 1));
@@ -67,8 +67,8 @@ TEST_F(CommandLineWindow, ASizeGivenThatDoesNotFitIsTheUsersToAnswer) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
     ASSERT_EQ(fake.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(fake.mapSizeQuestions[0].columns, 64); // the window offers the file's own size
-    EXPECT_EQ(form.tileMap.columns(), 32);
-    EXPECT_TRUE(form.document.path.empty());
+    EXPECT_EQ(form.doc.cells.columns(), 32);
+    EXPECT_TRUE(form.doc.file.path.empty());
 }
 
 TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
@@ -80,9 +80,9 @@ TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
     EXPECT_TRUE(fake.messages.empty()); // setting up a new window is no work to lose
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
-    EXPECT_EQ(form.tileMap.columns(), 64);
+    EXPECT_EQ(form.doc.cells.columns(), 64);
     EXPECT_EQ(form.MapTiles.at(3, 1), "D5");
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
     EXPECT_FALSE(hasUnsavedChanges(form));
 }
 
@@ -94,7 +94,7 @@ TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(fake.messages[0].text.rfind("Impossibile aprire il TileSet selezionato", 0), 0u);
-    EXPECT_TRUE(form.document.path.empty());
+    EXPECT_TRUE(form.doc.file.path.empty());
     // The dialog the user opens next is the user's own.
     form.mnuApriTileset.click();
     EXPECT_EQ(fake.dialogs.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in, runEveryStep));
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].dialogName, "CommonDialog1");
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
 
     // A user who cancels the tileset has the window as it was, with no map.
     testing::FakePlatform other;
@@ -116,7 +116,7 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     MainWindowModel otherWindow{otherStart};
     EXPECT_FALSE(openNamedFiles(otherWindow.form, otherStart.answers, in, runEveryStep));
     EXPECT_EQ(other.dialogs.size(), 1u);
-    EXPECT_TRUE(otherWindow.form.document.path.empty());
+    EXPECT_TRUE(otherWindow.form.doc.file.path.empty());
 }
 
 // Fails putting a file in place when its name ends as given.

@@ -40,8 +40,8 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
     for (const Case& c : cases) {
         form.Picture2.setOuterSize(c.widthTwips, c.heightTwips);
         ASSERT_TRUE(CalcolaTotaleMappa(form));
-        EXPECT_EQ(form.MapMaxCol, c.maxCol) << c.widthTwips;
-        EXPECT_EQ(form.MapMaxRow, c.maxRow) << c.heightTwips;
+        EXPECT_EQ(form.MapMaxCol(), c.maxCol) << c.widthTwips;
+        EXPECT_EQ(form.MapMaxRow(), c.maxRow) << c.heightTwips;
         for (const CellTextGrid* g : {&form.MapTiles, &form.MapPalettes, &form.MapFlips}) {
             EXPECT_EQ(g->maxCol(), c.maxCol);
             EXPECT_EQ(g->maxRow(), c.maxRow);
@@ -84,12 +84,12 @@ TEST_F(MapState, AMapShrunkToNothingAndGrownBackIsEmpty) {
     form.HScroll2.visible = true; // whatever it was, it stays
     form.Picture2.setOuterWidth(0);
     EXPECT_FALSE(CalcolaTotaleMappa(form));
-    EXPECT_EQ(form.MapMaxCol, -1);
+    EXPECT_EQ(form.MapMaxCol(), -1);
     EXPECT_FALSE(form.MapTiles.allocated()); // the picture shows nothing, so the map holds nothing
     EXPECT_TRUE(form.HScroll2.visible);
     form.Picture2.setOuterWidth(ConvertiInNumeroTile(1));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.MapMaxCol(), 0);
     EXPECT_EQ(form.MapTiles.at(0, 0), "");
 }
 

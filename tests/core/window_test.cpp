@@ -100,7 +100,7 @@ TEST_F(Window, ControlsStartWithTheirCaptionsAndStates) {
     EXPECT_EQ(form.Shape1.height, 8);
     EXPECT_EQ(form.CellX, 0);
     EXPECT_FALSE(form.CtrlHeld);
-    EXPECT_FALSE(form.TilesetTable.exists());
+    EXPECT_FALSE(form.doc.TilesetTable.exists());
 }
 
 TEST_F(Window, PlacesFollowTheLayoutTable) {

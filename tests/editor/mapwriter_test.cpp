@@ -30,7 +30,7 @@ protected:
     // A 4BPP file of the present size, every cell tile 3, palette 1.
     std::vector<std::uint8_t> fileOfTileThree() const {
         std::vector<std::uint8_t> bytes;
-        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+        for (int i = 0; i < (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1); ++i) {
             bytes.push_back(0x03);
             bytes.push_back(0x10);
         }
@@ -87,13 +87,13 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        selectTile(static_cast<int>(form.history.undoCount() % 5) + 1, 2); // another tile than the last
+        selectTile(static_cast<int>(form.doc.history.undoCount() % 5) + 1, 2); // another tile than the last
         growSelection(1, 1);
         // As one step of its own, whether or not the command makes one itself.
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         recordStep(form, c.what, StepKind::Work, c.run);
-        ASSERT_EQ(form.history.undoCount(), steps + 1);
-        const ChangedArea& change = form.history.lastChanged;
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
+        const ChangedArea& change = form.doc.history.lastChanged;
         EXPECT_EQ(change.cells, c.cells);
         EXPECT_EQ(change.pixels, c.pixels);
         EXPECT_EQ(change.resized, c.resized);
@@ -135,24 +135,24 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     moveTo(1, 1); // over the cell the first gesture painted
     moveTo(4, 3); // back over the cell of the press
     release(4, 3);
-    ASSERT_NE(form.history.newest(), nullptr);
-    EXPECT_STREQ(form.history.newest()->name, "pittura");
-    const CellPatch& g = form.history.newest()->cells;
+    ASSERT_NE(form.doc.history.newest(), nullptr);
+    EXPECT_STREQ(form.doc.history.newest()->name, "pittura");
+    const CellPatch& g = form.doc.history.newest()->cells;
     std::vector<std::pair<int, int>> places;
     for (const CellPatch::Placed& p : g.sparse) {
         places.emplace_back(p.col, p.row);
-        EXPECT_EQ(form.tileMap.at(p.col, p.row).tile(), 5);
-        EXPECT_EQ(form.tileMap.at(p.col, p.row).palette(), 4);
+        EXPECT_EQ(form.doc.cells.at(p.col, p.row).tile(), 5);
+        EXPECT_EQ(form.doc.cells.at(p.col, p.row).palette(), 4);
     }
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 3}}));
     ASSERT_FALSE(g.sparse.empty());
     EXPECT_EQ(g.sparse[0].cell.tile(), 2); // what the first gesture left there
-    EXPECT_EQ(form.history.lastChanged.cells, (Rect{1, 1, 4, 3}));
+    EXPECT_EQ(form.doc.history.lastChanged.cells, (Rect{1, 1, 4, 3}));
     EXPECT_FALSE(form.mapWriter.recording());
     // A release without a press of its own makes no step.
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     release(9, 9);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
 }
 
 // Cells painted over with what they held, or a size changed and changed back
@@ -161,23 +161,23 @@ TEST_F(MapWriterChanges, AStepThatEndsWhereItBeganIsNoStep) {
     selectTile(3, 0);
     press(6, 6);
     release(6, 6);
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     press(6, 6); // the same tile again
     release(6, 6);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
     setMapSize(form, 32, 20);
-    const std::size_t sized = form.history.undoCount();
+    const std::size_t sized = form.doc.history.undoCount();
     recordStep(form, "dimensioni", StepKind::Work, [&] {
         setMapSize(form, 33, 20);
         setMapSize(form, 32, 20);
     });
-    EXPECT_EQ(form.history.undoCount(), sized);
+    EXPECT_EQ(form.doc.history.undoCount(), sized);
     // Shrunk and grown back, the cells of the last column are lost: that is a step.
     recordStep(form, "dimensioni", StepKind::Work, [&] {
         setMapSize(form, 31, 20);
         setMapSize(form, 32, 20);
     });
-    EXPECT_EQ(form.history.undoCount(), sized + 1);
+    EXPECT_EQ(form.doc.history.undoCount(), sized + 1);
 }
 
 // A cell the view's edge cut short comes back whole once the view grows, in
@@ -235,8 +235,8 @@ TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
         palette.push_back(rgb(i, 255 - i, (31 * i) % 256));
     }
     setPaletteColours(form, palette);
-    for (int r = 0; r <= form.MapMaxRow; ++r) {
-        for (int c = 0; c <= form.MapMaxCol; ++c) {
+    for (int r = 0; r <= form.MapMaxRow(); ++r) {
+        for (int c = 0; c <= form.MapMaxCol(); ++c) {
             const int k = c + 32 * r;
             MapCell cell = k % 11 == 0 ? MapCell{} : MapCell{}.withTile(k % 7 == 0 ? 900 : k % 256);
             form.mapWriter.setCell(c, r, cell.withPalette(k % 16).withFlip(k % 3 == 1, k % 5 < 2));
@@ -249,9 +249,9 @@ TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
         const Picture byRows = form.Picture2.image();
         Picture byCells(form.Picture2.image().width(), form.Picture2.image().height(), rgb(1, 2, 3));
         const CellArt art = form.mapWriter.art();
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
-                drawCell(byCells, c, r, form.tileMap.at(c, r), art);
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                drawCell(byCells, c, r, form.doc.cells.at(c, r), art);
             }
         }
         EXPECT_TRUE(byCells == byRows);

@@ -140,10 +140,10 @@ private slots:
         const std::string path = std::string(QUENDREL_SOURCE_DIR) + "/resources/maps/" + map.toStdString() + ".raw";
         CaricaRawFile(form, path);
         QCOMPARE(platform.messages.size(), before);
-        QCOMPARE(form.MapMaxCol + 1, world ? 64 : 32);
-        QCOMPARE(form.MapMaxRow + 1, world ? 64 : 20);
-        for (int c = 0; c <= form.MapMaxCol; ++c) {
-            for (int r = 0; r <= form.MapMaxRow; ++r) {
+        QCOMPARE(form.MapMaxCol() + 1, world ? 64 : 32);
+        QCOMPARE(form.MapMaxRow() + 1, world ? 64 : 20);
+        for (int c = 0; c <= form.MapMaxCol(); ++c) {
+            for (int r = 0; r <= form.MapMaxRow(); ++r) {
                 QVERIFY(!form.MapTiles.at(c, r).empty());
             }
         }

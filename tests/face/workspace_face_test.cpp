@@ -209,7 +209,7 @@ private slots:
         QTest::mouseClick(window.widget("Check1"), Qt::LeftButton);                             // flipped
         QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 + 3, 1 + 3));                   // cell 1, 0
         const Picture picture = form.Picture2.image();
-        const TileMap cells = form.tileMap;
+        const TileMap cells = form.doc.cells;
         const auto exportMap = [&shown, &dir](const QString& name) {
             const QString path = dir.filePath(name);
             shown.platform.answers.push_back(path.toStdString());
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(marked.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12), plain.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12));
 
         QVERIFY(form.Picture2.image() == picture);
-        QVERIFY(form.tileMap == cells);
+        QVERIFY(form.doc.cells == cells);
         QCOMPARE(exportMap(QStringLiteral("segnata.png")), plainExport);
         QVERIFY(shown.platform.messages.empty());
     }

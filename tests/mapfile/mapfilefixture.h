@@ -129,8 +129,8 @@ struct Window {
 
     std::vector<CellTexts> allCells() const {
         std::vector<CellTexts> cells;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
                 cells.push_back(cell(c, r));
             }
         }

@@ -173,9 +173,9 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
 class RawFileRoundTrip : public RawFileFormat {
 protected:
     void paintAll(bool withFlips) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
-                const int k = r * (form.MapMaxCol + 1) + c;
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                const int k = r * (form.MapMaxCol() + 1) + c;
                 const int tile = (k * 37 + r) % 256;
                 w.paint(c, r, tile, 16, (k * 7) % 16, withFlips && k % 2 == 1, withFlips && k % 4 >= 2);
             }
@@ -254,8 +254,8 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
     }
     // Tiles 1023 on all read 3FF, which finds the first of them in column order:
     // column 0 of row 32 (tile 1024), before tile 1023 at column 31 of row 31.
-    EXPECT_EQ(form.TilesetTable.findNumber(1023), (TilePos{0, 32}));
-    EXPECT_EQ(form.TilesetTable.at(16, 37), "3FF");
+    EXPECT_EQ(form.doc.TilesetTable.findNumber(1023), (TilePos{0, 32}));
+    EXPECT_EQ(form.doc.TilesetTable.at(16, 37), "3FF");
 }
 
 // One byte a cell holds tiles 0 ... FF: from tile 100 (256) on, the save says how

@@ -129,8 +129,8 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                 } else {
                     w->openTileset(16, 8);
                 }
-                ASSERT_EQ(form.MapMaxCol + 1, kCols);
-                ASSERT_EQ(form.MapMaxRow + 1, kRows);
+                ASSERT_EQ(form.MapMaxCol() + 1, kCols);
+                ASSERT_EQ(form.MapMaxRow() + 1, kRows);
                 w->setMode(eightBpp);
                 for (int k = 0; k < kCells; ++k) {
                     testing::setCellTexts(form, k % kCols, k / kCols, kBefore.tile, kBefore.palette, kBefore.flip);
@@ -211,8 +211,8 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                     EXPECT_EQ(form.Picture2.image(), picture);
                 }
                 // A load changes the cells and the picture only.
-                EXPECT_EQ(form.MapMaxCol + 1, kCols);
-                EXPECT_EQ(form.MapMaxRow + 1, kRows);
+                EXPECT_EQ(form.MapMaxCol() + 1, kCols);
+                EXPECT_EQ(form.MapMaxRow() + 1, kRows);
                 EXPECT_EQ(form.StatusBar1.panels, panels);
                 EXPECT_EQ(form.Shape1.left, 24);
                 EXPECT_EQ(form.Shape1.top, 16);
@@ -302,8 +302,8 @@ TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
             // 99 x 59 pixels: 12 x 7 cells and 3 columns and rows of pixels beyond them.
             w.form.Picture2.setOuterSize(101 * kTwipsPerPixel, 61 * kTwipsPerPixel);
             ASSERT_TRUE(CalcolaTotaleMappa(w.form));
-            ASSERT_EQ(w.form.MapMaxCol + 1, 12);
-            ASSERT_EQ(w.form.MapMaxRow + 1, 7);
+            ASSERT_EQ(w.form.MapMaxCol() + 1, 12);
+            ASSERT_EQ(w.form.MapMaxRow() + 1, 7);
             w.setMode(eightBpp);
             // What was there before: mirrored tiles everywhere, spilling past the last cells too.
             w.form.Check1.setValue(1);
@@ -322,7 +322,7 @@ TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
             Picture expected(w.form.Picture2.image().width(), w.form.Picture2.image().height(),
                              w.form.Picture2.backColor);
             for (int k = 0; k < static_cast<int>(bytes.size() / (eightBpp ? 1 : 2)); ++k) {
-                const auto source = w.form.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
+                const auto source = w.form.doc.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
                 if (source) {
                     const bool h = !eightBpp && (attributeOf(k) & 4) != 0;
                     const bool v = !eightBpp && (attributeOf(k) & 8) != 0;

@@ -107,7 +107,7 @@ TEST_F(RecentFiles, ARecentFileOpensAsFromItsDialog) {
     w.form.mnuRecente[1].click(); // the map
     EXPECT_EQ(w.form.MapTiles.at(3, 3), "5");
     EXPECT_EQ(w.form.caption, "Quendrel - a.raw");
-    EXPECT_STREQ(w.form.history.undoName(), "apertura del TileMap");
+    EXPECT_STREQ(w.form.doc.history.undoName(), "apertura del TileMap");
 
     w.form.picPart.mouseDown(kLeftButton, 0, 8, 0);
     w.form.Picture2.mouseDown(kLeftButton, 0, 2, 2);

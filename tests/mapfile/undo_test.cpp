@@ -39,19 +39,19 @@ protected:
     }
 
     MapState state() const {
-        const auto cells = form.tileMap.cells();
+        const auto cells = form.doc.cells.cells();
         return {std::vector<MapCell>(cells.begin(), cells.end()),
                 form.Picture2.image(),
                 form.Picture2.outerWidthTwips(),
                 form.Picture2.outerHeightTwips(),
-                form.MapMaxCol,
-                form.MapMaxRow,
-                form.mapMode};
+                form.MapMaxCol(),
+                form.MapMaxRow(),
+                form.doc.mode};
     }
     // The map picture drawn afresh from the cells alone, at the view's size.
     Picture freshDrawing() const {
         Picture p(form.Picture2.image().width(), form.Picture2.image().height(), form.Picture2.backColor);
-        drawCells(p, form.tileMap, {0, 0, form.tileMap.columns(), form.tileMap.rows()}, form.mapWriter.art());
+        drawCells(p, form.doc.cells, {0, 0, form.doc.cells.columns(), form.doc.cells.rows()}, form.mapWriter.art());
         return p;
     }
     void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
@@ -65,7 +65,7 @@ protected:
     // A 4BPP map file of the present size, every cell `tile` with palette 3 and both flips.
     std::string mapFile(const std::string& name, std::uint8_t tile) {
         Bytes bytes;
-        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+        for (int i = 0; i < (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1); ++i) {
             bytes.push_back(tile);
             bytes.push_back(0x3C);
         }
@@ -153,12 +153,12 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MapState before = state();
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         c.run();
         w.platform.messageAnswers.clear();
         const MapState after = state();
         ASSERT_NE(after, before) << "the command changed nothing";
-        ASSERT_EQ(form.history.undoCount(), steps + 1) << "one step";
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1) << "one step";
         EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
         EXPECT_TRUE(form.mnuAnnulla.enabled);
         EXPECT_TRUE(form.Picture2.image() == freshDrawing());
@@ -178,7 +178,7 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
         EXPECT_EQ(form.mnuRipeti.caption, "Ripeti");
     }
     // All of them undone one by one, back to the map the tileset opened on.
-    while (form.history.canUndo()) {
+    while (form.doc.history.canUndo()) {
         form.mnuAnnulla.click();
     }
     EXPECT_FALSE(form.mnuAnnulla.enabled);
@@ -194,7 +194,7 @@ TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
     }
     release(19, 5);
     click(25, 2); // a second step
-    ASSERT_EQ(form.history.undoCount(), 2u);
+    ASSERT_EQ(form.doc.history.undoCount(), 2u);
     form.mnuAnnulla.click();
     form.mnuAnnulla.click();
     EXPECT_EQ(state(), before);
@@ -210,11 +210,11 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
         const int what = static_cast<int>(random() % 10);
         const int c = static_cast<int>(random() % 34);
         const int r = static_cast<int>(random() % 22);
-        const std::size_t before = form.history.undoCount();
-        if (what == 0 && form.history.canUndo()) {
+        const std::size_t before = form.doc.history.undoCount();
+        if (what == 0 && form.doc.history.canUndo()) {
             form.mnuAnnulla.click();
             --at;
-        } else if (what == 1 && form.history.canRedo()) {
+        } else if (what == 1 && form.doc.history.canRedo()) {
             form.mnuRipeti.click();
             ++at;
         } else {
@@ -252,7 +252,7 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
                 click(c, r);
                 break;
             }
-            if (form.history.undoCount() > before) {
+            if (form.doc.history.undoCount() > before) {
                 states.resize(++at);
                 states.push_back(state());
             }
@@ -265,18 +265,18 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
 TEST_F(Undo, TheHistoryDropsItsOldestStepsPastItsBudget) {
     selectTile(3);
     click(1, 1);
-    const std::size_t oneClick = form.history.bytes();
+    const std::size_t oneClick = form.doc.history.bytes();
     EXPECT_LE(oneClick, 512u) << "a click keeps a few hundred bytes";
-    form.history.setBudget(20 * oneClick);
+    form.doc.history.setBudget(20 * oneClick);
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 4 : 5);
         click(i % 30, 2 + i / 30);
     }
-    EXPECT_LE(form.history.bytes(), form.history.budget());
-    EXPECT_GE(form.history.undoCount(), 15u);
-    EXPECT_LT(form.history.undoCount(), 101u);
+    EXPECT_LE(form.doc.history.bytes(), form.doc.history.budget());
+    EXPECT_GE(form.doc.history.undoCount(), 15u);
+    EXPECT_LT(form.doc.history.undoCount(), 101u);
     // What is left still undoes exactly: the newest steps, back to where the kept ones start.
-    const std::size_t kept = form.history.undoCount();
+    const std::size_t kept = form.doc.history.undoCount();
     for (std::size_t i = 0; i < kept; ++i) {
         ASSERT_TRUE(undoStep(form));
     }
@@ -294,33 +294,33 @@ TEST_F(Undo, TheBudgetHoldsAcrossUndoAndRedo) {
         selectTile(i % 2 == 0 ? 4 : 5);
         click(i % 64, i / 64);
     }
-    form.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
-    ASSERT_LE(form.history.bytes(), 20000u) << "every step still kept";
-    while (form.history.canUndo()) {
+    form.doc.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
+    ASSERT_LE(form.doc.history.bytes(), 20000u) << "every step still kept";
+    while (form.doc.history.canUndo()) {
         form.mnuAnnulla.click(); // the preset undone keeps the 64 x 64 map instead
-        ASSERT_LE(form.history.bytes(), form.history.budget());
+        ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
-    EXPECT_EQ(form.MapMaxCol, 31);
-    ASSERT_TRUE(form.history.canRedo());
-    while (form.history.canRedo()) {
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    ASSERT_TRUE(form.doc.history.canRedo());
+    while (form.doc.history.canRedo()) {
         form.mnuRipeti.click();
-        ASSERT_LE(form.history.bytes(), form.history.budget());
+        ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
-    EXPECT_EQ(form.MapMaxCol, 63);
+    EXPECT_EQ(form.MapMaxCol(), 63);
 }
 
 // The largest map keeps at least a hundred whole-map steps within the default
 // budget: four bytes a cell, no pixels.
 TEST_F(Undo, AHundredWholeMapStepsOfTheLargestMapFitTheBudget) {
     setMapSize(form, 256, 256);
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 6 : 7);
         form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
     }
-    EXPECT_EQ(form.history.undoCount(), steps + 100);
-    EXPECT_LE(form.history.newest()->bytes(), 4u * 256u * 256u + 256u);
-    EXPECT_LE(form.history.bytes(), form.history.budget());
+    EXPECT_EQ(form.doc.history.undoCount(), steps + 100);
+    EXPECT_LE(form.doc.history.newest()->bytes(), 4u * 256u * 256u + 256u);
+    EXPECT_LE(form.doc.history.bytes(), form.doc.history.budget());
     form.mnuAnnulla.click();
     EXPECT_EQ(form.MapTiles.at(255, 255), "6");
 }
@@ -371,7 +371,7 @@ TEST_F(Undo, AFailedSaveKeepsTheMarkAndTheHistory) {
     w.platform.dialogAnswers.push_back(folder.file("no/such/folder/map.raw"));
     form.mnuSaveTilemap.click();
     EXPECT_EQ(form.caption, "Quendrel - Senza titolo*");
-    EXPECT_EQ(form.history.undoCount(), 1u);
+    EXPECT_EQ(form.doc.history.undoCount(), 1u);
     EXPECT_TRUE(form.mnuAnnulla.enabled);
 }
 
@@ -414,11 +414,11 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             }
             t.platform.messageAnswers.push_back(answer);
             const auto cells = [&f] {
-                return std::vector<MapCell>(f.tileMap.cells().begin(), f.tileMap.cells().end());
+                return std::vector<MapCell>(f.doc.cells.cells().begin(), f.doc.cells.cells().end());
             };
             const std::vector<MapCell> before = cells();
             const Picture picture = f.Picture2.image();
-            const std::size_t steps = f.history.undoCount();
+            const std::size_t steps = f.doc.history.undoCount();
             f.menu(c.item)->click();
 
             ASSERT_FALSE(t.platform.messages.empty());
@@ -428,7 +428,7 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             if (std::string(c.item) == "mnuEsci") {
                 EXPECT_EQ(t.platform.programEnded, wentOn);
             } else {
-                EXPECT_EQ(f.history.undoCount() > steps, wentOn);
+                EXPECT_EQ(f.doc.history.undoCount() > steps, wentOn);
             }
             if (!wentOn) {
                 EXPECT_EQ(cells(), before);

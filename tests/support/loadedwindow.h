@@ -48,7 +48,7 @@ protected:
         friend bool operator==(const ShownMap&, const ShownMap&) = default;
     };
     ShownMap shownMap() const {
-        return {{form.tileMap.cells().begin(), form.tileMap.cells().end()}, form.Picture2.image()};
+        return {{form.doc.cells.cells().begin(), form.doc.cells.cells().end()}, form.Picture2.image()};
     }
 
     void leftClick(double x, double y) { form.Picture2.mouseDown(kLeftButton, 0, x, y); }

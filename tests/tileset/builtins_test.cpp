@@ -30,8 +30,8 @@ TEST_F(BuiltIns, EmeraldAsTheFirstActionAfterStart) {
     EXPECT_EQ(form.StatusBar1.panels[2], "Emerald");
     EXPECT_TRUE(form.Picture2.enabled);
     EXPECT_TRUE(form.mnuApriTilemap.enabled);
-    EXPECT_EQ(form.MapMaxCol, 31);
-    EXPECT_EQ(form.MapMaxRow, 19);
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_EQ(form.MapMaxRow(), 19);
     for (int c = 0; c <= 31; ++c) {
         for (int r = 0; r <= 19; ++r) {
             ASSERT_EQ(form.MapTiles.at(c, r), "0");
@@ -65,9 +65,9 @@ TEST_F(BuiltIns, EachCommandNumbersItsPictureAndNamesItInTheStatusBar) {
         EXPECT_EQ(form.TilesetRows, c.rows) << c.status;
     }
     // The last one was "Mappa R/S": tile 255 is in column 31 of row 7.
-    EXPECT_EQ(form.TilesetTable.find(255), (TilePos{31, 7}));
+    EXPECT_EQ(form.doc.TilesetTable.find(255), (TilePos{31, 7}));
     form.mnuImportaTilesetIntroFireRed.click();
-    EXPECT_EQ(form.TilesetTable.at(8, 14), "86");
+    EXPECT_EQ(form.doc.TilesetTable.at(8, 14), "86");
 }
 
 // A block selected away from the corner: the import moves the rectangle home and
@@ -79,8 +79,8 @@ TEST_F(BuiltIns, ABlockRecordsTheTilesTheImportDraws) {
     form.Command1.click();                                // a 2 x 2 block
     form.mnuImportaTilesetIntroEmerald.click();
     int cellsOfTileZero = 0;
-    for (int c = 0; c <= form.MapMaxCol; ++c) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
+    for (int c = 0; c <= form.MapMaxCol(); ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
             cellsOfTileZero += form.MapTiles.at(c, r) == "0";
         }
     }
@@ -137,7 +137,7 @@ TEST_F(BuiltIns, AMissingPictureIsReportedAndChangesNothing) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_FALSE(form.Picture2.enabled);
-    EXPECT_FALSE(form.TilesetTable.exists());
+    EXPECT_FALSE(form.doc.TilesetTable.exists());
 }
 
 } // namespace

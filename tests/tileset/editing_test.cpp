@@ -16,8 +16,8 @@ using testing::testPixel;
 TEST_F(Editing, LoadingATilesetEnablesTheEditorAndPaintsTileZeroEverywhere) {
     EXPECT_EQ(platform.dialogs.at(0).title, "Apri");
     EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
-    EXPECT_EQ(form.MapMaxCol, 31);
-    EXPECT_EQ(form.MapMaxRow, 19);
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_EQ(form.MapMaxRow(), 19);
     for (int c = 0; c <= 31; ++c) {
         for (int r = 0; r <= 19; ++r) {
             expectCell(c, r, "0", "0", "0");

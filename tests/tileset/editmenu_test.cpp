@@ -40,7 +40,7 @@ TEST_F(EditMenu, SelectCopyPasteElsewhereAndUndo) {
     EXPECT_FALSE(form.shpFloatingPaste.visible);
     EXPECT_EQ(form.MapTiles.at(11, 11), "14"); // the cell copied from (2, 2)
     expectCellShows(11, 11, 20, false, false);
-    EXPECT_STREQ(form.history.undoName(), "incolla");
+    EXPECT_STREQ(form.doc.history.undoName(), "incolla");
     form.mnuAnnulla.click();
     EXPECT_EQ(form.MapTiles.at(11, 11), "0");
 
@@ -57,12 +57,12 @@ TEST_F(EditMenu, CutAndDeleteClearTheSelectedCells) {
     EXPECT_EQ(form.MapTiles.at(0, 0), "000");
     EXPECT_EQ(form.MapTiles.at(1, 0), "000");
     EXPECT_EQ(form.MapTiles.at(2, 0), "0");
-    EXPECT_STREQ(form.history.undoName(), "taglio");
+    EXPECT_STREQ(form.doc.history.undoName(), "taglio");
     press(kLeftButton, kShiftMaskShift, 5, 5);
     release(kLeftButton, 5, 5);
     form.mnuElimina.click();
     EXPECT_EQ(form.MapTiles.at(5, 5), "000");
-    EXPECT_STREQ(form.history.undoName(), "cancellazione");
+    EXPECT_STREQ(form.doc.history.undoName(), "cancellazione");
 }
 
 } // namespace

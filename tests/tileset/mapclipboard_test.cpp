@@ -30,7 +30,7 @@ protected:
                 form.Check1.setValue(p.h ? 1 : 0);
                 form.Check2.setValue(p.v ? 1 : 0);
                 click(2 + c, 3 + r);
-                source.push_back(form.tileMap.at(2 + c, 3 + r));
+                source.push_back(form.doc.cells.at(2 + c, 3 + r));
             }
         }
         form.Check1.setValue(0);
@@ -57,7 +57,7 @@ protected:
             for (int c = c0; c <= c1; ++c) {
                 const int mc = col + c - c0;
                 const int mr = row + r - r0;
-                EXPECT_EQ(form.tileMap.at(mc, mr), blockCell(c, r)) << mc << "," << mr;
+                EXPECT_EQ(form.doc.cells.at(mc, mr), blockCell(c, r)) << mc << "," << mr;
                 // The map's last column may lie partly past the picture's edge.
                 if (form.Picture2.image().contains(8 * mc + 7, 8 * mr + 7)) {
                     expectCellShows(mc, mr, kBlock[r][c].tile, kBlock[r][c].h, kBlock[r][c].v);
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(MapClipboard, AShiftDragSelectsCellsHeldToTheMapAndPaintsNothing) {
     const ShownMap before = shownMap();
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     selectCells(4, 4, 2, 3); // either direction
     EXPECT_TRUE(form.mapSelection.active);
     EXPECT_EQ(form.mapSelection.cells, (Rect{2, 3, 3, 2}));
@@ -87,11 +87,11 @@ TEST_F(MapClipboard, AShiftDragSelectsCellsHeldToTheMapAndPaintsNothing) {
     selectCells(30, 18, 45, 33); // past the map's last cell
     EXPECT_EQ(form.mapSelection.cells, (Rect{30, 18, 2, 2}));
     EXPECT_EQ(shownMap(), before);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
     // Without Shift a press paints as always.
     click(30, 18);
     EXPECT_EQ(form.MapTiles.at(30, 18), "0");
-    EXPECT_EQ(form.history.undoCount(), steps) << "tile 0 on tile 0 changes nothing";
+    EXPECT_EQ(form.doc.history.undoCount(), steps) << "tile 0 on tile 0 changes nothing";
     selectTile(9);
     click(30, 18);
     EXPECT_EQ(form.MapTiles.at(30, 18), "9");
@@ -105,7 +105,7 @@ TEST_F(MapClipboard, CopyAndAPlacingClickPutTheCellsBackAsTheyWere) {
     EXPECT_EQ(form.clipboard.cells, source);
 
     const ShownMap before = shownMap();
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     ASSERT_TRUE(beginPaste(form));
     form.Picture2.mouseMove(0, 0, 8 * 10 + 1, 8 * 8 + 1);
     EXPECT_TRUE(form.floatingPaste.active);
@@ -119,7 +119,7 @@ TEST_F(MapClipboard, CopyAndAPlacingClickPutTheCellsBackAsTheyWere) {
     expectBlockAt(11, 9);
     EXPECT_EQ(form.MapTiles.at(20, 15), "0");
     EXPECT_EQ(form.MapTiles.at(14, 9), "0");
-    ASSERT_EQ(form.history.undoCount(), steps + 1);
+    ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
     EXPECT_EQ(form.mnuAnnulla.caption, "Annulla incolla");
 
     const ShownMap after = shownMap();
@@ -142,9 +142,9 @@ TEST_F(MapClipboard, CutAndDeleteClearTheSelectedCells) {
         SCOPED_TRACE(c.name);
         form.clipboard = {};
         clearMapSelection(form);
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         EXPECT_FALSE(c.run(form)) << "nothing is selected";
-        EXPECT_EQ(form.history.undoCount(), steps);
+        EXPECT_EQ(form.doc.history.undoCount(), steps);
 
         selectCells(3, 3, 4, 4);
         const ShownMap before = shownMap();
@@ -158,7 +158,7 @@ TEST_F(MapClipboard, CutAndDeleteClearTheSelectedCells) {
         if (c.copies) {
             EXPECT_EQ(form.clipboard.cells, (std::vector<MapCell>{source[1], source[2], source[4], source[5]}));
         }
-        ASSERT_EQ(form.history.undoCount(), steps + 1);
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
         EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
         form.mnuAnnulla.click();
         EXPECT_EQ(shownMap(), before);
@@ -187,10 +187,10 @@ TEST_F(MapClipboard, APastePastTheEdgeKeepsWhatFits) {
         form.mnuAnnulla.click();
         EXPECT_EQ(shownMap(), before);
     }
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     EXPECT_EQ(pasteAt(form, 32, 0), 0);
     EXPECT_EQ(pasteAt(form, 0, -2), 0);
-    EXPECT_EQ(form.history.undoCount(), steps) << "a paste wholly off the map is no step";
+    EXPECT_EQ(form.doc.history.undoCount(), steps) << "a paste wholly off the map is no step";
 }
 
 TEST_F(MapClipboard, TheClipboardAsBrushPaintsUntilTheTilesetSelectionIsChosenAgain) {
@@ -230,8 +230,8 @@ TEST_F(MapClipboard, TheClipboardAsBrushPaintsUntilTheTilesetSelectionIsChosenAg
         EXPECT_EQ(form.MapTiles.at(30, 16), "0");
         // The area fill paints what a click puts at its own cell: the brush's first cell.
         form.Picture2.mouseDown(kRightButton, kShiftMaskShift, 8 * 25 + 1, 8 * 8 + 1);
-        EXPECT_EQ(form.tileMap.at(25, 8), source[0]);
-        EXPECT_EQ(form.tileMap.at(0, 0), source[0]);
+        EXPECT_EQ(form.doc.cells.at(25, 8), source[0]);
+        EXPECT_EQ(form.doc.cells.at(0, 0), source[0]);
         form.mnuAnnulla.click();
 
         c.end();
@@ -260,7 +260,7 @@ TEST_F(MapClipboard, CopiedCellsPasteIntoAnotherMapOfTheSameTileset) {
     EXPECT_EQ(other.form.mnuAnnulla.caption, "Annulla incolla");
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(other.form.tileMap.at(7 + c, 1 + r), blockCell(c, r));
+            EXPECT_EQ(other.form.doc.cells.at(7 + c, 1 + r), blockCell(c, r));
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
                     ASSERT_EQ(other.form.Picture2.image().pixel(8 * (7 + c) + x, 8 * (1 + r) + y),

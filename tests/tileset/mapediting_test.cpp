@@ -31,8 +31,8 @@ protected:
     void pressKey(int code) { form.Picture2.keyDown(code, 0); }
     int cellsHolding(std::string_view tile, std::string_view palette, std::string_view flip) {
         int n = 0;
-        for (int c = 0; c <= form.MapMaxCol; ++c) {
-            for (int r = 0; r <= form.MapMaxRow; ++r) {
+        for (int c = 0; c <= form.MapMaxCol(); ++c) {
+            for (int r = 0; r <= form.MapMaxRow(); ++r) {
                 n += form.MapTiles.at(c, r) == tile && form.MapPalettes.at(c, r) == palette &&
                      form.MapFlips.at(c, r) == flip;
             }
@@ -207,14 +207,14 @@ TEST_F(MapEditing, ThePointerTextNamesTheCellUnderThePointer) {
     };
     for (const Case& c : cases) {
         testing::setCellTexts(form, 3, 4, c.tile, c.palette, c.flip);
-        form.mapMode = c.mode;
+        form.doc.mode = c.mode;
         for (const int buttons : {0, static_cast<int>(kMiddleButton)}) {
             form.mapPointerText.clear();
             drag(buttons, 8 * 3 + 7, 8 * 4);
             EXPECT_EQ(form.mapPointerText, c.text) << buttons;
         }
     }
-    form.mapMode = MapMode::FourBpp;
+    form.doc.mode = MapMode::FourBpp;
     // Off the map: nothing to name.
     for (const auto& [x, y] : {std::pair{-9.0, 8.0}, {8.0 * 32, 8.0}, {8.0, 8.0 * 20}}) {
         drag(0, x, y);
@@ -252,7 +252,7 @@ TEST_F(MapEditing, PickUpFindsTilesAboveFfWhereTheyAre) {
 TEST_F(MapEditing, PickUpThatFindsNoCellLeavesTheSelectionWhereItIs) {
     form.Picture2.setOuterSize((252 + 2) * kTwipsPerPixel, (160 + 2) * kTwipsPerPixel);
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    ASSERT_EQ(form.MapMaxCol, 30); // 31 cells: pixels 248 ... 251 are no cell
+    ASSERT_EQ(form.MapMaxCol(), 30); // 31 cells: pixels 248 ... 251 are no cell
     selectTile(4, 4);
     form.Check1.setValue(1);
     form.Combo1.setListIndex(6);
@@ -289,7 +289,7 @@ TEST_F(MapEditing, OnlyACtrlHeldAtTheClickFills) {
     selectTile(1, 0);
     rightClick(2, 2, kShiftMaskCtrl); // held: with or without a key event first
     EXPECT_EQ(cellsHolding("1", "0", "0"), 640);
-    EXPECT_STREQ(form.history.undoName(), "riempimento");
+    EXPECT_STREQ(form.doc.history.undoName(), "riempimento");
     rightClick(3, 3); // the next plain right click picks up again
     EXPECT_EQ(form.Label4.caption, "N° 1");
 }
@@ -392,15 +392,15 @@ TEST_F(MapEditing, CursorFormButtonsGiveUpOnlyWhenClickedAtTheEnd) {
 TEST_F(MapEditing, WidthAndHeightButtonsChangeTheMapByOneTile) {
     form.Command5.click();
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 3960);
-    EXPECT_EQ(form.MapMaxCol, 32);
+    EXPECT_EQ(form.MapMaxCol(), 32);
     EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3960  ");
     form.Command4.click();
     EXPECT_EQ(form.Picture2.outerHeightTwips(), 2280);
-    EXPECT_EQ(form.MapMaxRow, 18);
+    EXPECT_EQ(form.MapMaxRow(), 18);
     form.altezza.click(); // a menu twin runs its button
-    EXPECT_EQ(form.MapMaxRow, 19);
+    EXPECT_EQ(form.MapMaxRow(), 19);
     form.DecrementaLa.click();
-    EXPECT_EQ(form.MapMaxCol, 31);
+    EXPECT_EQ(form.MapMaxCol(), 31);
 }
 
 TEST_F(MapEditing, ResizingKeepsWhatThePictureShows) {
@@ -416,7 +416,7 @@ TEST_F(MapEditing, ResizingKeepsWhatThePictureShows) {
     expectCellShows(29, 18, 6, false, false);
     form.Command6.click();
     form.Command6.click();
-    EXPECT_EQ(form.MapMaxCol, 30);
+    EXPECT_EQ(form.MapMaxCol(), 30);
     EXPECT_EQ(form.MapTiles.at(29, 18), "6");
     expectCellShows(29, 18, 6, false, false);
     EXPECT_EQ(form.MapTiles.at(0, 0), "6");
@@ -446,18 +446,18 @@ TEST_F(MapEditing, ShrinkingToNothingAndGrowingBack) {
     for (int i = 0; i < 31; ++i) {
         form.Command6.click();
     }
-    EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.MapMaxCol(), 0);
     testing::setTileText(form, 0, 0, "9");
     form.Command6.click(); // nothing left: the picture shows nothing, so the map holds nothing
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
-    EXPECT_EQ(form.MapMaxCol, -1);
+    EXPECT_EQ(form.MapMaxCol(), -1);
     EXPECT_FALSE(form.MapTiles.allocated());
     paint(0, 0); // no cell inside the map now
     EXPECT_FALSE(form.MapTiles.allocated());
     form.Command6.click(); // still nothing, and no negative width
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 0);
     form.Command5.click();
-    EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.MapMaxCol(), 0);
     EXPECT_EQ(form.Picture2.outerWidthTwips(), 120);
     EXPECT_EQ(form.MapTiles.at(0, 0), ""); // what came back is empty, as the picture shows it
 }
@@ -488,8 +488,8 @@ TEST_F(MapEditing, PresetsDependOnTheMode) {
         (c.worldMap ? form.mnuMappaRS : form.mnuIntro).click();
         EXPECT_EQ(form.Picture2.outerWidthTwips(), c.widthTwips);
         EXPECT_EQ(form.Picture2.outerHeightTwips(), c.heightTwips);
-        EXPECT_EQ(form.MapMaxCol + 1, c.cols);
-        EXPECT_EQ(form.MapMaxRow + 1, c.rows);
+        EXPECT_EQ(form.MapMaxCol() + 1, c.cols);
+        EXPECT_EQ(form.MapMaxRow() + 1, c.rows);
         EXPECT_EQ(cellsHolding("0", "0", "0"), c.cols * c.rows);
         EXPECT_EQ(form.HScroll2.visible, c.scrollBars);
         EXPECT_EQ(form.VScroll1.visible, c.scrollBars);

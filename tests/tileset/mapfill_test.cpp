@@ -76,8 +76,8 @@ protected:
     }
     int cellsOutsideTheCornerHolding(char k) const {
         int n = 0;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
                 const bool inCorner = r < static_cast<int>(kIslands.size()) && c < static_cast<int>(kIslands[0].size());
                 n += !inCorner && symbol(c, r) == k;
             }
@@ -125,13 +125,13 @@ TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
         const ShownMap before = shownMap();
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         rightClick(c.col, c.row, c.shift);
         EXPECT_EQ(corner(), c.corner);
         EXPECT_EQ(cellsOutsideTheCornerHolding('F'), c.outsideFilled);
         EXPECT_EQ(cellsOutsideTheCornerHolding('1'), outside - c.outsideFilled);
         expectCellShows(c.col, c.row, 7, false, false);
-        ASSERT_EQ(form.history.undoCount(), steps + 1);
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
         EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
         const ShownMap after = shownMap();
         form.mnuAnnulla.click();
@@ -186,11 +186,11 @@ TEST_F(MapFill, TheOtherRightClicksKeepTheirMeaning) {
     form.mnuAnnulla.click();
 
     // Off the map, or over cells that already hold what the fill paints: no step.
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     rightClick(40, 2, kShiftMaskShift);
     rightClick(2, 30, kShiftMaskAlt);
     rightClick(3, 1, kShiftMaskShift);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
 
     // A plain right click still picks up, and a right drag after it too.
     rightClick(1, 2, 0);
