@@ -1,4 +1,5 @@
 #include "editor/celldrawing.h"
+#include "editor/mapclipboard.h"
 #include "editor/mapsize.h"
 #include "editor/undo.h"
 #include "mapfile/document.h"
@@ -200,14 +201,16 @@ TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
     EXPECT_EQ(state(), before);
 }
 
-// Random commands, undos and redos: after each, the map is exactly what it was at
-// that point of the history.
+// Random commands, undos and redos (flipped paints and blocks, drags, fills,
+// area fills, replaces, pastes, resizes, palettes): after each, the map is
+// exactly what it was at that point of the history, and its picture a fresh
+// drawing of its cells.
 TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
     std::mt19937 random(20261222);
     std::vector<MapState> states = {state()}; // states[k]: after k steps
     std::size_t at = 0;                       // the state shown
     for (int round = 0; round < 300; ++round) {
-        const int what = static_cast<int>(random() % 10);
+        const int what = static_cast<int>(random() % 11);
         const int c = static_cast<int>(random() % 34);
         const int r = static_cast<int>(random() % 22);
         const std::size_t before = form.doc.history.undoCount();
@@ -247,6 +250,18 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
                 break;
             case 8:
                 form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
+                break;
+            case 9:
+                if (random() % 2 == 0) {
+                    form.Picture2.mouseDown(kRightButton, kShiftMaskAlt, 8 * c + 2, 8 * r + 2); // replace
+                } else {
+                    // A block of cells copied, flips and all, and pasted elsewhere.
+                    beginMapSelection(form, c, r);
+                    extendMapSelection(form, c + 3, r + 2);
+                    copySelection(form);
+                    clearMapSelection(form);
+                    pasteAt(form, (c * 7) % 34, (r * 5) % 22);
+                }
                 break;
             default:
                 click(c, r);
