@@ -203,7 +203,7 @@ void buildMenus(Form1& form, std::span<const MenuRow> table) {
         std::vector<MenuItem*> items;
         if (entry.name == "mnPalette") {
             for (MenuItem& item : form.mnPalette) {
-                item.caption = "Palette " + std::to_string(item.index + 1);
+                item.setCaption(Message(MessageKind::PaletteMenuItem, {item.index + 1}));
                 items.push_back(&item);
             }
         } else if (entry.name == "mnuRecente") {
@@ -237,58 +237,57 @@ template <class T> bool is(const Control& c) { return dynamic_cast<const T*>(&c)
 // it ("il controllo ... non è un pulsante").
 struct KindMatch {
     bool matches;
-    std::string_view text;
+    MessageKind text;
 };
 
 KindMatch matchKind(const Control& c, ControlKind kind) {
     switch (kind) {
     case K::Frame:
-        return {is<Frame>(c), "una cornice"};
+        return {is<Frame>(c), MessageKind::AFrame};
     case K::Container:
-        return {is<Container>(c), "un contenitore"};
+        return {is<Container>(c), MessageKind::AContainer};
     case K::PictureView:
-        return {is<PictureView>(c), "una vista di immagine"};
+        return {is<PictureView>(c), MessageKind::APictureView};
     case K::Shape:
-        return {is<Shape>(c), "una forma"};
+        return {is<Shape>(c), MessageKind::AShape};
     case K::ScrollBar:
-        return {is<ScrollBar>(c), "una barra di scorrimento"};
+        return {is<ScrollBar>(c), MessageKind::AScrollBar};
     case K::Line:
-        return {is<Line>(c), "una linea"};
+        return {is<Line>(c), MessageKind::ALine};
     case K::Label:
-        return {is<Label>(c), "un'etichetta"};
+        return {is<Label>(c), MessageKind::ALabel};
     case K::CheckBox:
-        return {is<CheckBox>(c), "una casella di controllo"};
+        return {is<CheckBox>(c), MessageKind::ACheckBox};
     case K::Button:
-        return {is<Button>(c), "un pulsante"};
+        return {is<Button>(c), MessageKind::AButton};
     case K::ComboBox:
-        return {is<ComboBox>(c), "una casella combinata"};
+        return {is<ComboBox>(c), MessageKind::AComboBox};
     case K::StatusBar:
-        return {is<StatusBar>(c), "una barra di stato"};
+        return {is<StatusBar>(c), MessageKind::AStatusBar};
     }
-    return {false, "di un tipo conosciuto"};
+    return {false, MessageKind::OfAKnownKind};
 }
-
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // The faults found so far, each a whole sentence of the start-up message, and
 // the names met on the rows of the table being checked.
 class LayoutCheck {
 public:
-    void fault(const std::string& what) {
-        m_problems.push_back("Errore nella disposizione della finestra: " + what + ".");
+    void fault(MessageKind what, std::string_view name, MessageArgument other = std::string()) {
+        m_problems.push_back(Message(MessageKind::LayoutFault, {Message(what, {std::string(name), std::move(other)})}));
     }
     // Notes a row's own name; `noun` says what the table holds ("il controllo").
-    void row(std::string_view noun, std::string_view name) {
+    void row(MessageKind noun, std::string_view name) {
         if (!m_seen.insert(name).second) {
-            fault(std::string(noun) + " " + quoted(name) + " compare più di una volta");
+            m_problems.push_back(Message(MessageKind::LayoutFault,
+                                         {Message(MessageKind::NameTwice, {Message(noun), std::string(name)})}));
         }
     }
     bool seen(std::string_view name) const { return m_seen.count(name) == 1; }
     void nextTable() { m_seen.clear(); }
-    std::vector<std::string> problems() && { return std::move(m_problems); }
+    std::vector<Message> problems() && { return std::move(m_problems); }
 
 private:
-    std::vector<std::string> m_problems;
+    std::vector<Message> m_problems;
     std::set<std::string_view> m_seen;
 };
 
@@ -307,43 +306,39 @@ const ControlRow* findControlRow(std::string_view name) {
     return nullptr;
 }
 
-std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& tables) {
+std::vector<Message> layoutProblems(const Form1& form, const LayoutTables& tables) {
     LayoutCheck check;
     for (const ControlRow& entry : tables.controls) {
         const Control* c = form.control(entry.name);
         if (c == nullptr) {
-            check.fault("il controllo " + quoted(entry.name) + " non esiste");
+            check.fault(MessageKind::ControlMissing, entry.name);
         } else if (const KindMatch kind = matchKind(*c, entry.kind); !kind.matches) {
-            check.fault("il controllo " + quoted(entry.name) + " non è " + std::string(kind.text));
+            check.fault(MessageKind::ControlNotOfKind, entry.name, Message(kind.text));
         }
         if (!entry.container.empty() && !check.seen(entry.container)) {
-            check.fault(form.control(entry.container) == nullptr
-                            ? "il contenitore " + quoted(entry.container) + " del controllo " + quoted(entry.name) +
-                                  " non esiste"
-                            : "il contenitore " + quoted(entry.container) + " deve venire prima del controllo " +
-                                  quoted(entry.name) + " nella tabella");
+            check.fault(form.control(entry.container) == nullptr ? MessageKind::ContainerMissing
+                                                                 : MessageKind::ContainerAfterControl,
+                        entry.container, std::string(entry.name));
         }
-        check.row("il controllo", entry.name);
+        check.row(MessageKind::TheControl, entry.name);
     }
     check.nextTable();
     for (const MenuRow& entry : tables.menus) {
         if (form.menu(entry.name) == nullptr) {
-            check.fault("la voce di menu " + quoted(entry.name) + " non esiste");
+            check.fault(MessageKind::MenuItemMissing, entry.name);
         }
         if (!entry.parent.empty() && !check.seen(entry.parent)) {
-            check.fault(form.menu(entry.parent) == nullptr
-                            ? "il menu " + quoted(entry.parent) + " della voce " + quoted(entry.name) + " non esiste"
-                            : "il menu " + quoted(entry.parent) + " deve venire prima della voce " +
-                                  quoted(entry.name) + " nella tabella");
+            check.fault(form.menu(entry.parent) == nullptr ? MessageKind::MenuMissing : MessageKind::MenuAfterItem,
+                        entry.parent, std::string(entry.name));
         }
-        check.row("la voce di menu", entry.name);
+        check.row(MessageKind::TheMenuItem, entry.name);
     }
     check.nextTable();
     for (const DialogRow& entry : tables.dialogs) {
         if (form.dialog(entry.name) == nullptr) {
-            check.fault("la finestra di dialogo " + quoted(entry.name) + " non esiste");
+            check.fault(MessageKind::DialogMissing, entry.name);
         }
-        check.row("la finestra di dialogo", entry.name);
+        check.row(MessageKind::TheDialog, entry.name);
     }
     return std::move(check).problems();
 }
@@ -385,11 +380,14 @@ void applyLayout(Form1& form, const LayoutTables& tables) {
     form.Shape3.form = static_cast<int>(ShapeForm::RoundedSquare);
 
     form.Combo1.items.clear();
+    form.Combo1.itemParts.clear();
     const char* digits = "0123456789ABCDEF";
     for (int i = 0; i < 16; ++i) {
         const int n = i + 1;
-        form.Combo1.items.push_back(std::string("Pal ") + digits[i] + " [" + (n < 10 ? "0" : "") + std::to_string(n) +
-                                    "]");
+        Message item(MessageKind::PaletteComboItem,
+                     {std::string(1, digits[i]), (n < 10 ? "0" : "") + std::to_string(n)});
+        form.Combo1.items.push_back(italianText(item));
+        form.Combo1.itemParts.push_back(std::move(item));
     }
     form.Combo1.text = "<Palette>";
 

@@ -77,7 +77,7 @@ struct LayoutTables {
 // on an earlier row too, or when its container or parent menu is not on an
 // earlier row of its table: the window is built row by row, each row inside
 // one already built.
-std::vector<std::string> layoutProblems(const Form1& form, const LayoutTables& tables = {});
+std::vector<Message> layoutProblems(const Form1& form, const LayoutTables& tables = {});
 
 // The window's client area below the menu bar, and where it opens on screen, in pixels.
 inline constexpr int kClientWidth = 692;

@@ -19,8 +19,8 @@ int scrollOffset(const ScrollBar& bar) { return -kTileSize * bar.value(); }
 } // namespace
 
 void Form1_Load(Form1& form) {
-    form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
-    form.StatusBar1.panels[1] = mapSizeText(form);
+    form.StatusBar1.setPanel(0, tilesetCoordinatesText(form));
+    form.StatusBar1.setPanel(1, mapSizeText(form));
     loadRecentFiles(form);
 }
 

@@ -60,7 +60,7 @@ public:
         dialog.fileTitle = "tiles.png";
         return !answer.empty();
     }
-    MessageAnswer messageBox(const std::string&, MessageButtons, MessageIcon, const std::string&) override {
+    MessageAnswer messageBox(const Message&, MessageButtons, MessageIcon, const Message&) override {
         return MessageAnswer::No;
     }
 };

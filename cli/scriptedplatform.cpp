@@ -30,57 +30,26 @@ std::optional<MapSizeAnswer> ScriptedAnswers::answerSize(const MapSizeQuestion& 
     return next.value_or(MapSizeAnswer{MapSizeAnswer::Choice::Size, question.columns, question.rows});
 }
 
-std::string statementOf(const std::string& text) {
-    std::vector<std::string> sentences;
-    std::string current;
-    const auto finish = [&] {
-        const std::size_t start = current.find_first_not_of(' ');
-        if (start != std::string::npos && !current.ends_with('?') && !current.starts_with("File: ")) {
-            sentences.push_back(current.substr(start));
-        }
-        current.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            finish();
-            continue;
-        }
-        current += c;
-        // A sentence ends at its mark when a space or the end follows.
-        if ((c == '.' || c == '?' || c == '!') && (i + 1 == text.size() || text[i + 1] == ' ')) {
-            finish();
-        }
-    }
-    finish();
-    std::string line;
-    for (const std::string& s : sentences) {
-        line += (line.empty() ? "" : " ") + s;
-    }
-    return line;
-}
-
 void HeadlessPlatform::startStep(const std::string& file) {
     m_file = file;
     m_refused = false;
 }
 
-void HeadlessPlatform::refuse(const std::string& reason) { refuseShown(texts::shown(reason)); }
+void HeadlessPlatform::refuse(const Message& reason) { refuseShown(texts::shown(reason)); }
 
 void HeadlessPlatform::refuseShown(const std::string& line) {
     m_errors << texts::fileProblem(m_file, line) << '\n';
     m_refused = true;
 }
 
-MessageAnswer HeadlessPlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                                           const std::string&) {
+MessageAnswer HeadlessPlatform::messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                                           const Message&) {
     // The one question of three answers is whether to save unsaved work first: a
     // command's window has none worth keeping, and the command goes on.
     if (buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::No;
     }
-    // The window's message is an entry of the catalogue as a whole, its sentences are not.
-    const std::string line = statementOf(texts::shown(text));
+    const std::string line = texts::shown(statementOf(text));
     if (!line.empty()) {
         m_errors << texts::fileProblem(m_file, line) << '\n';
     }
@@ -97,7 +66,7 @@ MapSizeAnswer HeadlessPlatform::askMapSize(const MapSizeQuestion& question) {
         return *answer;
     }
     // The size given does not fit the file: the window would ask, the command line refuses.
-    refuseShown(statementOf(texts::shown(question.text)));
+    refuseShown(texts::shown(statementOf(question.text)));
     return {};
 }
 
@@ -107,7 +76,7 @@ std::string HeadlessPlatform::programFolder() {
     return error ? std::string() : program.parent_path().string();
 }
 
-bool HeadlessPlatform::startProcess(const std::string&, std::string& error) {
+bool HeadlessPlatform::startProcess(const std::string&, Message& error) {
     error = texts::noProgramsStarted();
     return false;
 }

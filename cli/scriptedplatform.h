@@ -40,8 +40,9 @@ private:
 // The platform of the commands that run without a display. Dialogs are answered
 // from the script; a dialog or question it has no answer for is refused. Every
 // message goes to `errors` as one line, "quendrel: FILE: what the window says",
-// without the questions a command line cannot answer; an error or a question
-// answered no counts as a refusal. Picture files are left to a subclass.
+// its statement without the frames a command line leaves out (statementOf): the
+// questions it cannot answer, the file's line; an error or a question answered
+// no counts as a refusal. Picture files are left to a subclass.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(std::ostream& errors) : m_errors(errors) {}
@@ -53,10 +54,10 @@ public:
     bool refused() const { return m_refused; }
     // Tells a refusal of the command line's own, for the file in hand, in the
     // language in force (texts::shown).
-    void refuse(const std::string& reason);
+    void refuse(const Message& reason);
 
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                             const std::string& title) override;
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                             const Message& title) override;
     bool showOpenDialog(FileDialog& dialog) override { return answers.answerDialog(dialog); }
     bool showSaveDialog(FileDialog& dialog) override { return answers.answerDialog(dialog); }
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
@@ -64,7 +65,7 @@ public:
     // A command keeps no settings: every run starts as the first (no recent files are noted).
     std::string setting(const std::string&) override { return {}; }
     void setSetting(const std::string&, const std::string&) override {}
-    bool startProcess(const std::string& program, std::string& error) override;
+    bool startProcess(const std::string& program, Message& error) override;
     void showModal(Form& form) override;
     void endProgram() override {}
 
@@ -76,10 +77,5 @@ private:
     std::string m_file;
     bool m_refused = false;
 };
-
-// A message of the window as one line for the command line: the questions left
-// out (nobody can answer them here), the "File: ..." line too (the line names the
-// file itself), the rest joined with spaces.
-std::string statementOf(const std::string& text);
 
 } // namespace quendrel::cli

@@ -239,6 +239,7 @@ public:
     MapGesture mapGesture;       // what the press on the map now held began
     TilesetDrag tilesetDrag;     // the left press on the tileset a drag spans a block from
     std::string mapPointerText;  // the cell under the pointer, its tile, palette and flips; "" off the map
+    Message mapPointerParts;     // what mapPointerText was worded from
 
     // Lookups by designer name, for the layout table and for tests; nullptr
     // when there is no such control.

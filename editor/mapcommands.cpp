@@ -28,7 +28,7 @@ void Riempi(Form1& form) {
 void homeSelection(Form1& form) {
     form.shpSelectedTile.left = 0;
     form.shpSelectedTile.top = 0;
-    form.Label4.caption = "N° 0";
+    form.Label4.setCaption(Message(MessageKind::TileNumberCaption, {0}));
 }
 
 void mnuRidisegna_Click(Form1& form) {

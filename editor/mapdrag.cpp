@@ -47,7 +47,8 @@ void moveOverMap(Form1& form, int button, double x, double y) {
 
 void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
     moveOverMap(form, button, x, y);
-    form.mapPointerText = pointerCellText(form, form.CellX, form.CellY); // as the move left the cell
+    setText(form.mapPointerText, form.mapPointerParts,
+            pointerCellText(form, form.CellX, form.CellY)); // as the move left it
 }
 
 } // namespace quendrel

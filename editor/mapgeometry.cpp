@@ -47,34 +47,37 @@ std::int32_t ConvertiInNumeroTile(std::int32_t numero) {
     return roundHalfEven(twips);
 }
 
-std::string tilesetCoordinatesText(const Form1& form) {
+Message tilesetCoordinatesText(const Form1& form) {
     const long long h = form.shpSelectedTile.height;
-    return "Coordinate TileSet: X: " + decimalText(form.CellX * h) + " Y: " + decimalText(form.CellY * h) + " ";
+    return Message(MessageKind::TilesetCoordinates, {form.CellX * h, form.CellY * h});
 }
 
-std::string mapSizeText(const Form1& form) {
-    return "Dimensioni TileMap: Altezza " + decimalText(form.Picture2.outerHeightTwips()) +
-           " Larghezza: " + decimalText(form.Picture2.outerWidthTwips()) + "  ";
+Message mapSizeText(const Form1& form) {
+    return Message(MessageKind::MapSizeStatus, {form.Picture2.outerHeightTwips(), form.Picture2.outerWidthTwips()});
 }
 
-std::string pointerCellText(const Form1& form, int col, int row) {
+Message pointerCellText(const Form1& form, int col, int row) {
     if (!form.doc.cells.contains(col, row)) {
         return {};
     }
     const MapCell cell = form.doc.cells.at(col, row);
-    std::string text = "Cella " + decimalText(col) + ", " + decimalText(row) + " - ";
     if (cell.tileState() != TileState::Set) {
-        return text + "vuota";
+        return Message(MessageKind::CellEmpty, {col, row});
     }
-    text += "tile " + tileNumberText(cell.tile());
-    if (modeHoldsPalettes(form.doc.mode) && cell.hasPalette()) {
-        text += ", palette " + hexText(static_cast<std::uint8_t>(cell.palette()));
+    std::vector<MessageArgument> parts{col, row, tileNumberText(cell.tile())};
+    const bool palette = modeHoldsPalettes(form.doc.mode) && cell.hasPalette();
+    if (palette) {
+        parts.emplace_back(hexText(static_cast<std::uint8_t>(cell.palette())));
     }
-    if (modeHoldsFlips(form.doc.mode) && cell.hasFlip()) {
-        const char* flips[] = {"nessuno", "O", "V", "OV"};
-        text += std::string(", flip ") + flips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)];
+    const bool flip = modeHoldsFlips(form.doc.mode) && cell.hasFlip();
+    if (flip) {
+        constexpr MessageKind kFlips[] = {MessageKind::FlipNone, MessageKind::FlipHorizontal, MessageKind::FlipVertical,
+                                          MessageKind::FlipBoth};
+        parts.emplace_back(Message(kFlips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)]));
     }
-    return text;
+    const MessageKind kind = palette ? (flip ? MessageKind::CellTilePaletteFlip : MessageKind::CellTilePalette)
+                                     : (flip ? MessageKind::CellTileFlip : MessageKind::CellTile);
+    return Message(kind, std::move(parts));
 }
 
 } // namespace quendrel

@@ -27,13 +27,13 @@ std::int32_t ConvertiInNumeroTile(std::int32_t numero);
 void showTallMapScrollBar(Form1& form);
 
 // Status bar panel 1: the tileset cell last addressed, scaled by the selection's height.
-std::string tilesetCoordinatesText(const Form1& form);
+Message tilesetCoordinatesText(const Form1& form);
 // Status bar panel 2: the map view's outer size in twips.
-std::string mapSizeText(const Form1& form);
+Message mapSizeText(const Form1& form);
 // The fourth status place: the map cell under the pointer, column and row in
 // tiles, then its tile number, palette and flips in the labels' hexadecimal
 // ("Cella 3, 4 - tile 1A3, palette 5, flip O"), only what the map's mode keeps;
-// "vuota" for a cell without a tile, "" off the map.
-std::string pointerCellText(const Form1& form, int col, int row);
+// "vuota" for a cell without a tile, no message off the map.
+Message pointerCellText(const Form1& form, int col, int row);
 
 } // namespace quendrel

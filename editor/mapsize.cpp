@@ -25,7 +25,7 @@ void setMapHeight(Form1& form, int twips) {
 }
 
 void resized(Form1& form) {
-    form.StatusBar1.panels[1] = mapSizeText(form);
+    form.StatusBar1.setPanel(1, mapSizeText(form));
     CalcolaTotaleMappa(form);
 }
 
@@ -36,15 +36,13 @@ void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
     mnuRidisegna_Click(form);
 }
 
-const char* const kModeQuestion = "Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?";
-
 // Switches to 8BPP (`eight`) or 4BPP: a question and a repaint when the other
 // mode was ticked and a tileset is loaded; the palette chooser and flip boxes
 // serve 4BPP only.
 void switchMode(Form1& form, MapMode mode) {
     if (form.doc.mode != mode && form.Picture2.enabled) {
-        if (form.platform.messageBox(kModeQuestion, MessageButtons::YesNo, MessageIcon::Information) !=
-            MessageAnswer::Yes) {
+        if (form.platform.messageBox(Message(MessageKind::GoOnAnyway, {Message(MessageKind::ModeChangeClearsMap)}),
+                                     MessageButtons::YesNo, MessageIcon::Information) != MessageAnswer::Yes) {
             return;
         }
         // The new mode first, so that the map is painted anew as that mode keeps cells
@@ -95,8 +93,8 @@ void setMapSize(Form1& form, int columns, int rows) {
 
 void mnuImpostaDimensioni_Click(Form1& form) {
     MapSizeQuestion question;
-    question.title = "Imposta dimensioni";
-    question.text = "Colonne e righe della mappa, da 1 a 256.";
+    question.title = Message(MessageKind::SetSizeTitle);
+    question.text = Message(MessageKind::SetSizeText);
     question.columns = std::max(form.MapMaxCol() + 1, 1);
     question.rows = std::max(form.MapMaxRow() + 1, 1);
     const MapSizeAnswer answer = form.platform.askMapSize(question);
@@ -131,7 +129,7 @@ void mn8bppText_Click(Form1& form) { switchMode(form, MapMode::EightBppText); }
 
 void mnPalette_Click(Form1& form, int index) {
     form.mapWriter.changeEveryCell([index](MapCell cell) { return cell.withPalette(index); });
-    form.platform.messageBox("Operazione completata!", MessageButtons::Ok, MessageIcon::Information);
+    form.platform.messageBox(Message(MessageKind::OperationDone), MessageButtons::Ok, MessageIcon::Information);
 }
 
 } // namespace quendrel

@@ -16,12 +16,9 @@ bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.doc.mod
 bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipVertical(form); }
 
 void showMapFrameCaption(Form1& form) {
-    // Written in place, with no allocation once the caption has its length: a drag sets it at every move.
-    form.Frame1.caption.assign("Raw [X = ")
-        .append(decimalText(form.CellX))
-        .append(" || Y = ")
-        .append(decimalText(form.CellY))
-        .append("]");
+    // The parts are set in place, keeping their room: a drag sets them at every move.
+    form.Frame1.captionParts.set(MessageKind::MapFrameCaption, form.CellX, form.CellY);
+    form.Frame1.caption.assign(italianText(form.Frame1.captionParts));
 }
 
 namespace {
@@ -152,7 +149,7 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
     } else if (button == kRightButton) {
         mapRightButtonDown(form, shift, x, y);
     }
-    form.mapPointerText = pointerCellText(form, col, row); // the pressed cell as the press left it
+    setText(form.mapPointerText, form.mapPointerParts, pointerCellText(form, col, row)); // as the press left it
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {

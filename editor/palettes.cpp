@@ -65,9 +65,10 @@ void useTilesetColours(Form1& form, ColourIndexes colours) {
 }
 
 void mnuVisualizza_Open(Form1& form) {
+    const Message* shown = partsOf(form.StatusBar1.panels[2], form.StatusBar1.panelParts[2]);
     if (form.doc.TilesetTable.exists() && form.doc.tilesetColours.empty() &&
-        form.StatusBar1.panels[2].find(kTruecolourTilesetText) == std::string::npos) {
-        form.StatusBar1.panels[2] += std::string(" - ") + kTruecolourTilesetText;
+        (shown == nullptr || shown->kind() != MessageKind::TruecolourStatus)) {
+        form.StatusBar1.setPanel(2, Message(MessageKind::TruecolourStatus, {form.StatusBar1.panels[2]}));
     }
 }
 

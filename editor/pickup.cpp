@@ -67,7 +67,7 @@ void pickUp(Form1& form, double x, double y) {
         const TilePos found =
             (cell.tileState() == TileState::Set ? form.doc.TilesetTable.findNumber(cell.tile()) : std::nullopt)
                 .value_or(TilePos{form.TilesetCols + 1, form.TilesetRows + 1});
-        form.Label4.caption = "N° " + std::string(tileText(cell));
+        form.Label4.setCaption(Message(MessageKind::TileNumberCaption, {std::string(tileText(cell))}));
         form.shpSelectedTile.left = kTileSize * found.col;
         form.shpSelectedTile.top = kTileSize * found.row;
     }

@@ -18,7 +18,7 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
     }
     form.mapWriter.swapCells(step.cells);
     if (whole) {
-        form.StatusBar1.panels[1] = mapSizeText(form);
+        form.StatusBar1.setPanel(1, mapSizeText(form));
         CalcolaTotaleMappa(form);
     }
 }
@@ -110,13 +110,17 @@ void forgetDocumentFile(Form1& form) {
 }
 
 void refreshEditMenu(Form1& form) {
-    const auto caption = [](const char* verb, const char* name) {
-        return *name == '\0' ? std::string(verb) : std::string(verb) + " " + name;
+    const auto caption = [](MenuItem& item, const char* verb, MessageKind withStep, const char* name) {
+        if (*name == '\0') {
+            item.caption = verb;
+        } else {
+            item.setCaption(Message(withStep, {Message::text(name)}));
+        }
     };
     form.mnuAnnulla.enabled = form.doc.history.canUndo();
-    form.mnuAnnulla.caption = caption("Annulla", form.doc.history.undoName());
+    caption(form.mnuAnnulla, "Annulla", MessageKind::UndoMenuItem, form.doc.history.undoName());
     form.mnuRipeti.enabled = form.doc.history.canRedo();
-    form.mnuRipeti.caption = caption("Ripeti", form.doc.history.redoName());
+    caption(form.mnuRipeti, "Ripeti", MessageKind::RedoMenuItem, form.doc.history.redoName());
 }
 
 std::string documentCaption(const Form1& form) {

@@ -77,11 +77,11 @@ void mnuImportaTileMapWorldRS_Click(Form1& form) {
 
 void mnuTuto_Click(Form1& form) {
     const std::string program = findFileNoCase(form.platform.programFolder(), tutorialFileName());
-    std::string error = "il programma non si trova nella cartella di Quendrel";
+    Message error(MessageKind::TutorialNotFound);
     if (!program.empty() && form.platform.startProcess(program, error)) {
         return;
     }
-    form.platform.messageBox("Impossibile avviare il tutorial: " + error + ".", MessageButtons::Ok, MessageIcon::Error);
+    form.platform.messageBox(Message(MessageKind::TutorialFailed, {error}), MessageButtons::Ok, MessageIcon::Error);
 }
 
 } // namespace quendrel

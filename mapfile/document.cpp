@@ -72,10 +72,10 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
     }
     const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
     MapSizeQuestion question;
-    question.title = "Apri TileMap";
-    question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " +
-                    std::to_string(form.doc.cells.columns()) + " × " + std::to_string(form.doc.cells.rows()) +
-                    " celle ne richiede " + std::to_string(cells * perCell) + ". Con quali dimensioni vuoi aprirlo?";
+    question.title = Message(MessageKind::OpenTileMapTitle);
+    question.text = Message(MessageKind::SizeToOpen,
+                            {Message(MessageKind::FileNeedsOtherSize,
+                                     {length, form.doc.cells.columns(), form.doc.cells.rows(), cells * perCell})});
     question.columns = guess.columns;
     question.rows = guess.rows;
     question.offerCurrentSize = true;
@@ -132,7 +132,8 @@ bool openChosenFile(Form1& form, const std::string& chosen) {
     if (isTilesetPicturePath(path)) {
         recordStep(form, "apertura del TileSet", StepKind::Canvas, [&] { opened = openTilesetFile(form, path); });
     } else if (!form.doc.TilesetTable.exists()) {
-        form.platform.messageBox(kMapNeedsATilesetText, MessageButtons::Ok, MessageIcon::Information, "Apri TileMap");
+        form.platform.messageBox(Message(MessageKind::MapNeedsATileset), MessageButtons::Ok, MessageIcon::Information,
+                                 Message(MessageKind::OpenTileMapTitle));
     } else {
         recordStep(form, "apertura del TileMap", StepKind::Work, [&] { opened = openMapFile(form, path); });
     }
@@ -153,7 +154,8 @@ bool settleUnsavedWork(Form1& form) {
     if (!hasUnsavedChanges(form)) {
         return true;
     }
-    switch (form.platform.messageBox(kUnsavedWorkQuestion, MessageButtons::YesNoCancel, MessageIcon::Information)) {
+    switch (form.platform.messageBox(Message(MessageKind::UnsavedWork), MessageButtons::YesNoCancel,
+                                     MessageIcon::Information)) {
     case MessageAnswer::Yes:
         return saveDocument(form);
     case MessageAnswer::No:

@@ -7,12 +7,8 @@ namespace quendrel {
 
 Picture exportedMapPicture(Form1& form) { return drawMap(form.doc.cells, form.mapWriter.art()); }
 
-std::string imageSaveFailureText(const std::string& detail) {
-    std::string reason = detail.empty() ? std::string("errore di scrittura") : detail;
-    if (reason.back() == '.') {
-        reason.pop_back();
-    }
-    return "Impossibile salvare l'immagine: " + reason + ".";
+Message imageSaveFailureText(const Message& detail) {
+    return Message(MessageKind::ImageSaveFailed, {detail.empty() ? Message(MessageKind::WriteError) : detail});
 }
 
 void mnuSaveImage_Click(Form1& form) {
@@ -27,7 +23,7 @@ void mnuSaveImage_Click(Form1& form) {
     const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
-                                 "Salva Immagine");
+                                 Message(MessageKind::SaveImageTitle));
     }
 }
 

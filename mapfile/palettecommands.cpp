@@ -12,7 +12,6 @@ namespace quendrel {
 
 namespace {
 
-constexpr const char* kTitle = "Carica palette";
 // No palette file is larger: 256 colours as text lines with names and comments.
 constexpr std::size_t kLargestPaletteFile = 64 * 1024;
 
@@ -22,9 +21,11 @@ void showColoursNow(Form1& form) {
     repaintPreview(form);
 }
 
-void refused(Form1& form, const std::string& why) {
-    form.platform.messageBox("Impossibile caricare la palette: " + why + "\n\nFile: " + form.CommonDialog5.fileTitle,
-                             MessageButtons::Ok, MessageIcon::Error, kTitle);
+// `why` is a reason (MessageKind::PaletteLoadFailed) or a sentence of its own (PaletteRefused).
+void refused(Form1& form, MessageKind kind, Message why) {
+    form.platform.messageBox(
+        Message(MessageKind::InFile, {Message(kind, {std::move(why)}), form.CommonDialog5.fileTitle}),
+        MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::LoadPaletteTitle));
 }
 
 } // namespace
@@ -36,16 +37,16 @@ void mnuCaricaPalette_Click(Form1& form) {
     std::vector<std::uint8_t> bytes;
     const int error = ReadByteFile(form.CommonDialog5.fileName, bytes, kLargestPaletteFile + 1);
     if (error != 0) {
-        refused(form, fileReadErrorReason(error) + ".");
+        refused(form, MessageKind::PaletteLoadFailed, fileReadErrorReason(error));
         return;
     }
     if (bytes.size() > kLargestPaletteFile) {
-        refused(form, "il file è troppo grande per essere una palette.");
+        refused(form, MessageKind::PaletteRefused, Message(MessageKind::PaletteFileTooLarge));
         return;
     }
     const PaletteLoad palette = parsePaletteFile(bytes);
     if (!palette.ok()) {
-        refused(form, palette.error);
+        refused(form, MessageKind::PaletteRefused, palette.error);
         return;
     }
     setPaletteColours(form, palette.colours);

@@ -18,23 +18,19 @@ namespace quendrel {
 
 namespace {
 
-constexpr const char* kSaveTitle = "Salva TileMap";
-
 // ---------------------------------------------------------------- writing
-
-// The reason of a failed save as the user reads it.
-std::string saveFailureReason(int error) { return fileErrorReason(error); }
 
 bool isAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 void reportSave(Form1& form, int error, const std::string& Filename) {
     if (error == 0) {
-        form.platform.messageBox(kTileMapSaved, MessageButtons::Ok, MessageIcon::Information);
+        form.platform.messageBox(Message(MessageKind::TileMapSaved), MessageButtons::Ok, MessageIcon::Information);
     } else if (isAccessDenied(error)) {
-        form.platform.messageBox(kFileInUse, MessageButtons::Ok, MessageIcon::Information, kFileInUseTitle);
+        form.platform.messageBox(Message(MessageKind::FileInUse), MessageButtons::Ok, MessageIcon::Information,
+                                 Message(MessageKind::CannotGoOnTitle));
     } else {
         form.platform.messageBox(tileMapSaveFailureText(error, Filename), MessageButtons::Ok, MessageIcon::Error,
-                                 kSaveTitle);
+                                 Message(MessageKind::SaveTileMapTitle));
     }
 }
 
@@ -66,15 +62,14 @@ bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, 
     if (tiles.count == 0) {
         return true;
     }
-    const std::string where = "colonna " + decimalText(tiles.column) + ", riga " + decimalText(tiles.row) +
-                              ", il tile " + tileNumberText(tiles.first.tile());
-    const std::string question =
-        (tiles.count == 1 ? "1 cella usa un tile oltre FF (in " + where
-                          : std::to_string(tiles.count) + " celle usano un tile oltre FF (la prima in " + where) +
-        "), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi "
-        "salvare ugualmente?";
-    return form.platform.messageBox(question, MessageButtons::YesNo, MessageIcon::Information, kSaveTitle) ==
-           MessageAnswer::Yes;
+    const Message where =
+        tiles.count == 1
+            ? Message(MessageKind::TilesAboveFFOne, {tiles.column, tiles.row, tileNumberText(tiles.first.tile())})
+            : Message(MessageKind::TilesAboveFFMany,
+                      {tiles.count, tiles.column, tiles.row, tileNumberText(tiles.first.tile())});
+    return form.platform.messageBox(Message(MessageKind::SaveAnyway, {where}), MessageButtons::YesNo,
+                                    MessageIcon::Information,
+                                    Message(MessageKind::SaveTileMapTitle)) == MessageAnswer::Yes;
 }
 
 bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
@@ -91,12 +86,12 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 
 // The first thing in the way of a load, in file order: the file's own problems,
 // or a tile the tileset does not have.
-std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map, int readError) {
+std::optional<Message> firstProblem(const Form1& form, const DecodedMap& map, int readError) {
     if (readError != 0) {
-        return "Impossibile leggere il file: " + fileReadErrorReason(readError) + ".";
+        return Message(MessageKind::MapUnreadable, {fileReadErrorReason(readError)});
     }
     if (!form.doc.TilesetTable.exists()) {
-        return std::string("Nessun TileSet è stato aperto.");
+        return Message(MessageKind::NoTilesetOpen);
     }
     // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
     const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
@@ -110,10 +105,9 @@ std::optional<std::string> firstProblem(const Form1& form, const DecodedMap& map
         }
     }
     if (firstMissing) {
-        const std::string first = "Il tile " + tileNumberText(*firstMissing) + " non è nel TileSet";
-        return missing == 1 ? first + "."
-                            : first + " (" + std::to_string(missing) +
-                                  " celle nominano tile che il TileSet non ha: saranno disegnate vuote).";
+        const std::string& first = tileNumberText(*firstMissing);
+        return missing == 1 ? Message(MessageKind::TileNotInTileset, {first})
+                            : Message(MessageKind::TilesNotInTileset, {first, missing});
     }
     if (!map.problems.empty()) {
         return rawProblemText(map.problems.front(), map);
@@ -129,7 +123,7 @@ void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.
 bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
     const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol() + 1, form.MapMaxRow() + 1, mode);
     if (const auto problem = firstProblem(form, map, readError)) {
-        if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
+        if (form.platform.messageBox(Message(MessageKind::LoadAnyway, {*problem}), MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
             return false;
         }
@@ -156,8 +150,9 @@ MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
 
 } // namespace
 
-std::string tileMapSaveFailureText(int error, const std::string& Filename) {
-    return "Impossibile salvare il TileMap: " + saveFailureReason(error) + ".\n\nFile: " + fileTitleOf(Filename);
+Message tileMapSaveFailureText(int error, const std::string& Filename) {
+    return Message(MessageKind::InFile,
+                   {Message(MessageKind::TileMapSaveFailed, {fileErrorReason(error)}), fileTitleOf(Filename)});
 }
 
 bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.doc.mode); }

@@ -62,8 +62,9 @@ void Check2_Click(Form1& form) { flipClicked(form, flipVertical(form)); }
 
 void Combo1_Click(Form1& form) {
     const int index = form.Combo1.listIndex();
-    form.Label5.caption =
-        "Palette: " + (index >= 0 && index < 256 ? hexText(static_cast<std::uint8_t>(index)) : decimalText(index));
+    form.Label5.setCaption(
+        Message(MessageKind::PaletteCaption,
+                {index >= 0 && index < 256 ? hexText(static_cast<std::uint8_t>(index)) : decimalText(index)}));
     if (paletteColoursShown(form)) {
         repaintPreview(form); // in the colours of the palette chosen
     }

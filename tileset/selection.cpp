@@ -26,14 +26,14 @@ void drawClickPreview(Form1& form) {
 }
 
 void selectCell(Form1& form) {
-    form.Frame2.caption = "Tileset [X = " + decimalText(form.CellX) + " || Y = " + decimalText(form.CellY) + "]";
+    form.Frame2.setCaption(Message(MessageKind::TilesetFrameCaption, {form.CellX, form.CellY}));
     form.shpSelectedTile.top = kTileSize * form.CellY;
     form.shpSelectedTile.left = kTileSize * form.CellX;
     drawClickPreview(form);
-    form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
+    form.StatusBar1.setPanel(0, tilesetCoordinatesText(form));
     const std::string_view number =
         form.doc.TilesetTable.contains(form.CellX, form.CellY) ? form.doc.TilesetTable.at(form.CellX, form.CellY) : "";
-    form.Label4.caption = "N° " + std::string(number);
+    form.Label4.setCaption(Message(MessageKind::TileNumberCaption, {std::string(number)}));
     form.SelCol = form.CellX;
     form.SelRow = form.CellY;
 }

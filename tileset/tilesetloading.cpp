@@ -63,9 +63,9 @@ void paintMapWithNewTileset(Form1& form) {
     paintEveryCell(form);
 }
 
-std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail) {
-    return "Impossibile aprire il TileSet selezionato: " +
-           (detail.empty() ? std::string("errore sconosciuto") : detail) + ".\n\nFile: " + fileTitle;
+Message tilesetOpenFailureText(const std::string& fileTitle, const Message& detail) {
+    const Message reason = detail.empty() ? Message(MessageKind::UnknownError) : detail;
+    return Message(MessageKind::InFile, {Message(MessageKind::TilesetOpenFailed, {reason}), fileTitle});
 }
 
 void enableEditorControls(Form1& form) {
@@ -102,13 +102,13 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     PictureLoad load = decodeTileset(form, dialog);
     if (!load.ok()) {
         form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
-                                 MessageIcon::Error, "Apri TileSet");
+                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
         return false;
     }
     // Only a picture that decoded replaces anything.
     form.picPart.assignPicture(std::move(load.picture));
     useTilesetColours(form, std::move(load.colourIndexes));
-    form.StatusBar1.panels[2] = dialog.fileTitle;
+    form.StatusBar1.setPanel(2, Message::verbatim(dialog.fileTitle));
     enableEditorControls(form);
     selectFirstPalette(form);
     form.Command3.click();

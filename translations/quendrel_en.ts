@@ -466,14 +466,6 @@
         <translation>The map's columns and rows, from 1 to 256.</translation>
     </message>
     <message>
-        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4. Con quali dimensioni vuoi aprirlo?</source>
-        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4. At which size do you want to open it?</translation>
-    </message>
-    <message>
-        <source>Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?</source>
-        <translation>Changing the method will clear the TileMap completely. Do you want to continue?</translation>
-    </message>
-    <message>
         <source>Operazione completata!</source>
         <translation>Operation completed!</translation>
     </message>
@@ -488,22 +480,6 @@
     <message>
         <source>Il TileMap contiene modifiche non salvate. Vuoi salvarle?</source>
         <translation>The TileMap has unsaved changes. Do you want to save them?</translation>
-    </message>
-    <message>
-        <source>1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>1 cell uses a tile above FF (at column %1, row %2, tile %3), which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4), which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Impossibile salvare il TileMap: %1.
-
-File: %2</source>
-        <translation>Cannot save the TileMap: %1.
-
-File: %2</translation>
     </message>
     <message>
         <source>Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?
@@ -536,14 +512,6 @@ File: %2</translation>
         <translation>The file has %1 bytes, the map needs %2.</translation>
     </message>
     <message>
-        <source>Impossibile aprire il TileSet selezionato: %1.
-
-File: %2</source>
-        <translation>Cannot open the selected TileSet: %1.
-
-File: %2</translation>
-    </message>
-    <message>
         <source>Impossibile caricare il TileSet incorporato "%1": %2.</source>
         <translation>Cannot load the built-in TileSet "%1": %2.</translation>
     </message>
@@ -554,22 +522,6 @@ File: %2</translation>
     <message>
         <source>Impossibile avviare il tutorial: %1.</source>
         <translation>Cannot start the tutorial: %1.</translation>
-    </message>
-    <message>
-        <source>Impossibile caricare la palette: %1.
-
-File: %2</source>
-        <translation>Cannot load the palette: %1.
-
-File: %2</translation>
-    </message>
-    <message>
-        <source>Impossibile caricare la palette: %1
-
-File: %2</source>
-        <translation>Cannot load the palette: %1
-
-File: %2</translation>
     </message>
     <message>
         <source>il file è troppo grande per essere una palette.</source>
@@ -614,10 +566,6 @@ File: %2</translation>
     <message>
         <source>Il file palette è vuoto.</source>
         <translation>The palette file is empty.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>spazio su disco esaurito</source>
@@ -1535,40 +1483,12 @@ File: %2</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Il formato %1 non può contenere questo TileMap: %2; %3; %4.</source>
-        <translation>The %1 format cannot hold this TileMap: %2; %3; %4.</translation>
-    </message>
-    <message>
-        <source>Il formato %1 non può contenere questo TileMap: %2; %3.</source>
-        <translation>The %1 format cannot hold this TileMap: %2; %3.</translation>
-    </message>
-    <message>
         <source>Il formato %1 non può contenere questo TileMap: %2.</source>
         <translation>The %1 format cannot hold this TileMap: %2.</translation>
     </message>
     <message>
-        <source>Flip: %1, %2, %3</source>
-        <translation>Flips: %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>Flip: %1, %2</source>
-        <translation>Flips: %1, %2</translation>
-    </message>
-    <message>
         <source>Flip: %1</source>
         <translation>Flips: %1</translation>
-    </message>
-    <message>
-        <source>Palette: %1 (%2), %3</source>
-        <translation>Palettes: %1 (%2), %3</translation>
-    </message>
-    <message>
-        <source>Palette: %1 (%2)</source>
-        <translation>Palettes: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 (%2), %3</source>
-        <translation>%1 (%2), %3</translation>
     </message>
     <message>
         <source>4BPP</source>
@@ -1653,6 +1573,81 @@ Exit status: 0 success, 1 a file cannot be read, used or written,
 2 the command line is wrong. A command that fails writes nothing.
 See also quendrel(1).
 </translation>
+    </message>
+    <message>
+        <source>%1
+
+File: %2</source>
+        <translation>%1
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>%1 Vuoi salvare ugualmente?</source>
+        <translation>%1 Do you want to save anyway?</translation>
+    </message>
+    <message>
+        <source>%1 Con quali dimensioni vuoi aprirlo?</source>
+        <translation>%1 At which size do you want to open it?</translation>
+    </message>
+    <message>
+        <source>Si è verificato un errore durante il caricamento. %1</source>
+        <translation>An error occurred while loading. %1</translation>
+    </message>
+    <message>
+        <source>%1 Vuoi continuare?</source>
+        <translation>%1 Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il TileMap: %1.</source>
+        <translation>Cannot save the TileMap: %1.</translation>
+    </message>
+    <message>
+        <source>1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso.</source>
+        <translation>1 cell uses a tile above FF (at column %1, row %2, tile %3), which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved.</translation>
+    </message>
+    <message>
+        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso.</source>
+        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4), which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved.</translation>
+    </message>
+    <message>
+        <source>Cambiando metodo azzererai completamente il TileMap.</source>
+        <translation>Changing the method will clear the TileMap completely.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il TileSet selezionato: %1.</source>
+        <translation>Cannot open the selected TileSet: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1.</source>
+        <translation>Cannot load the palette: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1</source>
+        <translation>Cannot load the palette: %1</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4.</source>
+        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Palette: %1</source>
+        <comment>info</comment>
+        <translation>Palettes: %1</translation>
     </message>
 </context>
 </TS>

@@ -32,23 +32,29 @@
 namespace quendrel::face {
 
 using language::lookUpTranslation;
-using language::TextUse;
+using language::shownText;
 using language::translated;
+using language::worded;
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Captions are shown as they stand: an '&' is a character, never an access letter.
-QString literal(const std::string& s) { return translated(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString literal(const Control& control) {
+    return shownText(control.caption, control.captionParts).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // A menu caption with its access letter marked, and any '&' of its own shown.
 // A translated caption brings its own.
 QString menuText(const MenuItem& item) {
-    if (std::optional<QString> text = lookUpTranslation(item.caption, TextUse::Menu)) {
+    const Message* parts = partsOf(item.caption, item.captionParts);
+    if (std::optional<QString> text =
+            parts != nullptr ? lookUpTranslation(*parts) : lookUpTranslation(item.caption, TextUse::Menu)) {
         return *text;
     }
-    QString text = qs(item.caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString text =
+        (parts != nullptr ? worded(*parts) : qs(item.caption)).replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (item.mnemonic != 0) {
         const qsizetype at = text.indexOf(QLatin1Char(item.mnemonic));
         if (at >= 0) {
@@ -230,7 +236,7 @@ void MainWindow::buildControls() {
             auto* box = new QGroupBox(parent);
             box->setFont(controlFont(true));
             box->setGeometry(placeOf(entry));
-            m_syncers.push_back([box, model] { box->setTitle(literal(model->caption)); });
+            m_syncers.push_back([box, model] { box->setTitle(literal(*model)); });
             w = box;
             break;
         }
@@ -288,7 +294,7 @@ void MainWindow::buildControls() {
             label->setFont(controlFont(entry.bold));
             label->move(twipsToPixels(entry.left), twipsToPixels(entry.top));
             m_syncers.push_back([label, model] {
-                if (const QString text = translated(model->caption); label->text() != text) {
+                if (const QString text = shownText(model->caption, model->captionParts); label->text() != text) {
                     label->setText(text);
                     label->adjustSize(); // sizes to its text
                 }
@@ -303,7 +309,7 @@ void MainWindow::buildControls() {
             box->setGeometry(placeOf(entry));
             connect(box, &QCheckBox::clicked, this, [this, boxModel] { dispatch([boxModel] { boxModel->toggle(); }); });
             m_syncers.push_back([box, boxModel] {
-                box->setText(literal(boxModel->caption));
+                box->setText(literal(*boxModel));
                 box->setChecked(boxModel->value() != 0);
             });
             w = box;
@@ -317,7 +323,7 @@ void MainWindow::buildControls() {
             button->setFocusPolicy(Qt::TabFocus);
             connect(button, &QPushButton::clicked, this,
                     [this, buttonModel] { dispatch([buttonModel] { buttonModel->click(); }); });
-            m_syncers.push_back([button, model] { button->setText(literal(model->caption)); });
+            m_syncers.push_back([button, model] { button->setText(literal(*model)); });
             w = button;
             break;
         }
@@ -343,12 +349,14 @@ void MainWindow::buildControls() {
                 const QSignalBlocker block(combo);
                 if (combo->count() != static_cast<int>(comboModel->items.size())) {
                     combo->clear();
-                    for (const std::string& item : comboModel->items) {
-                        combo->addItem(translated(item));
+                    for (std::size_t i = 0; i < comboModel->items.size(); ++i) {
+                        combo->addItem(shownText(comboModel->items[i], i < comboModel->itemParts.size()
+                                                                           ? comboModel->itemParts[i]
+                                                                           : Message()));
                     }
                 }
                 combo->setCurrentIndex(comboModel->listIndex());
-                combo->setEditText(translated(comboModel->text));
+                combo->setEditText(shownText(comboModel->text, comboModel->textParts));
             });
             w = combo;
             break;
@@ -375,7 +383,8 @@ void MainWindow::buildControls() {
                 }
                 row->addWidget(panel, i == 2 ? 1 : 0);
                 m_syncers.push_back([panel, statusModel, i] {
-                    const QString text = translated(statusModel->panels[static_cast<std::size_t>(i)]);
+                    const auto at = static_cast<std::size_t>(i);
+                    const QString text = shownText(statusModel->panels[at], statusModel->panelParts[at]);
                     if (panel->text() != text) {
                         panel->setText(text);
                     }
@@ -390,7 +399,7 @@ void MainWindow::buildControls() {
             pointer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             row->addWidget(pointer, 1);
             m_syncers.push_back([this, pointer] {
-                const QString text = translated(m_form.mapPointerText);
+                const QString text = shownText(m_form.mapPointerText, m_form.mapPointerParts);
                 if (pointer->text() != text) {
                     pointer->setText(text);
                 }

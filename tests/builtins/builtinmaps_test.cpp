@@ -3,6 +3,7 @@
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
+#include "tests/support/messagetexts.h"
 
 #include <filesystem>
 #include <fstream>

@@ -9,6 +9,7 @@
 #include "mapfile/rawcodec.h"
 #include "tests/cli/processrun.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <cstdlib>
 #include <random>

@@ -32,8 +32,8 @@ TEST(LayoutTables, EveryRowResolvesInTheWindow) {
     for (const DialogRow& row : dialogTable()) {
         EXPECT_NE(form.dialog(row.name), nullptr) << row.name;
     }
-    EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
-    EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<std::string>{});
+    EXPECT_EQ(layoutProblems(form), std::vector<Message>{});
+    EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<Message>{});
 }
 
 // The window's tables as copies that a case can spoil.
@@ -110,7 +110,11 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         c.spoil(tables);
         testing::FakePlatform platform;
         Form1 form(platform);
-        EXPECT_EQ(layoutProblems(form, tables.view()), c.messages);
+        std::vector<std::string> problems;
+        for (const Message& problem : layoutProblems(form, tables.view())) {
+            problems.push_back(italianText(problem));
+        }
+        EXPECT_EQ(problems, c.messages);
         // Laying out regardless leaves the wrong row out and lays out every other one.
         applyLayout(form, tables.view());
         EXPECT_EQ(form.Frame1.caption, "Raw");

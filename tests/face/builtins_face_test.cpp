@@ -3,6 +3,7 @@
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
 #include "mapfile/rawfile.h"
+#include "tests/support/messagetexts.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,9 +21,8 @@ namespace {
 class RecordingPlatform : public face::QtPlatform {
 public:
     std::vector<std::string> messages;
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
-                             const std::string&) override {
-        messages.push_back(text);
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon, const Message&) override {
+        messages.push_back(italianText(text)); // in Italian, as the window words it
         return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 };

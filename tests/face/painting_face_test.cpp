@@ -3,6 +3,7 @@
 // map picture's pixels.
 #include "mapfile/document.h"
 #include "tests/face/shownwindow.h"
+#include "tests/support/messagetexts.h"
 
 #include <QAction>
 #include <QApplication>

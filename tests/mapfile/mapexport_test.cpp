@@ -54,10 +54,10 @@ TEST_F(MapExport, EachExportStartsWithoutANameAndACancelWritesNothing) {
 }
 
 TEST_F(MapExport, AFailureIsToldWithItsReason) {
-    w.platform.saveResults["/out/map.gif"] = {PictureFailure::TooManyColours,
-                                              "la GIF ammette al massimo 256 colori: salvala come PNG"};
+    w.platform.saveResults["/out/map.gif"] = {
+        PictureFailure::TooManyColours, Message::verbatim("la GIF ammette al massimo 256 colori: salvala come PNG")};
     w.platform.saveResults["/out/full.bmp"] = {PictureFailure::WriteFailed,
-                                               "impossibile scrivere il file: spazio su disco esaurito."};
+                                               Message(MessageKind::CannotWriteFile, {Message(MessageKind::NoSpace)})};
     w.platform.dialogAnswers = {"/out/map.gif", "/out/full.bmp"};
     form.mnuSaveImage.click();
     form.mnuSaveImage.click();

@@ -65,7 +65,7 @@ TEST_F(MapSizes, TheSizeDialogSetsColumnsAndRowsAtOnce) {
     EXPECT_EQ(form.MapMaxRow(), 29);
     EXPECT_EQ(form.Picture2.image().width(), 320) << "every pixel of every cell";
     EXPECT_EQ(form.Picture2.image().height(), 240);
-    EXPECT_EQ(form.StatusBar1.panels[1], mapSizeText(form));
+    EXPECT_EQ(form.StatusBar1.panels[1], italianText(mapSizeText(form)));
     EXPECT_STREQ(form.doc.history.undoName(), "ridimensionamento");
     form.mnuAnnulla.click();
     EXPECT_EQ(form.MapMaxCol(), 31);
@@ -96,8 +96,9 @@ TEST_F(MapSizes, AFileOfAnotherLengthOffersItsSize) {
         EXPECT_EQ(q.columns, c.columns);
         EXPECT_EQ(q.rows, c.rows);
         EXPECT_TRUE(q.offerCurrentSize);
-        EXPECT_EQ(q.text, "Il file ha " + std::to_string(c.bytes) + " byte, ma la mappa di 32 × 20 celle ne richiede " +
-                              std::to_string(c.eightBpp ? 640 : 1280) + ". Con quali dimensioni vuoi aprirlo?");
+        EXPECT_EQ(italianText(q.text),
+                  "Il file ha " + std::to_string(c.bytes) + " byte, ma la mappa di 32 × 20 celle ne richiede " +
+                      std::to_string(c.eightBpp ? 640 : 1280) + ". Con quali dimensioni vuoi aprirlo?");
         EXPECT_EQ(t.form.MapMaxCol() + 1, c.columns);
         EXPECT_EQ(t.form.MapMaxRow() + 1, c.rows);
         EXPECT_TRUE(t.platform.messages.empty()) << "the file fits: no load question";

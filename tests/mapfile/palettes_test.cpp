@@ -2,6 +2,7 @@
 #include "mapfile/mapexport.h"
 #include "mapfile/palettecommands.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,6 +4,7 @@
 #include "editor/mapcommands.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 namespace quendrel {
 namespace {

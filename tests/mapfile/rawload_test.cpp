@@ -6,6 +6,7 @@
 #include "editor/mapcommands.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <cerrno>
 #include <fcntl.h>

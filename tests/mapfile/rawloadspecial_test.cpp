@@ -2,6 +2,7 @@
 // waiting for a writer, and a device is no map, whatever link leads to it.
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,6 +3,7 @@
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
 #include "tests/support/inodeflag.h"
+#include "tests/support/messagetexts.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
