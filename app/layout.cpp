@@ -344,7 +344,7 @@ std::vector<Message> layoutProblems(const Form1& form, const LayoutTables& table
 }
 
 void applyLayout(Form1& form, const LayoutTables& tables) {
-    form.caption = "Quendrel - Senza titolo";
+    setText(form.caption, form.captionParts, Message(MessageKind::WindowTitle, {Message(MessageKind::Untitled)}));
     for (const ControlRow& entry : tables.controls) {
         Control* c = form.control(entry.name);
         if (c == nullptr) {

@@ -36,7 +36,8 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     Platform& platform;
-    std::string caption; // the title bar: "Quendrel"
+    std::string caption;  // the title bar: "Quendrel"
+    Message captionParts; // what the title was worded from (see partsOf)
 
     // --- Tileset area: the frame "TileSet" and the opened tileset picture. ---
     Frame Frame2{"Frame2"};         // "TileSet": frame of the tileset; a click writes the tile's X and Y here

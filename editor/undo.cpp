@@ -25,7 +25,7 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
 
 void refreshDocument(Form1& form) {
     refreshEditMenu(form);
-    form.caption = documentCaption(form);
+    setText(form.caption, form.captionParts, documentCaption(form));
 }
 
 } // namespace
@@ -123,9 +123,11 @@ void refreshEditMenu(Form1& form) {
     caption(form.mnuRipeti, "Ripeti", MessageKind::RedoMenuItem, form.doc.history.redoName());
 }
 
-std::string documentCaption(const Form1& form) {
-    const std::string name = form.doc.file.path.empty() ? "Senza titolo" : fileTitleOf(form.doc.file.path);
-    return "Quendrel - " + name + (hasUnsavedChanges(form) ? "*" : "");
+Message documentCaption(const Form1& form) {
+    Message name = form.doc.file.path.empty() ? Message(MessageKind::Untitled)
+                                              : Message::verbatim(fileTitleOf(form.doc.file.path));
+    return Message(hasUnsavedChanges(form) ? MessageKind::WindowTitleUnsaved : MessageKind::WindowTitle,
+                   {std::move(name)});
 }
 
 } // namespace quendrel

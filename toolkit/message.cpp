@@ -119,6 +119,9 @@ constexpr std::array kSources = {
     MessageSource{K::ProgramTimedOut, QT_TRANSLATE_NOOP("Quendrel", "il programma non ha risposto in tempo")},
     MessageSource{K::ProgramCommunication, QT_TRANSLATE_NOOP("Quendrel", "errore di comunicazione con il programma")},
 
+    MessageSource{K::WindowTitle, QT_TRANSLATE_NOOP("Quendrel", "Quendrel - %1")},
+    MessageSource{K::WindowTitleUnsaved, QT_TRANSLATE_NOOP("Quendrel", "Quendrel - %1*")},
+    MessageSource{K::Untitled, QT_TRANSLATE_NOOP("Quendrel", "Senza titolo")},
     MessageSource{K::MapFrameCaption, QT_TRANSLATE_NOOP("Quendrel", "Raw [X = %1 || Y = %2]")},
     MessageSource{K::TilesetFrameCaption, QT_TRANSLATE_NOOP("Quendrel", "Tileset [X = %1 || Y = %2]")},
     MessageSource{K::TileNumberCaption, QT_TRANSLATE_NOOP("Quendrel", "N° %1")},

@@ -19,18 +19,18 @@ namespace quendrel {
 // the command line word them in the language in force, the core words them in
 // Italian (italianText), and no text is ever taken apart again.
 enum class MessageKind : std::uint16_t {
-    None, // no message: nothing went wrong
+    None,     // no message: nothing went wrong
     Text,     // a fixed text of the tables (a caption, a step's name), looked up whole
     Verbatim, // a name shown as it is in every language (a file's)
 
     // Frames around a message, which the command line leaves out (see statementOf).
-    InFile,      // "%1\n\nFile: %2"
-    SaveAnyway,  // "%1 Vuoi salvare ugualmente?"
-    SizeToOpen,  // "%1 Con quali dimensioni vuoi aprirlo?"
-    LoadAnyway,  // "Si è verificato un errore ... caricare?\n%1"
-    LoadFailed,  // what LoadAnyway states: "Si è verificato un errore durante il caricamento. %1"
-    GoOnAnyway,  // "%1 Vuoi continuare?"
-    TwoLines,    // "%1\n%2": several messages shown at once
+    InFile,     // "%1\n\nFile: %2"
+    SaveAnyway, // "%1 Vuoi salvare ugualmente?"
+    SizeToOpen, // "%1 Con quali dimensioni vuoi aprirlo?"
+    LoadAnyway, // "Si è verificato un errore ... caricare?\n%1"
+    LoadFailed, // what LoadAnyway states: "Si è verificato un errore durante il caricamento. %1"
+    GoOnAnyway, // "%1 Vuoi continuare?"
+    TwoLines,   // "%1\n%2": several messages shown at once
 
     // Message boxes and their titles.
     TileMapSaved,
@@ -51,8 +51,8 @@ enum class MessageKind : std::uint16_t {
     TilesetOpenFailed,
     BuiltInTilesetFailed,
     ImageSaveFailed,
-    PaletteLoadFailed,  // a reason that is not a sentence of its own
-    PaletteRefused,     // a reason that is a sentence of its own
+    PaletteLoadFailed, // a reason that is not a sentence of its own
+    PaletteRefused,    // a reason that is a sentence of its own
     TutorialFailed,
     SetSizeTitle,
     SetSizeText,
@@ -88,13 +88,13 @@ enum class MessageKind : std::uint16_t {
     DanglingLink,
     NotAFile,
     FileMissing,
-    FileUnreadable,        // "il file non può essere letto: %1"
-    FileUnreadablePlain,   // "il file non può essere letto"
+    FileUnreadable,      // "il file non può essere letto: %1"
+    FileUnreadablePlain, // "il file non può essere letto"
     NotAPicture,
     PictureCorrupt,
     PictureTooLarge,
     JpegTooManyScans,
-    CannotWriteFile,       // "impossibile scrivere il file: %1"
+    CannotWriteFile, // "impossibile scrivere il file: %1"
     PictureEmpty,
     FileNameInvalid,
     FolderWithThatName,
@@ -125,6 +125,9 @@ enum class MessageKind : std::uint16_t {
     ProgramCommunication,
 
     // Captions, status texts and menu items built from parts.
+    WindowTitle,
+    WindowTitleUnsaved,
+    Untitled,
     MapFrameCaption,
     TilesetFrameCaption,
     TileNumberCaption,
@@ -233,7 +236,7 @@ enum class MessageKind : std::uint16_t {
     Horizontally,
     Vertically,
     BothWays,
-    ListOfTwo, // "%1, %2"
+    ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
 
     Count
@@ -247,8 +250,7 @@ class Message;
 class MessageArgument {
 public:
     template <class N>
-        requires std::is_integral_v<N>
-    MessageArgument(N number) : m_value(static_cast<long long>(number)) {}
+    requires std::is_integral_v<N> MessageArgument(N number) : m_value(static_cast<long long>(number)) {}
     MessageArgument(std::string name) : m_value(std::move(name)) {}
     MessageArgument(const char* name) : m_value(std::string(name)) {}
     MessageArgument(Message message);
@@ -271,9 +273,13 @@ public:
     Message(MessageKind kind, std::vector<MessageArgument> arguments)
         : m_kind(kind), m_arguments(std::move(arguments)) {}
     // A fixed text of the tables, which the catalogue holds whole.
-    static Message text(std::string italian) { return Message(MessageKind::Text, {MessageArgument(std::move(italian))}); }
+    static Message text(std::string italian) {
+        return Message(MessageKind::Text, {MessageArgument(std::move(italian))});
+    }
     // A name, shown as it is.
-    static Message verbatim(std::string name) { return Message(MessageKind::Verbatim, {MessageArgument(std::move(name))}); }
+    static Message verbatim(std::string name) {
+        return Message(MessageKind::Verbatim, {MessageArgument(std::move(name))});
+    }
 
     MessageKind kind() const { return m_kind; }
     const std::vector<MessageArgument>& arguments() const { return m_arguments; }

@@ -4,12 +4,16 @@
 <context>
     <name>Quendrel</name>
     <message>
-        <source>Quendrel - Senza titolo</source>
-        <translation>Quendrel - Untitled</translation>
+        <source>Quendrel - %1</source>
+        <translation>Quendrel - %1</translation>
     </message>
     <message>
-        <source>Quendrel - Senza titolo*</source>
-        <translation>Quendrel - Untitled*</translation>
+        <source>Quendrel - %1*</source>
+        <translation>Quendrel - %1*</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>TileSet</source>

@@ -88,7 +88,7 @@ QRect placeOf(const ControlRow& entry) {
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(translated(form.caption));
+    setWindowTitle(shownText(form.caption, form.captionParts));
     setAcceptDrops(true);
     m_client = new QWidget(this);
     // The layout's size is the least the window takes, and what it opens at.
@@ -146,7 +146,7 @@ void MainWindow::refresh() {
         return;
     }
     m_refreshing = true;
-    setWindowTitle(translated(m_form.caption));
+    setWindowTitle(shownText(m_form.caption, m_form.captionParts));
     for (const auto& sync : m_syncers) {
         sync();
     }

@@ -330,7 +330,7 @@ private slots:
                 missing << qs(text);
             }
         };
-        check(form.caption);
+        check(form.caption, form.captionParts);
         for (const Control* control : form.controls()) {
             check(control->caption, control->captionParts);
         }
@@ -460,10 +460,11 @@ private slots:
         QCOMPARE(language::worded(message), this->english() ? english : italian);
     }
 
-    // A caption the tables give whole is looked up whole: a file's name in it stays.
-    void aCaptionIsLookedUpWhole() {
-        QCOMPARE(language::translated("Quendrel - Annulla.raw*"), QStringLiteral("Quendrel - Annulla.raw*"));
-        QCOMPARE(language::translated("Quendrel - Senza titolo"),
+    // The title names the file as it is, whatever it is called.
+    void theTitleKeepsTheFilesName() {
+        const Message title(MessageKind::WindowTitleUnsaved, {Message::verbatim("Senza titolo")});
+        QCOMPARE(language::worded(title), QStringLiteral("Quendrel - Senza titolo*"));
+        QCOMPARE(language::worded(Message(MessageKind::WindowTitle, {Message(MessageKind::Untitled)})),
                  expected("Quendrel - Senza titolo", "Quendrel - Untitled"));
     }
 
