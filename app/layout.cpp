@@ -173,25 +173,29 @@ constexpr std::array kDialogs = {
 int px(int twips) { return twipsToPixels(twips); }
 
 void attachShapesAndLines(Form1& form) {
-    form.picPart.shapes = {&form.shpSelectedTile};
-    form.Picture2.shapes = {&form.shpMapSelection, &form.shpFloatingPaste, &form.Shape1};
-    form.shpMapSelection.colour = rgb(0, 120, 255);
-    form.shpMapSelection.marching = true;
-    form.shpFloatingPaste.colour = rgb(0, 170, 0);
+    form.tilesetView.shapes = {&form.tilesetSelectionOutline};
+    form.mapView.shapes = {&form.mapSelectionOutline, &form.floatingPasteOutline, &form.mapCursor};
+    form.mapSelectionOutline.colour = rgb(0, 120, 255);
+    form.mapSelectionOutline.marching = true;
+    form.floatingPasteOutline.colour = rgb(0, 170, 0);
     // The preview's dotted grid: three vertical and three horizontal lines across the drawing area.
-    const int w = form.Picture1.scaleWidth();
-    const int h = form.Picture1.scaleHeight();
-    for (Line* l : {&form.Line1, &form.Line2, &form.Line6}) {
+    const int w = form.tilePreview.scaleWidth();
+    const int h = form.tilePreview.scaleHeight();
+    for (Line* l :
+         {&form.previewLineAtQuarterWidth, &form.previewLineAtHalfWidth, &form.previewLineAtThreeQuartersWidth}) {
         l->x1 = l->x2 = l->left;
         l->y1 = 0;
         l->y2 = h;
     }
-    for (Line* l : {&form.Line5, &form.Line3, &form.Line4}) {
+    for (Line* l :
+         {&form.previewLineAtQuarterHeight, &form.previewLineAtHalfHeight, &form.previewLineAtThreeQuartersHeight}) {
         l->y1 = l->y2 = l->top;
         l->x1 = 0;
         l->x2 = w;
     }
-    form.Picture1.lines = {&form.Line1, &form.Line2, &form.Line6, &form.Line5, &form.Line3, &form.Line4};
+    form.tilePreview.lines = {&form.previewLineAtQuarterWidth,       &form.previewLineAtHalfWidth,
+                              &form.previewLineAtThreeQuartersWidth, &form.previewLineAtQuarterHeight,
+                              &form.previewLineAtHalfHeight,         &form.previewLineAtThreeQuartersHeight};
 }
 
 void buildMenus(Form1& form, std::span<const MenuRow> table) {
@@ -202,12 +206,12 @@ void buildMenus(Form1& form, std::span<const MenuRow> table) {
     for (const MenuRow& entry : table) {
         std::vector<MenuItem*> items;
         if (entry.name == "mnPalette") {
-            for (MenuItem& item : form.mnPalette) {
+            for (MenuItem& item : form.paletteForAllCellsItems) {
                 item.setCaption(Message(MessageKind::PaletteMenuItem, {item.index + 1}));
                 items.push_back(&item);
             }
         } else if (entry.name == "mnuRecente") {
-            for (MenuItem& item : form.mnuRecente) {
+            for (MenuItem& item : form.recentFileItems) {
                 items.push_back(&item); // captions and visibility come from the list of recent files
             }
         } else if (MenuItem* item = form.menu(entry.name)) {
@@ -362,34 +366,34 @@ void applyLayout(Form1& form, const LayoutTables& tables) {
         }
     }
 
-    form.picPart.autoSize = true;
-    form.picPart.backColor = kInfoColour;
-    form.picPart.cursor = MouseCursor::Arrow;
-    form.Picture2.autoSize = true;
-    form.Picture2.backColor = kInfoColour;
-    form.Picture2.cursor = MouseCursor::Cross;
-    form.Picture1.backColor = kWindowColour;
-    for (PictureView* v : {&form.picPart, &form.Picture2, &form.Picture1}) {
+    form.tilesetView.autoSize = true;
+    form.tilesetView.backColor = kInfoColour;
+    form.tilesetView.cursor = MouseCursor::Arrow;
+    form.mapView.autoSize = true;
+    form.mapView.backColor = kInfoColour;
+    form.mapView.cursor = MouseCursor::Cross;
+    form.tilePreview.backColor = kWindowColour;
+    for (PictureView* v : {&form.tilesetView, &form.mapView, &form.tilePreview}) {
         v->cls();
     }
-    for (Shape* s : {&form.shpSelectedTile, &form.Shape1, &form.Shape4}) {
+    for (Shape* s : {&form.tilesetSelectionOutline, &form.mapCursor, &form.outlineFormSample}) {
         s->form = static_cast<int>(ShapeForm::Rectangle);
     }
     // The two marks beneath the views are rounded squares.
-    form.Shape2.form = static_cast<int>(ShapeForm::RoundedSquare);
-    form.Shape3.form = static_cast<int>(ShapeForm::RoundedSquare);
+    form.mapEmptyMark.form = static_cast<int>(ShapeForm::RoundedSquare);
+    form.tilesetEmptyMark.form = static_cast<int>(ShapeForm::RoundedSquare);
 
-    form.Combo1.items.clear();
-    form.Combo1.itemParts.clear();
+    form.paletteComboBox.items.clear();
+    form.paletteComboBox.itemParts.clear();
     const char* digits = "0123456789ABCDEF";
     for (int i = 0; i < 16; ++i) {
         const int n = i + 1;
         Message item(MessageKind::PaletteComboItem,
                      {std::string(1, digits[i]), (n < 10 ? "0" : "") + std::to_string(n)});
-        form.Combo1.items.push_back(italianText(item));
-        form.Combo1.itemParts.push_back(std::move(item));
+        form.paletteComboBox.items.push_back(italianText(item));
+        form.paletteComboBox.itemParts.push_back(std::move(item));
     }
-    form.Combo1.text = "<Palette>";
+    form.paletteComboBox.text = "<Palette>";
 
     for (const DialogRow& entry : tables.dialogs) {
         FileDialog* d = form.dialog(entry.name);

@@ -19,10 +19,10 @@ void ScrollFit::setContainerSizes(Form1& form, ShownArea tileset, ShownArea map)
     for (const Bar& b : bars(form)) {
         capture(b); // with the containers a command's range was made for
     }
-    form.Picture3.width = tileset.width;
-    form.Picture3.height = tileset.height;
-    form.picConteiner.width = map.width;
-    form.picConteiner.height = map.height;
+    form.tilesetViewport.width = tileset.width;
+    form.tilesetViewport.height = tileset.height;
+    form.mapViewport.width = map.width;
+    form.mapViewport.height = map.height;
     for (const Bar& b : bars(form)) {
         fit(b);
     }
@@ -40,12 +40,14 @@ std::array<ScrollFit::Bar, 4> ScrollFit::bars(Form1& form) {
     // do; the tileset bars reach the picture's last pixel.
     const int mapWidth = kTileSize * std::max(0, form.MapMaxCol() + 1);
     const int mapHeight = kTileSize * std::max(0, form.MapMaxRow() + 1);
-    return {Bar{form.HScroll1, m_bars[0], std::max(0, form.picPart.scaleWidth()), form.Picture3.width,
-                laidOutWidth("Picture3"), false},
-            Bar{form.VScroll, m_bars[1], std::max(0, form.picPart.scaleHeight()), form.Picture3.height,
-                laidOutHeight("Picture3"), false},
-            Bar{form.HScroll2, m_bars[2], mapWidth, form.picConteiner.width, laidOutWidth("picConteiner"), true},
-            Bar{form.VScroll1, m_bars[3], mapHeight, form.picConteiner.height, laidOutHeight("picConteiner"), true}};
+    return {Bar{form.tilesetHorizontalScrollBar, m_bars[0], std::max(0, form.tilesetView.scaleWidth()),
+                form.tilesetViewport.width, laidOutWidth("Picture3"), false},
+            Bar{form.tilesetVerticalScrollBar, m_bars[1], std::max(0, form.tilesetView.scaleHeight()),
+                form.tilesetViewport.height, laidOutHeight("Picture3"), false},
+            Bar{form.mapHorizontalScrollBar, m_bars[2], mapWidth, form.mapViewport.width, laidOutWidth("picConteiner"),
+                true},
+            Bar{form.mapVerticalScrollBar, m_bars[3], mapHeight, form.mapViewport.height, laidOutHeight("picConteiner"),
+                true}};
 }
 
 void ScrollFit::capture(const Bar& b) {

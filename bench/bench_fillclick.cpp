@@ -105,13 +105,13 @@ void BM_CtrlRightClickFillToPixels(benchmark::State& state) {
     int tile = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        w.window.dispatch([&w, tile] { w.model.form.picPart.mouseDown(kLeftButton, 0, 8 * tile + 1, 1); });
+        w.window.dispatch([&w, tile] { w.model.form.tilesetView.mouseDown(kLeftButton, 0, 8 * tile + 1, 1); });
         QCoreApplication::processEvents();
         state.ResumeTiming();
         ctrlRightClick(*w.map, QPointF(100, 100));
         tile = 3 - tile;
     }
-    const Picture& shown = w.model.form.Picture2.image();
+    const Picture& shown = w.model.form.mapView.image();
     const QImage sheet = tilesetImage();
     const int last = 3 - tile; // the tile of the last click
     if (shown.pixel(8 * (kCells - 1) + 3, 8 * (kCells - 1) + 2) != (sheet.pixel(8 * last + 3, 2) | 0xFF000000u)) {
@@ -129,16 +129,16 @@ void BM_UndoAndRedoOfTheFillToPixels(benchmark::State& state) {
         state.SkipWithError("the window could not open its tileset and map");
         return;
     }
-    w.window.dispatch([&w] { w.model.form.picPart.mouseDown(kLeftButton, 0, 8 * 1 + 1, 1); });
+    w.window.dispatch([&w] { w.model.form.tilesetView.mouseDown(kLeftButton, 0, 8 * 1 + 1, 1); });
     ctrlRightClick(*w.map, QPointF(100, 100));
-    if (!w.model.form.mnuAnnulla.enabled) {
+    if (!w.model.form.undoMenu.enabled) {
         state.SkipWithError("the fill made no step");
         return;
     }
     for (auto _ : state) {
-        w.window.dispatch([&w] { w.model.form.mnuAnnulla.click(); });
+        w.window.dispatch([&w] { w.model.form.undoMenu.click(); });
         QCoreApplication::processEvents();
-        w.window.dispatch([&w] { w.model.form.mnuRipeti.click(); });
+        w.window.dispatch([&w] { w.model.form.redoMenu.click(); });
         QCoreApplication::processEvents();
     }
     if (w.model.form.MapTiles.at(cells - 1, cells - 1) != "1") {

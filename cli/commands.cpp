@@ -47,7 +47,7 @@ int render(const Invocation& in, HeadlessPlatform& platform) {
         return stopped(platform);
     }
     if (!in.palette.empty()) {
-        if (!form.mnuCaricaPalette.enabled) {
+        if (!form.loadPaletteMenu.enabled) {
             platform.startStep(in.tileset);
             platform.refuse(texts::paletteNeedsIndexedTileset());
             return kInputProblem;
@@ -58,7 +58,7 @@ int render(const Invocation& in, HeadlessPlatform& platform) {
     }
     platform.answers.nextFile(in.output);
     bool allowed = true;
-    if (!run(in.output, [&] { allowed = clickEnabled(form.mnuSaveImage); }) || !allowed) {
+    if (!run(in.output, [&] { allowed = clickEnabled(form.saveImageMenu); }) || !allowed) {
         return stopped(platform);
     }
     return kSucceeded;

@@ -15,13 +15,13 @@ namespace {
 const MenuItem& modeItem(const Form1& form, MapMode mode) {
     switch (mode) {
     case MapMode::EightBpp:
-        return form.mn8bpp;
+        return form.eightBppMenu;
     case MapMode::EightBppText:
-        return form.mn8bppText;
+        return form.eightBppTextMenu;
     case MapMode::FourBpp:
         break;
     }
-    return form.mn4bpp;
+    return form.fourBppMenu;
 }
 
 } // namespace
@@ -51,12 +51,12 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in,
     if (!in.tileset.empty()) {
         answers.nextFile(in.tileset);
     }
-    if (!step(in.tileset, form.mnuApriTileset) || !form.mnuApriTilemap.enabled) {
+    if (!step(in.tileset, form.openTilesetMenu) || !form.openTileMapMenu.enabled) {
         return false;
     }
     if (in.size) {
         answers.nextSize(in.size->columns, in.size->rows);
-        if (!step(in.map, form.mnuImpostaDimensioni)) {
+        if (!step(in.map, form.setMapSizeMenu)) {
             return false;
         }
     }
@@ -67,17 +67,17 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in,
         answers.acceptOfferedSize();
     }
     answers.nextFile(in.map);
-    return step(in.map, form.mnuApriTilemap);
+    return step(in.map, form.openTileMapMenu);
 }
 
 bool showNamedPalette(Form1& form, ScriptedAnswers& answers, const std::string& palette, const StepRunner& run) {
     bool allowed = true;
     answers.nextFile(palette);
-    if (!run(palette, [&] { allowed = clickEnabled(form.mnuCaricaPalette); }) || !allowed) {
+    if (!run(palette, [&] { allowed = clickEnabled(form.loadPaletteMenu); }) || !allowed) {
         return false;
     }
-    return form.mnuMostraColori.checked ||
-           (run(palette, [&] { allowed = clickEnabled(form.mnuMostraColori); }) && allowed);
+    return form.showPaletteColoursMenu.checked ||
+           (run(palette, [&] { allowed = clickEnabled(form.showPaletteColoursMenu); }) && allowed);
 }
 
 } // namespace quendrel::cli

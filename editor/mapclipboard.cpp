@@ -117,7 +117,8 @@ bool beginPaste(Form1& form) {
         return false;
     }
     form.floatingPaste = {
-        true, {form.Shape1.left / kTileSize, form.Shape1.top / kTileSize, form.clipboard.columns, form.clipboard.rows}};
+        true,
+        {form.mapCursor.left / kTileSize, form.mapCursor.top / kTileSize, form.clipboard.columns, form.clipboard.rows}};
     return true;
 }
 
@@ -146,8 +147,8 @@ bool useClipboardAsBrush(Form1& form) {
     }
     cancelPaste(form);
     form.clipboardBrush = true;
-    form.Shape1.width = kTileSize * form.clipboard.columns;
-    form.Shape1.height = kTileSize * form.clipboard.rows;
+    form.mapCursor.width = kTileSize * form.clipboard.columns;
+    form.mapCursor.height = kTileSize * form.clipboard.rows;
     return true;
 }
 
@@ -156,8 +157,8 @@ void endClipboardBrush(Form1& form) {
         return;
     }
     form.clipboardBrush = false;
-    form.Shape1.width = form.shpSelectedTile.width;
-    form.Shape1.height = form.shpSelectedTile.height;
+    form.mapCursor.width = form.tilesetSelectionOutline.width;
+    form.mapCursor.height = form.tilesetSelectionOutline.height;
 }
 
 bool clipboardBrushActive(const Form1& form) { return form.clipboardBrush && !form.clipboard.empty(); }
@@ -188,15 +189,15 @@ void outline(Shape& shape, const CellArea& area) {
 } // namespace
 
 void showMapEditingState(Form1& form) {
-    outline(form.shpMapSelection, form.mapSelection);
-    outline(form.shpFloatingPaste, form.floatingPaste);
+    outline(form.mapSelectionOutline, form.mapSelection);
+    outline(form.floatingPasteOutline, form.floatingPaste);
     const bool selected = !selectedCells(form).empty();
-    form.mnuTaglia.enabled = selected;
-    form.mnuCopia.enabled = selected;
-    form.mnuElimina.enabled = selected;
-    form.mnuIncolla.enabled = !form.clipboard.empty() && form.doc.cells.allocated();
-    form.mnuPennello.enabled = !form.clipboard.empty();
-    form.mnuDeseleziona.enabled = selected || form.floatingPaste.active || clipboardBrushActive(form);
+    form.cutMenu.enabled = selected;
+    form.copyMenu.enabled = selected;
+    form.deleteMenu.enabled = selected;
+    form.pasteMenu.enabled = !form.clipboard.empty() && form.doc.cells.allocated();
+    form.useAsBrushMenu.enabled = !form.clipboard.empty();
+    form.deselectMenu.enabled = selected || form.floatingPaste.active || clipboardBrushActive(form);
 }
 
 } // namespace quendrel

@@ -23,12 +23,12 @@ void moveOverMap(Form1& form, int button, double x, double y) {
         return;
     }
     // The whole cursor, as large as the selection, must lie inside the map.
-    if (form.Shape1.width + kTileSize * form.CellX > kTileSize * (form.MapMaxCol() + 1) ||
-        form.Shape1.height + kTileSize * form.CellY > kTileSize * (form.MapMaxRow() + 1)) {
+    if (form.mapCursor.width + kTileSize * form.CellX > kTileSize * (form.MapMaxCol() + 1) ||
+        form.mapCursor.height + kTileSize * form.CellY > kTileSize * (form.MapMaxRow() + 1)) {
         return;
     }
-    form.Shape1.top = kTileSize * form.CellY;
-    form.Shape1.left = kTileSize * form.CellX;
+    form.mapCursor.top = kTileSize * form.CellY;
+    form.mapCursor.left = kTileSize * form.CellX;
     showMapFrameCaption(form);
     if (selecting || form.floatingPaste.active || form.mapGesture.kind == MapGesture::Kind::Finished) {
         return;

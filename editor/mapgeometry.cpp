@@ -14,20 +14,20 @@ constexpr int kLastRowWithoutScrollBar = 21;
 } // namespace
 
 bool CalcolaTotaleMappa(Form1& form) {
-    const int w = form.Picture2.scaleWidth();
-    const int h = form.Picture2.scaleHeight();
+    const int w = form.mapView.scaleWidth();
+    const int h = form.mapView.scaleHeight();
     // A drawing area without a whole cell leaves no cell either, so nothing the
     // picture lost comes back when the map grows again.
     form.mapWriter.resize(roundHalfEven(w / 8.0 - 1), roundHalfEven(h / 8.0 - 1));
     if (!form.doc.cells.allocated()) {
         return false;
     }
-    form.HScroll2.visible = form.MapMaxCol() > kLastColumnWithoutScrollBar;
-    form.VScroll1.visible = form.MapMaxRow() > kLastRowWithoutScrollBar;
+    form.mapHorizontalScrollBar.visible = form.MapMaxCol() > kLastColumnWithoutScrollBar;
+    form.mapVerticalScrollBar.visible = form.MapMaxRow() > kLastRowWithoutScrollBar;
     // Until a command sets its own, a bar's range ends where the map's last
     // tile comes into the container, one tile a step.
-    form.HScroll2.setMax(scrollStepsToReveal(kTileSize * form.doc.columns(), form.picConteiner.width));
-    form.VScroll1.setMax(scrollStepsToReveal(kTileSize * form.doc.rows(), form.picConteiner.height));
+    form.mapHorizontalScrollBar.setMax(scrollStepsToReveal(kTileSize * form.doc.columns(), form.mapViewport.width));
+    form.mapVerticalScrollBar.setMax(scrollStepsToReveal(kTileSize * form.doc.rows(), form.mapViewport.height));
     return true;
 }
 
@@ -35,10 +35,10 @@ int scrollStepsToReveal(int extent, int shown) { return std::max(0, (extent - sh
 
 void showTallMapScrollBar(Form1& form) {
     constexpr int kTallestUnscrolledMap = 512;
-    const int h = form.Picture2.scaleHeight();
+    const int h = form.mapView.scaleHeight();
     if (h > kTallestUnscrolledMap) {
-        form.VScroll1.visible = true;
-        form.VScroll1.setMax(roundHalfEven(h / 8.0));
+        form.mapVerticalScrollBar.visible = true;
+        form.mapVerticalScrollBar.setMax(roundHalfEven(h / 8.0));
     }
 }
 
@@ -48,12 +48,12 @@ std::int32_t ConvertiInNumeroTile(std::int32_t numero) {
 }
 
 Message tilesetCoordinatesText(const Form1& form) {
-    const long long h = form.shpSelectedTile.height;
+    const long long h = form.tilesetSelectionOutline.height;
     return Message(MessageKind::TilesetCoordinates, {form.CellX * h, form.CellY * h});
 }
 
 Message mapSizeText(const Form1& form) {
-    return Message(MessageKind::MapSizeStatus, {form.Picture2.outerHeightTwips(), form.Picture2.outerWidthTwips()});
+    return Message(MessageKind::MapSizeStatus, {form.mapView.outerHeightTwips(), form.mapView.outerWidthTwips()});
 }
 
 Message pointerCellText(const Form1& form, int col, int row) {

@@ -14,18 +14,18 @@ namespace {
 // handler goes on past any failing statement.
 void setMapWidth(Form1& form, int twips) {
     if (twips >= 0) {
-        form.mapWriter.setViewSize(twips, form.Picture2.outerHeightTwips());
+        form.mapWriter.setViewSize(twips, form.mapView.outerHeightTwips());
     }
 }
 
 void setMapHeight(Form1& form, int twips) {
     if (twips >= 0) {
-        form.mapWriter.setViewSize(form.Picture2.outerWidthTwips(), twips);
+        form.mapWriter.setViewSize(form.mapView.outerWidthTwips(), twips);
     }
 }
 
 void resized(Form1& form) {
-    form.StatusBar1.setPanel(1, mapSizeText(form));
+    form.statusBar.setPanel(1, mapSizeText(form));
     CalcolaTotaleMappa(form);
 }
 
@@ -40,7 +40,7 @@ void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
 // mode was ticked and a tileset is loaded; the palette chooser and flip boxes
 // serve 4BPP only.
 void switchMode(Form1& form, MapMode mode) {
-    if (form.doc.mode != mode && form.Picture2.enabled) {
+    if (form.doc.mode != mode && form.mapView.enabled) {
         if (form.platform.messageBox(Message(MessageKind::GoOnAnyway, {Message(MessageKind::ModeChangeClearsMap)}),
                                      MessageButtons::YesNo, MessageIcon::Information) != MessageAnswer::Yes) {
             return;
@@ -58,10 +58,10 @@ void switchMode(Form1& form, MapMode mode) {
 
 void applyMapMode(Form1& form, MapMode mode) {
     setMapMode(form, mode);
-    if (form.Picture2.enabled) {
-        form.Combo1.enabled = modeHoldsPalettes(mode);
-        form.Check1.enabled = modeHoldsFlips(mode);
-        form.Check2.enabled = modeHoldsFlips(mode);
+    if (form.mapView.enabled) {
+        form.paletteComboBox.enabled = modeHoldsPalettes(mode);
+        form.horizontalFlipCheckBox.enabled = modeHoldsFlips(mode);
+        form.verticalFlipCheckBox.enabled = modeHoldsFlips(mode);
     }
 }
 
@@ -118,9 +118,9 @@ void setMapMode(Form1& form, MapMode mode) {
         form.doc.mode = mode;
         form.mapWriter.redrawAll(); // 8BPP draws no flips, and only 4BPP has palette rows
     }
-    form.mn4bpp.checked = mode == MapMode::FourBpp;
-    form.mn8bpp.checked = mode == MapMode::EightBpp;
-    form.mn8bppText.checked = mode == MapMode::EightBppText;
+    form.fourBppMenu.checked = mode == MapMode::FourBpp;
+    form.eightBppMenu.checked = mode == MapMode::EightBpp;
+    form.eightBppTextMenu.checked = mode == MapMode::EightBppText;
 }
 
 void mn4bpp_Click(Form1& form) { switchMode(form, MapMode::FourBpp); }

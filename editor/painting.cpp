@@ -10,15 +10,15 @@
 
 namespace quendrel {
 
-bool flipHorizontal(const Form1& form) { return form.Check1.value() != 0; }
-bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
+bool flipHorizontal(const Form1& form) { return form.horizontalFlipCheckBox.value() != 0; }
+bool flipVertical(const Form1& form) { return form.verticalFlipCheckBox.value() != 0; }
 bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipHorizontal(form); }
 bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipVertical(form); }
 
 void showMapFrameCaption(Form1& form) {
     // The parts are set in place, keeping their room: a drag sets them at every move.
-    form.Frame1.captionParts.set(MessageKind::MapFrameCaption, form.CellX, form.CellY);
-    form.Frame1.caption.assign(italianText(form.Frame1.captionParts));
+    form.mapFrame.captionParts.set(MessageKind::MapFrameCaption, form.CellX, form.CellY);
+    form.mapFrame.caption.assign(italianText(form.mapFrame.captionParts));
 }
 
 namespace {
@@ -30,8 +30,8 @@ void pointAtCell(Form1& form, int col, int row) {
     form.CellX = col;
     form.CellY = row;
     showMapFrameCaption(form);
-    form.Shape1.top = kTileSize * row;
-    form.Shape1.left = kTileSize * col;
+    form.mapCursor.top = kTileSize * row;
+    form.mapCursor.left = kTileSize * col;
 }
 
 // What a left click leaves besides the painted cells: the cell addressed and the
@@ -43,12 +43,12 @@ void addressCell(Form1& form, int col, int row) {
 
 } // namespace
 
-int selectionColumns(const Form1& form) { return roundHalfEven(form.shpSelectedTile.width / 8.0); }
-int selectionRows(const Form1& form) { return roundHalfEven(form.shpSelectedTile.height / 8.0); }
+int selectionColumns(const Form1& form) { return roundHalfEven(form.tilesetSelectionOutline.width / 8.0); }
+int selectionRows(const Form1& form) { return roundHalfEven(form.tilesetSelectionOutline.height / 8.0); }
 
 void enablePaintedMapMenus(Form1& form) {
-    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap,
-                        &form.mnuSaveTilemapAs}) {
+    for (MenuItem* m : {&form.saveImageMenu, &form.clearMapMenu, &form.redrawMapMenu, &form.saveTileMapMenu,
+                        &form.saveTileMapAsMenu}) {
         m->enabled = true;
     }
 }
@@ -73,11 +73,11 @@ Brush selectedBrush(const Form1& form) {
     Brush b;
     b.tilesWide = selectionColumns(form);
     b.tilesHigh = selectionRows(form);
-    b.left = form.shpSelectedTile.left;
-    b.top = form.shpSelectedTile.top;
+    b.left = form.tilesetSelectionOutline.left;
+    b.top = form.tilesetSelectionOutline.top;
     b.firstCol = floorDiv(b.left, kTileSize);
     b.firstRow = floorDiv(b.top, kTileSize);
-    b.palette = form.Combo1.listIndex();
+    b.palette = form.paletteComboBox.listIndex();
     b.h = paintFlipHorizontal(form);
     b.v = paintFlipVertical(form);
     return b;

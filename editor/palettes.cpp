@@ -8,7 +8,9 @@
 
 namespace quendrel {
 
-bool paletteColoursShown(const Form1& form) { return form.mnuMostraColori.checked && !form.doc.tilesetColours.empty(); }
+bool paletteColoursShown(const Form1& form) {
+    return form.showPaletteColoursMenu.checked && !form.doc.tilesetColours.empty();
+}
 
 int paletteRowOf(const Form1& form, int palette) {
     return modeHoldsPalettes(form.doc.mode) ? std::clamp(palette, 0, 15) : -1;
@@ -16,7 +18,7 @@ int paletteRowOf(const Form1& form, int palette) {
 
 TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
     if (!paletteColoursShown(form)) {
-        return {form.picPart, srcX, srcY};
+        return {form.tilesetView, srcX, srcY};
     }
     const ColourIndexes& indexes = form.doc.tilesetColours;
     const std::array<Rgb, 256>& colourOf = form.doc.palette.row(paletteRow);
@@ -43,7 +45,7 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
                 sx >= 0 && sy >= 0 && sx < indexes.width && sy < indexes.height
                     ? colourOf[indexes.indexes[static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
                                                static_cast<std::size_t>(sx)]]
-                    : form.picPart.backColor;
+                    : form.tilesetView.backColor;
         }
     }
     return {tile, 0, 0};
@@ -54,21 +56,21 @@ void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) { form.doc.
 void useTilesetColours(Form1& form, ColourIndexes colours) {
     form.doc.tilesetColours = std::move(colours);
     const bool indexed = !form.doc.tilesetColours.empty();
-    for (MenuItem* m : {&form.mnuCaricaPalette, &form.mnuPaletteTileset, &form.mnuMostraColori}) {
+    for (MenuItem* m : {&form.loadPaletteMenu, &form.tilesetPaletteMenu, &form.showPaletteColoursMenu}) {
         m->enabled = indexed;
     }
     if (!indexed) {
-        form.mnuMostraColori.checked = false;
+        form.showPaletteColoursMenu.checked = false;
     } else if (!form.doc.paletteFromFile) {
         setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
     }
 }
 
 void mnuVisualizza_Open(Form1& form) {
-    const Message* shown = partsOf(form.StatusBar1.panels[2], form.StatusBar1.panelParts[2]);
+    const Message* shown = partsOf(form.statusBar.panels[2], form.statusBar.panelParts[2]);
     if (form.doc.TilesetTable.exists() && form.doc.tilesetColours.empty() &&
         (shown == nullptr || shown->kind() != MessageKind::TruecolourStatus)) {
-        form.StatusBar1.setPanel(2, Message(MessageKind::TruecolourStatus, {form.StatusBar1.panels[2]}));
+        form.statusBar.setPanel(2, Message(MessageKind::TruecolourStatus, {form.statusBar.panels[2]}));
     }
 }
 

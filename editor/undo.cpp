@@ -18,7 +18,7 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
     }
     form.mapWriter.swapCells(step.cells);
     if (whole) {
-        form.StatusBar1.setPanel(1, mapSizeText(form));
+        form.statusBar.setPanel(1, mapSizeText(form));
         CalcolaTotaleMappa(form);
     }
 }
@@ -117,10 +117,10 @@ void refreshEditMenu(Form1& form) {
             item.setCaption(Message(withStep, {Message::text(name)}));
         }
     };
-    form.mnuAnnulla.enabled = form.doc.history.canUndo();
-    caption(form.mnuAnnulla, "Annulla", MessageKind::UndoMenuItem, form.doc.history.undoName());
-    form.mnuRipeti.enabled = form.doc.history.canRedo();
-    caption(form.mnuRipeti, "Ripeti", MessageKind::RedoMenuItem, form.doc.history.redoName());
+    form.undoMenu.enabled = form.doc.history.canUndo();
+    caption(form.undoMenu, "Annulla", MessageKind::UndoMenuItem, form.doc.history.undoName());
+    form.redoMenu.enabled = form.doc.history.canRedo();
+    caption(form.redoMenu, "Ripeti", MessageKind::RedoMenuItem, form.doc.history.redoName());
 }
 
 Message documentCaption(const Form1& form) {

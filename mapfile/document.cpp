@@ -39,14 +39,14 @@ bool saveDocumentAs(Form1& form) {
     // The dialog starts at the map's own file when it has one, or else at the name
     // it was last given; a cancel still saves nothing.
     if (!form.doc.file.path.empty()) {
-        form.CommonDialog4.fileName = form.doc.file.path;
-        form.CommonDialog4.fileTitle = fileTitleOf(form.doc.file.path);
+        form.saveTileMapDialog.fileName = form.doc.file.path;
+        form.saveTileMapDialog.fileTitle = fileTitleOf(form.doc.file.path);
     }
-    if (!form.platform.showSaveDialog(form.CommonDialog4)) {
+    if (!form.platform.showSaveDialog(form.saveTileMapDialog)) {
         return false;
     }
-    addDefaultExtension(form.CommonDialog4);
-    return saveTo(form, form.CommonDialog4.fileName);
+    addDefaultExtension(form.saveTileMapDialog);
+    return saveTo(form, form.saveTileMapDialog.fileName);
 }
 
 bool saveDocument(Form1& form) {
@@ -95,15 +95,15 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
 } // namespace
 
 void mnuApriTilemap_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog3)) {
+    if (!form.platform.showOpenDialog(form.openTileMapDialog)) {
         return;
     }
-    openMapFile(form, form.CommonDialog3.fileName);
+    openMapFile(form, form.openTileMapDialog.fileName);
 }
 
 bool openMapFile(Form1& form, const std::string& path) {
-    form.CommonDialog3.fileName = path;
-    form.CommonDialog3.fileTitle = fileTitleOf(path);
+    form.openTileMapDialog.fileName = path;
+    form.openTileMapDialog.fileTitle = fileTitleOf(path);
     if (!offerTheFilesSize(form, path)) {
         return false;
     }

@@ -13,14 +13,14 @@ Message imageSaveFailureText(const Message& detail) {
 
 void mnuSaveImage_Click(Form1& form) {
     // Each export starts with an empty name rather than the picture saved last time.
-    form.CommonDialog2.fileName.clear();
-    if (!form.platform.showSaveDialog(form.CommonDialog2)) {
+    form.saveImageDialog.fileName.clear();
+    if (!form.platform.showSaveDialog(form.saveImageDialog)) {
         return;
     }
     // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
     const std::span<const Rgb> table =
         paletteColoursShown(form) ? std::span<const Rgb>(form.doc.palette.colours()) : std::span<const Rgb>();
-    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName, table);
+    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.saveImageDialog.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
                                  Message(MessageKind::SaveImageTitle));

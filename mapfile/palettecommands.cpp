@@ -24,18 +24,18 @@ void showColoursNow(Form1& form) {
 // `why` is a reason (MessageKind::PaletteLoadFailed) or a sentence of its own (PaletteRefused).
 void refused(Form1& form, MessageKind kind, Message why) {
     form.platform.messageBox(
-        Message(MessageKind::InFile, {Message(kind, {std::move(why)}), form.CommonDialog5.fileTitle}),
+        Message(MessageKind::InFile, {Message(kind, {std::move(why)}), form.loadPaletteDialog.fileTitle}),
         MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::LoadPaletteTitle));
 }
 
 } // namespace
 
 void mnuCaricaPalette_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog5)) {
+    if (!form.platform.showOpenDialog(form.loadPaletteDialog)) {
         return;
     }
     std::vector<std::uint8_t> bytes;
-    const int error = ReadByteFile(form.CommonDialog5.fileName, bytes, kLargestPaletteFile + 1);
+    const int error = ReadByteFile(form.loadPaletteDialog.fileName, bytes, kLargestPaletteFile + 1);
     if (error != 0) {
         refused(form, MessageKind::PaletteLoadFailed, fileReadErrorReason(error));
         return;
@@ -65,7 +65,7 @@ void mnuPaletteTileset_Click(Form1& form) {
 }
 
 void mnuMostraColori_Click(Form1& form) {
-    form.mnuMostraColori.checked = !form.mnuMostraColori.checked;
+    form.showPaletteColoursMenu.checked = !form.showPaletteColoursMenu.checked;
     showColoursNow(form);
 }
 

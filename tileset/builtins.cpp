@@ -71,11 +71,11 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
     if (!ensureLoaded(form, holder)) {
         return;
     }
-    form.picPart.assignPicture(holder.picture);
+    form.tilesetView.assignPicture(holder.picture);
     useTilesetColours(form, holder.colours);
     homeSelection(form);
     plainPreviewRepaint(form);
-    form.StatusBar1.setPanel(2, Message::verbatim(statusNameOf(which)));
+    form.statusBar.setPanel(2, Message::verbatim(statusNameOf(which)));
     enableEditorControls(form);
     selectFirstPalette(form);
     // A block keeps its size, and its cells record the tiles of this tileset they show.

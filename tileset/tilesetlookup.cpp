@@ -3,7 +3,7 @@
 namespace quendrel {
 
 void RasterizeImageToText(Form1& form) {
-    form.doc.TilesetTable.rebuild(form.picPart.scaleWidth(), form.picPart.scaleHeight());
+    form.doc.TilesetTable.rebuild(form.tilesetView.scaleWidth(), form.tilesetView.scaleHeight());
     form.TilesetCols = form.doc.TilesetTable.cols();
     form.TilesetRows = form.doc.TilesetTable.rows();
 }

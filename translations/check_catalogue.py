@@ -30,9 +30,9 @@ PLACEHOLDER = re.compile(r"%[1-9]")
 LITERAL = r'"((?:[^"\\]|\\.)*)"'
 # A source text marked for the catalogue: its context, its text (adjacent literals joined) and its comment.
 MARKED = re.compile(r"QT_TRANSLATE_NOOP(3?)\(\s*" + LITERAL + r",\s*((?:" + r'"(?:[^"\\]|\\.)*"' + r"\s*)+)(?:,\s*" + LITERAL + r")?\s*\)")
-# A control made with its own name (Label Label4{"Label4"}), or an object named
-# for tests and style sheets: names, never shown.
-NAMES = [re.compile(r'\b(\w+)\{"\1"(?=[,}])'), re.compile(r"setObjectName\(.*\)")]
+# A control made with its key (Button resetBlockButton{"Command3"}, Label Label4{"Label4"}),
+# or an object named for tests and style sheets: names, never shown.
+NAMES = [re.compile(r'\b[A-Z]\w* \w+\{"\w+"(?=[,}])'), re.compile(r"setObjectName\(.*\)")]
 
 
 def read_catalogue(path, problems, keys=None):

@@ -21,10 +21,11 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
     };
     m_zoom = std::make_unique<ViewZoom>(
         form, fit,
-        std::array<ViewZoom::Panel, 2>{ViewZoom::Panel{m_tileset, widget("Picture3"), &form.HScroll1, &form.VScroll,
-                                                       areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
-                                       ViewZoom::Panel{m_map, widget("picConteiner"), &form.HScroll2, &form.VScroll1,
-                                                       areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
+        std::array<ViewZoom::Panel, 2>{
+            ViewZoom::Panel{m_tileset, widget("Picture3"), &form.tilesetHorizontalScrollBar,
+                            &form.tilesetVerticalScrollBar, areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
+            ViewZoom::Panel{m_map, widget("picConteiner"), &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar,
+                            areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
         std::move(dispatch));
     m_tileset->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
         const QRect cells = cellsOf(source);
@@ -43,18 +44,18 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
         drawMapCellMarks(p, m_form.doc.cells, cells, zoom, m_overlays);
     });
 
-    form.mnuIngrandisci.onClick = [this] { m_zoom->stepCurrent(1); };
-    form.mnuRiduci.onClick = [this] { m_zoom->stepCurrent(-1); };
-    form.mnuDimensioniReali.onClick = [this] { m_zoom->zoomCurrent(kMinZoom); };
-    form.mnuGriglia.onClick = [this] { toggle(m_form.mnuGriglia, m_overlays.grid); };
-    form.mnuNumeriTile.onClick = [this] { toggle(m_form.mnuNumeriTile, m_overlays.numbers); };
-    form.mnuFlipPalette.onClick = [this] { toggle(m_form.mnuFlipPalette, m_overlays.marks); };
+    form.zoomInMenu.onClick = [this] { m_zoom->stepCurrent(1); };
+    form.zoomOutMenu.onClick = [this] { m_zoom->stepCurrent(-1); };
+    form.actualSizeMenu.onClick = [this] { m_zoom->zoomCurrent(kMinZoom); };
+    form.tileGridMenu.onClick = [this] { toggle(m_form.tileGridMenu, m_overlays.grid); };
+    form.tileNumbersMenu.onClick = [this] { toggle(m_form.tileNumbersMenu, m_overlays.numbers); };
+    form.cellFlipsAndPalettesMenu.onClick = [this] { toggle(m_form.cellFlipsAndPalettesMenu, m_overlays.marks); };
 
     const ViewSettings kept = loadViewSettings();
     m_overlays = kept.overlays;
-    form.mnuGriglia.checked = m_overlays.grid;
-    form.mnuNumeriTile.checked = m_overlays.numbers;
-    form.mnuFlipPalette.checked = m_overlays.marks;
+    form.tileGridMenu.checked = m_overlays.grid;
+    form.tileNumbersMenu.checked = m_overlays.numbers;
+    form.cellFlipsAndPalettesMenu.checked = m_overlays.marks;
     m_zoom->setZoom(ViewZoom::Tileset, kept.zoom[0]);
     m_zoom->setZoom(ViewZoom::Map, kept.zoom[1]);
     m_zoom->onZoomChanged = [this] { save(); };
@@ -62,8 +63,8 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
 
 ViewWorkspace::~ViewWorkspace() {
     // The model outlives the window: its items must no longer reach the face.
-    for (MenuItem* item : {&m_form.mnuIngrandisci, &m_form.mnuRiduci, &m_form.mnuDimensioniReali, &m_form.mnuGriglia,
-                           &m_form.mnuNumeriTile, &m_form.mnuFlipPalette}) {
+    for (MenuItem* item : {&m_form.zoomInMenu, &m_form.zoomOutMenu, &m_form.actualSizeMenu, &m_form.tileGridMenu,
+                           &m_form.tileNumbersMenu, &m_form.cellFlipsAndPalettesMenu}) {
         item->onClick = nullptr;
     }
 }

@@ -42,8 +42,8 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     EXPECT_TRUE(fake.dialogs.empty());
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(form.mn8bpp.checked);
-    EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
+    EXPECT_TRUE(form.eightBppMenu.checked);
+    EXPECT_EQ(form.statusBar.panels[2], "sheet.gif");
     EXPECT_EQ(form.doc.cells.columns(), 64);
     EXPECT_EQ(form.doc.cells.rows(), 64);
     EXPECT_EQ(form.MapTiles.at(3, 1), "D5"); // cell 67: 67 x 7 = 0x1D5
@@ -52,7 +52,7 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     // What was not asked for is forgotten: the user's next map asks the user.
     testing::writeAll(folder.file("small.raw"), Bytes(50, 1));
     fake.dialogAnswers.push_back(folder.file("small.raw"));
-    form.mnuApriTilemap.click();
+    form.openTileMapMenu.click();
     ASSERT_EQ(fake.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
@@ -96,7 +96,7 @@ TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
     EXPECT_EQ(fake.messages[0].text.rfind("Impossibile aprire il TileSet selezionato", 0), 0u);
     EXPECT_TRUE(form.doc.file.path.empty());
     // The dialog the user opens next is the user's own.
-    form.mnuApriTileset.click();
+    form.openTilesetMenu.click();
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
 

@@ -117,9 +117,9 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         EXPECT_EQ(problems, c.messages);
         // Laying out regardless leaves the wrong row out and lays out every other one.
         applyLayout(form, tables.view());
-        EXPECT_EQ(form.Frame1.caption, "Raw");
-        EXPECT_EQ(form.mnuInformazioni.caption, "Info sul programma");
-        EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
+        EXPECT_EQ(form.mapFrame.caption, "Raw");
+        EXPECT_EQ(form.aboutMenu.caption, "Info sul programma");
+        EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
     }
 }
 

@@ -23,10 +23,10 @@ namespace {
 // window has (its picture 255 x 160 pixels), with a 16 x 16-tile tileset open.
 class MapWriterChanges : public testing::LoadedWindow {
 protected:
-    void selectTile(int col, int row) { form.picPart.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
-    void press(int col, int row) { form.Picture2.mouseDown(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
-    void release(int col, int row) { form.Picture2.mouseUp(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
-    void moveTo(int col, int row) { form.Picture2.mouseMove(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    void selectTile(int col, int row) { form.tilesetView.mouseDown(kLeftButton, 0, 8 * col, 8 * row); }
+    void press(int col, int row) { form.mapView.mouseDown(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    void release(int col, int row) { form.mapView.mouseUp(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
+    void moveTo(int col, int row) { form.mapView.mouseMove(kLeftButton, 0, 8 * col + 1, 8 * row + 1); }
     // A 4BPP file of the present size, every cell tile 3, palette 1.
     std::vector<std::uint8_t> fileOfTileThree() const {
         std::vector<std::uint8_t> bytes;
@@ -76,11 +76,11 @@ TEST_F(MapWriterChanges, EachCommandReportsTheCellsAndPixelsItChanged) {
          {1, 1, 5, 2},
          {8, 8, 40, 16},
          false},
-        {"Ctrl and right click", [&] { form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }, wholeMap,
+        {"Ctrl and right click", [&] { form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }, wholeMap,
          wholePicture, false},
-        {"Ridisegna Immagine", [&] { form.mnuRidisegna.click(); }, wholeMap, wholePicture, false},
-        {"Cancella Immagine", [&] { form.mnuCancellaImmy.click(); }, wholeMap, wholePicture, false},
-        {"Palette 3", [&] { form.mnPalette[2].click(); }, wholeMap, wholePicture, false},
+        {"Ridisegna Immagine", [&] { form.redrawMapMenu.click(); }, wholeMap, wholePicture, false},
+        {"Cancella Immagine", [&] { form.clearMapMenu.click(); }, wholeMap, wholePicture, false},
+        {"Palette 3", [&] { form.paletteForAllCellsItems[2].click(); }, wholeMap, wholePicture, false},
         {"a raw file", [&] { CaricaRawBytes(form, fileOfTileThree()); }, wholeMap, wholePicture, false},
         // The picture is drawn again at its new width, 264 pixels less the border.
         {"one column more", [&] { Command5_Click(form); }, {}, {0, 0, 262, 160}, true},
@@ -105,7 +105,7 @@ TEST_F(MapWriterChanges, AResizeKeepsTheWholeMapBeforeAtFourBytesACell) {
     press(31, 19);
     form.mapWriter.takeChange();
     form.mapWriter.startRecording();
-    const int widthBefore = form.Picture2.outerWidthTwips();
+    const int widthBefore = form.mapView.outerWidthTwips();
     Command6_Click(form); // one column fewer: the opened tileset had painted every cell
     const MapChange change = form.mapWriter.takeChange();
     EXPECT_TRUE(change.resized);
@@ -129,7 +129,7 @@ TEST_F(MapWriterChanges, APressDragAndReleaseIsOneGesture) {
     press(1, 1);
     release(1, 1);
     selectTile(5, 0);
-    form.Combo1.setListIndex(4);
+    form.paletteComboBox.setListIndex(4);
     press(4, 3);
     moveTo(2, 3);
     moveTo(1, 1); // over the cell the first gesture painted
@@ -203,15 +203,15 @@ TEST_F(MapWriterChanges, ASizeChangeKeepsEveryPixelOfEveryCell) {
 // A painted cell in 8BPP mode holds what the one-byte file can: the tile, unflipped.
 TEST_F(MapWriterChanges, EightBppPaintsAndRecordsUnflipped) {
     setMapMode(form, MapMode::EightBpp);
-    form.Check1.setValue(1);
-    form.Check2.setValue(1);
+    form.horizontalFlipCheckBox.setValue(1);
+    form.verticalFlipCheckBox.setValue(1);
     selectTile(6, 1);
     press(2, 2);
     expectCellShows(2, 2, 22, false, false);
     expectCell(2, 2, "16", "0", "0");
     // The ticks are kept for the return to 4BPP, where they mirror again.
     setMapMode(form, MapMode::FourBpp);
-    EXPECT_EQ(form.Check1.value(), 1);
+    EXPECT_EQ(form.horizontalFlipCheckBox.value(), 1);
     press(3, 2);
     expectCellShows(3, 2, 22, true, true);
     expectCell(3, 2, "16", "0", "C");
@@ -221,8 +221,8 @@ TEST_F(MapWriterChanges, EightBppPaintsAndRecordsUnflipped) {
 // a palette per cell, empty cells, a tile the tileset lacks and the picture's last column and row.
 TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
     ColourIndexes indexes;
-    indexes.width = form.picPart.image().width();
-    indexes.height = form.picPart.image().height();
+    indexes.width = form.tilesetView.image().width();
+    indexes.height = form.tilesetView.image().height();
     for (int y = 0; y < indexes.height; ++y) {
         for (int x = 0; x < indexes.width; ++x) {
             indexes.indexes.push_back(static_cast<std::uint8_t>((7 * x + 13 * y) % 256));
@@ -244,10 +244,10 @@ TEST_F(MapWriterChanges, RedrawingTheMapRowByRowEqualsDrawingEachCell) {
     }
     for (const bool coloured : {false, true}) {
         SCOPED_TRACE(coloured ? "palette colours" : "plain");
-        form.mnuMostraColori.checked = coloured;
+        form.showPaletteColoursMenu.checked = coloured;
         redrawMapFromCells(form);
-        const Picture byRows = form.Picture2.image();
-        Picture byCells(form.Picture2.image().width(), form.Picture2.image().height(), rgb(1, 2, 3));
+        const Picture byRows = form.mapView.image();
+        Picture byCells(form.mapView.image().width(), form.mapView.image().height(), rgb(1, 2, 3));
         const CellArt art = form.mapWriter.art();
         for (int r = 0; r <= form.MapMaxRow(); ++r) {
             for (int c = 0; c <= form.MapMaxCol(); ++c) {

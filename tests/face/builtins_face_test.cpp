@@ -94,13 +94,13 @@ private slots:
     void importingTheWorldSetNumbersItsTiles() {
         face::QtPlatform platform;
         MainWindowModel model(platform);
-        model.form.mnuImportaTilesetWorldRS.click();
+        model.form.importWorldMapTilesetMenu.click();
         QCOMPARE(model.form.TilesetCols, 32);
         QCOMPARE(model.form.TilesetRows, 16);
-        QCOMPARE(model.form.StatusBar1.panels[2], std::string("World R/S"));
+        QCOMPARE(model.form.statusBar.panels[2], std::string("World R/S"));
         // Tile 0 of the world set fills the new map, pixel for pixel.
-        const Picture& tiles = model.form.picPart.image();
-        QCOMPARE(model.form.Picture2.image().pixel(8 * 4 + 3, 8 * 2 + 5), tiles.pixel(3, 5));
+        const Picture& tiles = model.form.tilesetView.image();
+        QCOMPARE(model.form.mapView.image().pixel(8 * 4 + 3, 8 * 2 + 5), tiles.pixel(3, 5));
     }
 
     // Each ready-made map loads with its own tileset, at its preset and mode,
@@ -131,10 +131,10 @@ private slots:
         form.menu(tileset.toStdString())->click();
         const bool world = map == QStringLiteral("WorldRS");
         if (world) {
-            form.mn8bpp.click();
-            form.mnuMappaRS.click();
+            form.eightBppMenu.click();
+            form.worldMapSizeMenu.click();
         } else {
-            form.mnuIntro.click();
+            form.introSizeMenu.click();
         }
         const std::size_t before = platform.messages.size();
         const std::string path = std::string(QUENDREL_SOURCE_DIR) + "/resources/maps/" + map.toStdString() + ".raw";

@@ -208,9 +208,9 @@ private slots:
     void aPaintedMapSpeaksTheLanguage() {
         m_window->action("mnuImportaTilesetIntroRuby")->trigger();
         // Tile 2 painted where the load put tile 0.
-        m_window->dispatch([this] { m_model->form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2); });
-        m_window->dispatch([this] { m_model->form.Picture2.mouseDown(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
-        m_window->dispatch([this] { m_model->form.Picture2.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        m_window->dispatch([this] { m_model->form.tilesetView.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2); });
+        m_window->dispatch([this] { m_model->form.mapView.mouseDown(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        m_window->dispatch([this] { m_model->form.mapView.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
         QCOMPARE(shownText(m_window->widget("Frame1")), QStringLiteral("Raw [X = 3 || Y = 4]"));
         QCOMPARE(shownText(m_window->widget("Label4")), expected("N° 2", "No. 2"));
         QCOMPARE(m_window->action("mnuAnnulla")->text(), expected("&Annulla pittura", "&Undo painting"));
@@ -278,7 +278,7 @@ private slots:
         QString title;
         QStringList filters;
         QStringList buttons;
-        inspectModal([this] { m_platform->showOpenDialog(m_model->form.CommonDialog3); },
+        inspectModal([this] { m_platform->showOpenDialog(m_model->form.openTileMapDialog); },
                      [&](QDialog& dialog) {
                          title = dialog.windowTitle();
                          filters = static_cast<QFileDialog&>(dialog).nameFilters();
@@ -312,13 +312,13 @@ private slots:
         Form1& form = m_model->form;
         m_window->action("mnuImportaTilesetIntroRuby")->trigger();
         m_window->dispatch([&form] {
-            form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2);
-            form.Picture2.mouseDown(kLeftButton, 0, 10, 10);
-            form.Picture2.mouseUp(kLeftButton, 0, 10, 10);
-            form.Picture2.mouseDown(kLeftButton, 0, 20, 10);
-            form.Picture2.mouseUp(kLeftButton, 0, 20, 10);
-            form.mnuAnnulla.click();
-            form.Combo1.setListIndex(3);
+            form.tilesetView.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2);
+            form.mapView.mouseDown(kLeftButton, 0, 10, 10);
+            form.mapView.mouseUp(kLeftButton, 0, 10, 10);
+            form.mapView.mouseDown(kLeftButton, 0, 20, 10);
+            form.mapView.mouseUp(kLeftButton, 0, 20, 10);
+            form.undoMenu.click();
+            form.paletteComboBox.setListIndex(3);
         });
         QStringList missing;
         // A text built from parts needs an entry for its kind and for every message among its parts.
@@ -334,13 +334,13 @@ private slots:
         for (const Control* control : form.controls()) {
             check(control->caption, control->captionParts);
         }
-        QCOMPARE(form.Combo1.itemParts.size(), form.Combo1.items.size());
-        for (std::size_t i = 0; i < form.Combo1.items.size(); ++i) {
-            check(form.Combo1.items[i], form.Combo1.itemParts[i]);
+        QCOMPARE(form.paletteComboBox.itemParts.size(), form.paletteComboBox.items.size());
+        for (std::size_t i = 0; i < form.paletteComboBox.items.size(); ++i) {
+            check(form.paletteComboBox.items[i], form.paletteComboBox.itemParts[i]);
         }
-        check(form.Combo1.text, form.Combo1.textParts);
-        check(form.StatusBar1.panels[0], form.StatusBar1.panelParts[0]);
-        check(form.StatusBar1.panels[1], form.StatusBar1.panelParts[1]); // the third names the tileset
+        check(form.paletteComboBox.text, form.paletteComboBox.textParts);
+        check(form.statusBar.panels[0], form.statusBar.panelParts[0]);
+        check(form.statusBar.panels[1], form.statusBar.panelParts[1]); // the third names the tileset
         for (const MenuItem* item : form.menus()) {
             check(item->caption, item->captionParts, TextUse::Menu);
         }

@@ -36,7 +36,7 @@ bool placedFromTheTable(const ControlRow& entry) {
 
 // What the model shows of the cell under the pointer.
 std::tuple<int, int, std::string, int, int> addressed(const Form1& form) {
-    return {form.CellX, form.CellY, form.Frame1.caption, form.Shape1.left, form.Shape1.top};
+    return {form.CellX, form.CellY, form.mapFrame.caption, form.mapCursor.left, form.mapCursor.top};
 }
 
 void sendWheel(QWidget* target, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
@@ -106,16 +106,16 @@ private slots:
         auto* down = static_cast<QScrollBar*>(shown.window.widget("VScroll1"));
         QVERIFY(across->isHidden() && down->isHidden());
         shown.window.viewZoom().setZoom(ViewZoom::Map, 4, QPointF(0, 0));
-        const QSize picture(form.Picture2.image().width(), form.Picture2.image().height());
+        const QSize picture(form.mapView.image().width(), form.mapView.image().height());
         QCOMPARE(map->size(), picture * 4 + QSize(2, 2));
         QVERIFY(across->isVisible() && down->isVisible());
         // The container shows 449 x 185 screen pixels: 112 x 46 of the picture.
         QCOMPARE(across->maximum(), 18);
         QCOMPARE(down->maximum(), 15);
-        QCOMPARE(form.HScroll2.max(), 18);
+        QCOMPARE(form.mapHorizontalScrollBar.max(), 18);
         across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(form.HScroll2.value(), 1);
-        QCOMPARE(form.Picture2.left, -8); // the model still moves its view by a tile of the picture
+        QCOMPARE(form.mapHorizontalScrollBar.value(), 1);
+        QCOMPARE(form.mapView.left, -8); // the model still moves its view by a tile of the picture
         QCOMPARE(map->x(), -32);
         // The last step brings the map's last row into sight, and not one before it.
         down->setValue(14);
@@ -159,7 +159,7 @@ private slots:
         sendWheel(tileset, QPoint(30, 7), 1, Qt::ControlModifier);
         QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
         QCOMPARE(tileset->pos(), QPoint(0, 0));
-        QCOMPARE(shown.model.form.HScroll1.value(), 0);
+        QCOMPARE(shown.model.form.tilesetHorizontalScrollBar.value(), 0);
     }
 
     // Ctrl++, Ctrl+- and Ctrl+0, and the menu's items, zoom the view the pointer
@@ -208,7 +208,7 @@ private slots:
         QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
         QTest::mouseClick(window.widget("Check1"), Qt::LeftButton);                             // flipped
         QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 + 3, 1 + 3));                   // cell 1, 0
-        const Picture picture = form.Picture2.image();
+        const Picture picture = form.mapView.image();
         const TileMap cells = form.doc.cells;
         const auto exportMap = [&shown, &dir](const QString& name) {
             const QString path = dir.filePath(name);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(marked.pixel(1 + 32 * 5, 1 + 32 * 3 + 20) != plain.pixel(1 + 32 * 5, 1 + 32 * 3 + 20));
         QCOMPARE(marked.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12), plain.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12));
 
-        QVERIFY(form.Picture2.image() == picture);
+        QVERIFY(form.mapView.image() == picture);
         QVERIFY(form.doc.cells == cells);
         QCOMPARE(exportMap(QStringLiteral("segnata.png")), plainExport);
         QVERIFY(shown.platform.messages.empty());
@@ -299,14 +299,14 @@ private slots:
                 QCOMPARE(w->geometry(), placeOf(entry)); // in its frame, which keeps its top-left corner
             }
         }
-        QCOMPARE(shown.model.form.picConteiner.width, 749);
-        QCOMPARE(shown.model.form.picConteiner.height, 286);
-        QCOMPARE(shown.model.form.Picture3.height, 277);
+        QCOMPARE(shown.model.form.mapViewport.width, 749);
+        QCOMPARE(shown.model.form.mapViewport.height, 286);
+        QCOMPARE(shown.model.form.tilesetViewport.height, 277);
 
         window.resize(window.size() - QSize(300, 201));
         QTRY_COMPARE(client->size(), QSize(kClientWidth, kClientHeight));
         checkDefaultPlaces();
-        QCOMPARE(shown.model.form.picConteiner.width, 449);
+        QCOMPARE(shown.model.form.mapViewport.width, 449);
 
         // Maximised, the column still ends as far from the window's right edge.
         const int margin = kClientWidth - clientPlace(window.widget("Frame3")).right();

@@ -46,7 +46,7 @@ protected:
     }
     void open(const std::string& path) {
         w.platform.dialogAnswers.push_back(path);
-        form.mnuApriTilemap.click();
+        form.openTileMapMenu.click();
     }
 
     testing::ScratchFolder folder;
@@ -56,22 +56,22 @@ protected:
 
 TEST_F(MapSizes, TheSizeDialogSetsColumnsAndRowsAtOnce) {
     w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 40, 30});
-    form.mnuImpostaDimensioni.click();
+    form.setMapSizeMenu.click();
     ASSERT_EQ(w.platform.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(w.platform.mapSizeQuestions[0].columns, 32); // prefilled with the map's size
     EXPECT_EQ(w.platform.mapSizeQuestions[0].rows, 20);
     EXPECT_FALSE(w.platform.mapSizeQuestions[0].offerCurrentSize);
     EXPECT_EQ(form.MapMaxCol(), 39);
     EXPECT_EQ(form.MapMaxRow(), 29);
-    EXPECT_EQ(form.Picture2.image().width(), 320) << "every pixel of every cell";
-    EXPECT_EQ(form.Picture2.image().height(), 240);
-    EXPECT_EQ(form.StatusBar1.panels[1], italianText(mapSizeText(form)));
+    EXPECT_EQ(form.mapView.image().width(), 320) << "every pixel of every cell";
+    EXPECT_EQ(form.mapView.image().height(), 240);
+    EXPECT_EQ(form.statusBar.panels[1], italianText(mapSizeText(form)));
     EXPECT_STREQ(form.doc.history.undoName(), "ridimensionamento");
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
     EXPECT_EQ(form.MapMaxCol(), 31);
     EXPECT_EQ(form.MapMaxRow(), 19);
     // Cancelled, nothing changes.
-    form.mnuImpostaDimensioni.click();
+    form.setMapSizeMenu.click();
     EXPECT_EQ(form.MapMaxCol(), 31);
     EXPECT_FALSE(form.doc.history.canUndo());
 }
@@ -90,7 +90,7 @@ TEST_F(MapSizes, AFileOfAnotherLengthOffersItsSize) {
         t.setMode(c.eightBpp);
         t.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.columns, c.rows});
         t.platform.dialogAnswers.push_back(file(c.bytes));
-        t.form.mnuApriTilemap.click();
+        t.form.openTileMapMenu.click();
         ASSERT_EQ(t.platform.mapSizeQuestions.size(), 1u);
         const MapSizeQuestion& q = t.platform.mapSizeQuestions[0];
         EXPECT_EQ(q.columns, c.columns);

@@ -43,23 +43,23 @@ protected:
     MapState state() const {
         const auto cells = form.doc.cells.cells();
         return {std::vector<MapCell>(cells.begin(), cells.end()),
-                form.Picture2.image(),
-                form.Picture2.outerWidthTwips(),
-                form.Picture2.outerHeightTwips(),
+                form.mapView.image(),
+                form.mapView.outerWidthTwips(),
+                form.mapView.outerHeightTwips(),
                 form.MapMaxCol(),
                 form.MapMaxRow(),
                 form.doc.mode};
     }
     // The map picture drawn afresh from the cells alone, at the view's size.
     Picture freshDrawing() const {
-        Picture p(form.Picture2.image().width(), form.Picture2.image().height(), form.Picture2.backColor);
+        Picture p(form.mapView.image().width(), form.mapView.image().height(), form.mapView.backColor);
         drawCells(p, form.doc.cells, {0, 0, form.doc.cells.columns(), form.doc.cells.rows()}, form.mapWriter.art());
         return p;
     }
-    void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
-    void press(int c, int r) { form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
-    void moveTo(int c, int r) { form.Picture2.mouseMove(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
-    void release(int c, int r) { form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void selectTile(int tile) { form.tilesetView.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
+    void press(int c, int r) { form.mapView.mouseDown(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void moveTo(int c, int r) { form.mapView.mouseMove(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void release(int c, int r) { form.mapView.mouseUp(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
     void click(int c, int r) {
         press(c, r);
         release(c, r);
@@ -96,12 +96,12 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
         {"pittura", [&] { selectTile(5), click(3, 4); }},
         {"pittura",
          [&] {
-             form.Check1.setValue(1);
+             form.horizontalFlipCheckBox.setValue(1);
              selectTile(17);
-             form.Command1.click(); // a 2 x 2 block, mirrored
+             form.growBlockButton.click(); // a 2 x 2 block, mirrored
              click(30, 18);
-             form.Command3.click();
-             form.Check1.setValue(0);
+             form.resetBlockButton.click();
+             form.horizontalFlipCheckBox.setValue(0);
          }},
         {"pittura",
          [&] {
@@ -111,45 +111,45 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
              moveTo(5, 3);
              release(5, 3);
          }},
-        {"importazione del TileSet", [&] { goOn(), form.mnuImportaTilesetIntroRuby.click(); }},
-        {"riempimento", [&] { selectTile(33), form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }},
-        {"ridisegno dell'immagine", [&] { form.mnuRidisegna.click(); }},
-        {"cancellazione dell'immagine", [&] { form.mnuCancellaImmy.click(); }},
-        {"ridimensionamento", [&] { form.Command2.click(); }},
-        {"ridimensionamento", [&] { form.Command6.click(); }},
-        {"ridimensionamento", [&] { form.DecrementaA.click(); }},
-        {"ridimensionamento", [&] { form.incrementalarg.click(); }},
-        {"dimensioni predefinite", [&] { goOn(), form.mnuMappaRS.click(); }},
-        {"dimensioni predefinite", [&] { goOn(), form.mnuIntro.click(); }},
-        {"cambio di palette", [&] { form.mnPalette[6].click(); }},
+        {"importazione del TileSet", [&] { goOn(), form.importRubyIntroTilesetMenu.click(); }},
+        {"riempimento", [&] { selectTile(33), form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }},
+        {"ridisegno dell'immagine", [&] { form.redrawMapMenu.click(); }},
+        {"cancellazione dell'immagine", [&] { form.clearMapMenu.click(); }},
+        {"ridimensionamento", [&] { form.addMapRowButton.click(); }},
+        {"ridimensionamento", [&] { form.removeMapColumnButton.click(); }},
+        {"ridimensionamento", [&] { form.removeMapRowMenu.click(); }},
+        {"ridimensionamento", [&] { form.addMapColumnMenu.click(); }},
+        {"dimensioni predefinite", [&] { goOn(), form.worldMapSizeMenu.click(); }},
+        {"dimensioni predefinite", [&] { goOn(), form.introSizeMenu.click(); }},
+        {"cambio di palette", [&] { form.paletteForAllCellsItems[6].click(); }},
         {"cambio di metodo",
          [&] {
              w.platform.messageAnswers.push_back(MessageAnswer::Yes);
-             form.mn8bpp.click();
+             form.eightBppMenu.click();
          }},
         {"cambio di metodo",
          [&] {
              w.platform.messageAnswers.push_back(MessageAnswer::Yes);
-             form.mn4bpp.click();
+             form.fourBppMenu.click();
          }},
         {"apertura del TileMap",
          [&] {
              goOn();
              w.platform.dialogAnswers.push_back(mapFile("open.raw", 0x21));
-             form.mnuApriTilemap.click();
+             form.openTileMapMenu.click();
          }},
         {"importazione del TileMap",
          [&] {
              goOn();
              mapFile("Ruby.raw", 0x42);
-             form.mnuStrum.open();
-             form.mnuImportaTileMapIntroRyby.click();
+             form.toolsMenu.open();
+             form.importRubyIntroTileMapMenu.click();
          }},
         {"apertura del TileSet",
          [&] {
              goOn();
              w.platform.dialogAnswers.push_back(std::string("/tiles/other.gif"));
-             form.mnuApriTileset.click();
+             form.openTilesetMenu.click();
          }},
     };
     for (const Case& c : cases) {
@@ -161,30 +161,30 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
         const MapState after = state();
         ASSERT_NE(after, before) << "the command changed nothing";
         ASSERT_EQ(form.doc.history.undoCount(), steps + 1) << "one step";
-        EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
-        EXPECT_TRUE(form.mnuAnnulla.enabled);
-        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
+        EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
+        EXPECT_TRUE(form.undoMenu.enabled);
+        EXPECT_TRUE(form.mapView.image() == freshDrawing());
 
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
         MapState expected = before;
         if (std::string(c.name).ends_with("TileSet")) {
             expected.picture = freshDrawing();
         }
         EXPECT_EQ(state(), expected);
-        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
-        EXPECT_EQ(form.mnuRipeti.caption, std::string("Ripeti ") + c.name);
-        EXPECT_TRUE(form.mnuRipeti.enabled);
-        form.mnuRipeti.click();
+        EXPECT_TRUE(form.mapView.image() == freshDrawing());
+        EXPECT_EQ(form.redoMenu.caption, std::string("Ripeti ") + c.name);
+        EXPECT_TRUE(form.redoMenu.enabled);
+        form.redoMenu.click();
         EXPECT_EQ(state(), after);
-        EXPECT_FALSE(form.mnuRipeti.enabled);
-        EXPECT_EQ(form.mnuRipeti.caption, "Ripeti");
+        EXPECT_FALSE(form.redoMenu.enabled);
+        EXPECT_EQ(form.redoMenu.caption, "Ripeti");
     }
     // All of them undone one by one, back to the map the tileset opened on.
     while (form.doc.history.canUndo()) {
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
     }
-    EXPECT_FALSE(form.mnuAnnulla.enabled);
-    EXPECT_EQ(form.mnuAnnulla.caption, "Annulla");
+    EXPECT_FALSE(form.undoMenu.enabled);
+    EXPECT_EQ(form.undoMenu.caption, "Annulla");
 }
 
 TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
@@ -197,8 +197,8 @@ TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
     release(19, 5);
     click(25, 2); // a second step
     ASSERT_EQ(form.doc.history.undoCount(), 2u);
-    form.mnuAnnulla.click();
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
+    form.undoMenu.click();
     EXPECT_EQ(state(), before);
 }
 
@@ -216,15 +216,15 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
         const int r = static_cast<int>(random() % 22);
         const std::size_t before = form.doc.history.undoCount();
         if (what == 0 && form.doc.history.canUndo()) {
-            form.mnuAnnulla.click();
+            form.undoMenu.click();
             --at;
         } else if (what == 1 && form.doc.history.canRedo()) {
-            form.mnuRipeti.click();
+            form.redoMenu.click();
             ++at;
         } else {
             selectTile(static_cast<int>(random() % 256));
-            form.Check1.setValue(static_cast<int>(random() % 2));
-            form.Check2.setValue(static_cast<int>(random() % 2));
+            form.horizontalFlipCheckBox.setValue(static_cast<int>(random() % 2));
+            form.verticalFlipCheckBox.setValue(static_cast<int>(random() % 2));
             switch (what) {
             case 2:
                 press(c, r);
@@ -233,28 +233,28 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
                 release(c + 1, r + 2);
                 break;
             case 3:
-                form.Command1.click();
+                form.growBlockButton.click();
                 click(c, r);
-                form.Command3.click();
+                form.resetBlockButton.click();
                 break;
             case 4:
-                (random() % 2 == 0 ? form.Command5 : form.Command6).click();
+                (random() % 2 == 0 ? form.addMapColumnButton : form.removeMapColumnButton).click();
                 break;
             case 5:
-                (random() % 2 == 0 ? form.Command2 : form.Command4).click();
+                (random() % 2 == 0 ? form.addMapRowButton : form.removeMapRowButton).click();
                 break;
             case 6:
-                form.mnPalette[random() % 16].click();
+                form.paletteForAllCellsItems[random() % 16].click();
                 break;
             case 7:
-                form.Picture2.mouseDown(kRightButton, kShiftMaskShift, 8 * c + 2, 8 * r + 2); // area fill
+                form.mapView.mouseDown(kRightButton, kShiftMaskShift, 8 * c + 2, 8 * r + 2); // area fill
                 break;
             case 8:
-                form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
+                form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
                 break;
             case 9:
                 if (random() % 2 == 0) {
-                    form.Picture2.mouseDown(kRightButton, kShiftMaskAlt, 8 * c + 2, 8 * r + 2); // replace
+                    form.mapView.mouseDown(kRightButton, kShiftMaskAlt, 8 * c + 2, 8 * r + 2); // replace
                 } else {
                     // A block of cells copied, flips and all, and pasted elsewhere.
                     beginMapSelection(form, c, r);
@@ -274,7 +274,7 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
             }
         }
         ASSERT_EQ(state(), states[at]) << "round " << round;
-        ASSERT_TRUE(form.Picture2.image() == freshDrawing()) << "round " << round;
+        ASSERT_TRUE(form.mapView.image() == freshDrawing()) << "round " << round;
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(Undo, TheHistoryDropsItsOldestStepsPastItsBudget) {
 // make room for it.
 TEST_F(Undo, TheBudgetHoldsAcrossUndoAndRedo) {
     w.platform.messageAnswers = {MessageAnswer::No};
-    form.mnuMappaRS.click(); // 64 x 64: its step keeps the 32 x 20 map before it
+    form.worldMapSizeMenu.click(); // 64 x 64: its step keeps the 32 x 20 map before it
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 4 : 5);
         click(i % 64, i / 64);
@@ -313,13 +313,13 @@ TEST_F(Undo, TheBudgetHoldsAcrossUndoAndRedo) {
     form.doc.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
     ASSERT_LE(form.doc.history.bytes(), 20000u) << "every step still kept";
     while (form.doc.history.canUndo()) {
-        form.mnuAnnulla.click(); // the preset undone keeps the 64 x 64 map instead
+        form.undoMenu.click(); // the preset undone keeps the 64 x 64 map instead
         ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
     EXPECT_EQ(form.MapMaxCol(), 31);
     ASSERT_TRUE(form.doc.history.canRedo());
     while (form.doc.history.canRedo()) {
-        form.mnuRipeti.click();
+        form.redoMenu.click();
         ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
     EXPECT_EQ(form.MapMaxCol(), 63);
@@ -332,12 +332,12 @@ TEST_F(Undo, AHundredWholeMapStepsOfTheLargestMapFitTheBudget) {
     const std::size_t steps = form.doc.history.undoCount();
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 6 : 7);
-        form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
+        form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
     }
     EXPECT_EQ(form.doc.history.undoCount(), steps + 100);
     EXPECT_LE(form.doc.history.newest()->bytes(), 4u * 256u * 256u + 256u);
     EXPECT_LE(form.doc.history.bytes(), form.doc.history.budget());
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
     EXPECT_EQ(form.MapTiles.at(255, 255), "6");
 }
 
@@ -350,33 +350,33 @@ TEST_F(Undo, TheTitleShowsTheFileAndTheUnsavedMark) {
 
     const std::string path = folder.file("mappa");
     w.platform.dialogAnswers.push_back(path);
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw") << "the save dialog adds the extension";
     EXPECT_EQ(testing::readAll(path + ".raw").size(), 1280u);
 
     click(2, 2);
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
-    form.mnuAnnulla.click(); // back to what was saved
+    form.undoMenu.click(); // back to what was saved
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw");
-    form.mnuRipeti.click();
+    form.redoMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
     // Ctrl+S saves straight to the map's file once it has one.
     const std::size_t dialogs = w.platform.dialogs.size();
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(w.platform.dialogs.size(), dialogs);
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw");
     // Undone past the save: unsaved again.
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
 
     // An open clears the mark and names the file.
     w.platform.messageAnswers.push_back(MessageAnswer::No);
     w.platform.dialogAnswers.push_back(mapFile("altra.raw", 0x11));
-    form.mnuApriTilemap.click();
+    form.openTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - altra.raw");
     // "Salva TileMap con nome..." asks where every time.
     w.platform.dialogAnswers.push_back(folder.file("copia.raw"));
-    form.mnuSaveTilemapAs.click();
+    form.saveTileMapAsMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - copia.raw");
     EXPECT_EQ(testing::readAll(folder.file("copia.raw")), testing::readAll(folder.file("altra.raw")));
 }
@@ -385,10 +385,10 @@ TEST_F(Undo, AFailedSaveKeepsTheMarkAndTheHistory) {
     selectTile(2);
     click(1, 1);
     w.platform.dialogAnswers.push_back(folder.file("no/such/folder/map.raw"));
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - Senza titolo*");
     EXPECT_EQ(form.doc.history.undoCount(), 1u);
-    EXPECT_TRUE(form.mnuAnnulla.enabled);
+    EXPECT_TRUE(form.undoMenu.enabled);
 }
 
 // The question before work is lost, for each command that asks it, and its three answers.
@@ -404,9 +404,9 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
         {"mnuImportaTileMapIntroRyby",
          [&](testing::Window& t) {
              mapFile("Ruby.raw", 9);
-             t.form.mnuStrum.open();
+             t.form.toolsMenu.open();
          }},
-        {"mnuIntro", [](testing::Window& t) { t.form.Command5.click(); }},
+        {"mnuIntro", [](testing::Window& t) { t.form.addMapColumnButton.click(); }},
         {"mnuMappaRS", [](testing::Window&) {}},
         {"mnuEsci", [](testing::Window&) {}},
     };
@@ -420,9 +420,9 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             t.openTileset(16, 16);
             Form1& f = t.form;
             c.prepare(t);
-            f.picPart.mouseDown(kLeftButton, 0, 8 * 5, 0);
-            f.Picture2.mouseDown(kLeftButton, 0, 10, 10);
-            f.Picture2.mouseUp(kLeftButton, 0, 10, 10);
+            f.tilesetView.mouseDown(kLeftButton, 0, 8 * 5, 0);
+            f.mapView.mouseDown(kLeftButton, 0, 10, 10);
+            f.mapView.mouseUp(kLeftButton, 0, 10, 10);
             ASSERT_TRUE(hasUnsavedChanges(f));
             const std::string saved = folder.file("saved-" + std::string(c.item) + ".raw");
             if (answer == MessageAnswer::Yes) {
@@ -433,7 +433,7 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
                 return std::vector<MapCell>(f.doc.cells.cells().begin(), f.doc.cells.cells().end());
             };
             const std::vector<MapCell> before = cells();
-            const Picture picture = f.Picture2.image();
+            const Picture picture = f.mapView.image();
             const std::size_t steps = f.doc.history.undoCount();
             f.menu(c.item)->click();
 
@@ -448,7 +448,7 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             }
             if (!wentOn) {
                 EXPECT_EQ(cells(), before);
-                EXPECT_EQ(f.Picture2.image(), picture);
+                EXPECT_EQ(f.mapView.image(), picture);
             }
             EXPECT_EQ(!testing::readAll(saved).empty(), answer == MessageAnswer::Yes);
             std::filesystem::remove(saved);
@@ -468,7 +468,7 @@ TEST_F(Undo, ASaveThatFailsOrIsCancelledStopsTheCommand) {
         } else {
             w.platform.dialogAnswers.push_back(folder.file("missing/map.raw"));
         }
-        form.mnuImportaTilesetIntroRuby.click();
+        form.importRubyIntroTilesetMenu.click();
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(hasUnsavedChanges(form));
     }
