@@ -10,8 +10,8 @@ namespace quendrel {
 
 namespace {
 
-int laidOutWidth(std::string_view container) { return twipsToPixels(findControlRow(container)->width); }
-int laidOutHeight(std::string_view container) { return twipsToPixels(findControlRow(container)->height); }
+int laidOutWidth(const Control& container) { return twipsToPixels(findControlRow(container.name)->width); }
+int laidOutHeight(const Control& container) { return twipsToPixels(findControlRow(container.name)->height); }
 
 } // namespace
 
@@ -41,13 +41,13 @@ std::array<ScrollFit::Bar, 4> ScrollFit::bars(Form1& form) {
     const int mapWidth = kTileSize * std::max(0, form.MapMaxCol() + 1);
     const int mapHeight = kTileSize * std::max(0, form.MapMaxRow() + 1);
     return {Bar{form.tilesetHorizontalScrollBar, m_bars[0], std::max(0, form.tilesetView.scaleWidth()),
-                form.tilesetViewport.width, laidOutWidth("Picture3"), false},
+                form.tilesetViewport.width, laidOutWidth(form.tilesetViewport), false},
             Bar{form.tilesetVerticalScrollBar, m_bars[1], std::max(0, form.tilesetView.scaleHeight()),
-                form.tilesetViewport.height, laidOutHeight("Picture3"), false},
-            Bar{form.mapHorizontalScrollBar, m_bars[2], mapWidth, form.mapViewport.width, laidOutWidth("picConteiner"),
-                true},
-            Bar{form.mapVerticalScrollBar, m_bars[3], mapHeight, form.mapViewport.height, laidOutHeight("picConteiner"),
-                true}};
+                form.tilesetViewport.height, laidOutHeight(form.tilesetViewport), false},
+            Bar{form.mapHorizontalScrollBar, m_bars[2], mapWidth, form.mapViewport.width,
+                laidOutWidth(form.mapViewport), true},
+            Bar{form.mapVerticalScrollBar, m_bars[3], mapHeight, form.mapViewport.height,
+                laidOutHeight(form.mapViewport), true}};
 }
 
 void ScrollFit::capture(const Bar& b) {

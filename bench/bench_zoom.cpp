@@ -27,7 +27,7 @@ QSize largestContainer() {
     const ControlRow& container = *findControlRow("picConteiner");
     const QRect laidOut(0, 0, twipsToPixels(container.width), twipsToPixels(container.height));
     constexpr int kMenuAndFrame = 50;
-    return face::grownPlace("picConteiner", laidOut, face::growthFor(QSize(2560, 1600 - kMenuAndFrame))).size();
+    return face::grownPlace(container.growth, laidOut, face::growthFor(QSize(2560, 1600 - kMenuAndFrame))).size();
 }
 
 // The map painted tile by tile, in a container, its view at 8 x and scrolled to

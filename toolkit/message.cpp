@@ -153,6 +153,8 @@ constexpr std::array kSources = {
     MessageSource{K::MenuMissing, QT_TRANSLATE_NOOP("Quendrel", "il menu \"%1\" della voce \"%2\" non esiste")},
     MessageSource{K::MenuAfterItem, QT_TRANSLATE_NOOP("Quendrel", "il menu \"%1\" deve venire prima della voce \"%2\" nella tabella")},
     MessageSource{K::DialogMissing, QT_TRANSLATE_NOOP("Quendrel", "la finestra di dialogo \"%1\" non esiste")},
+    MessageSource{K::RowLeadsToAnotherMember,
+                  QT_TRANSLATE_NOOP("Quendrel", "la riga \"%1\" porta al membro %2, che si chiama \"%3\"")},
     MessageSource{K::NameTwice, QT_TRANSLATE_NOOP("Quendrel", "%1 \"%2\" compare più di una volta")},
     MessageSource{K::TheControl, QT_TRANSLATE_NOOP("Quendrel", "il controllo")},
     MessageSource{K::TheMenuItem, QT_TRANSLATE_NOOP("Quendrel", "la voce di menu")},

@@ -160,6 +160,7 @@ enum class MessageKind : std::uint16_t {
     MenuMissing,
     MenuAfterItem,
     DialogMissing,
+    RowLeadsToAnotherMember,
     NameTwice,
     TheControl,
     TheMenuItem,

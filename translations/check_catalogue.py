@@ -10,7 +10,8 @@ of the sources that holds a letter must be covered by its catalogue (the whole
 literal is an entry, or a part of one), unless translations/untranslated.txt lists
 it as a text that needs none: one the program never shows (a format's signature,
 a file's name, an environment variable) or a name shown as it is. The layout tables of app/layout.cpp are left to the window's
-own test, which looks up every caption the window shows.
+own test, which looks up every caption the window shows and every name and
+description it gives assistive technology.
 
 Run as: check_catalogue.py <source folder>
 """
@@ -24,7 +25,7 @@ CATALOGUES = {
     "quendrel_en.ts": ["app", "editor", "tileset", "mapfile", "toolkit", "imaging", "language", "cli"],
     "tutorial_en.ts": ["tutorial"],
 }
-# The layout tables: every caption there is looked up by the window's test.
+# The layout tables: every caption and accessible text there is looked up by the window's test.
 TABLES = re.compile(r"^constexpr std::array k(Controls|Menus|Dialogs) = \{$")
 PLACEHOLDER = re.compile(r"%[1-9]")
 LITERAL = r'"((?:[^"\\]|\\.)*)"'

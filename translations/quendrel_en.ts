@@ -812,6 +812,10 @@
         <translation>the dialog "%1" does not exist</translation>
     </message>
     <message>
+        <source>la riga "%1" porta al membro %2, che si chiama "%3"</source>
+        <translation>the row "%1" leads to the member %2, which is named "%3"</translation>
+    </message>
+    <message>
         <source>%1 "%2" compare più di una volta</source>
         <translation>%1 "%2" appears more than once</translation>
     </message>
@@ -1191,6 +1195,10 @@
     <message>
         <source>Mostra la parte della mappa che entra nella finestra</source>
         <translation>Shows the part of the map that fits in the window</translation>
+    </message>
+    <message>
+        <source>Palette da disegnare</source>
+        <translation>Palette to paint with</translation>
     </message>
     <message>
         <source>Riporta il blocco da disegnare a un solo tile</source>

@@ -1,6 +1,5 @@
 #include "app/face/mainwindow.h"
 
-#include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
@@ -99,7 +98,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     buildControls();
     buildMenus();
     m_views = std::make_unique<ViewWorkspace>(
-        m_form, m_scrollFit, [this](const std::string& name) { return widget(name); },
+        m_form, m_scrollFit, [this](const Control& control) { return widget(control.name); },
         [this](std::function<void()> f) { dispatch(f); });
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
@@ -212,7 +211,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::followClientSize() {
     const Growth growth = growthFor(m_client->size());
     for (const Placed& p : m_placed) {
-        const QRect place = grownPlace(p.name, p.place, growth);
+        const QRect place = grownPlace(p.growth, p.place, growth);
         if (auto* view = dynamic_cast<PictureViewWidget*>(p.widget)) {
             view->setShift(place.topLeft() - p.place.topLeft()); // the model places it; the face shifts it
         } else {
@@ -227,7 +226,10 @@ void MainWindow::followClientSize() {
 void MainWindow::buildControls() {
     auto runner = [this](std::function<void()> f) { dispatch(f); };
     for (const ControlRow& entry : controlTable()) {
-        Control* model = m_form.control(entry.name);
+        Control* model = controlOf(m_form, entry);
+        if (model == nullptr) {
+            continue; // a row the start-up check reports
+        }
         QWidget* parent = entry.container.empty() ? m_client : widget(std::string(entry.container));
         const std::string name(entry.name);
         QWidget* w = nullptr;
@@ -409,13 +411,12 @@ void MainWindow::buildControls() {
         }
         }
         w->setObjectName(QString::fromStdString(name));
-        const AccessibleText accessible = accessibleTextOf(name);
-        if (!accessible.name.empty()) {
-            w->setAccessibleName(translated(std::string(accessible.name)));
+        if (!entry.accessibleName.empty()) {
+            w->setAccessibleName(translated(std::string(entry.accessibleName)));
         }
-        w->setAccessibleDescription(translated(std::string(accessible.description)));
+        w->setAccessibleDescription(translated(std::string(entry.description)));
         if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Shape) {
-            m_placed.push_back({w, name, placeOf(entry)});
+            m_placed.push_back({w, entry.growth, placeOf(entry)});
         }
         m_widgets[name] = w;
         m_syncers.push_back([w, model] {

@@ -10,22 +10,25 @@
 namespace quendrel::face {
 
 ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& widget, ViewZoom::Dispatch dispatch)
-    : m_form(form), m_tileset(static_cast<PictureViewWidget*>(widget("picPart"))),
-      m_map(static_cast<PictureViewWidget*>(widget("Picture2"))) {
-    const auto areaOf = [&widget](std::initializer_list<const char*> names) {
+    : m_form(form), m_tileset(static_cast<PictureViewWidget*>(widget(form.tilesetView))),
+      m_map(static_cast<PictureViewWidget*>(widget(form.mapView))) {
+    const auto areaOf = [&widget](std::initializer_list<const Control*> controls) {
         std::vector<QWidget*> area;
-        for (const char* n : names) {
-            area.push_back(widget(n));
+        for (const Control* c : controls) {
+            area.push_back(widget(*c));
         }
         return area;
     };
     m_zoom = std::make_unique<ViewZoom>(
         form, fit,
         std::array<ViewZoom::Panel, 2>{
-            ViewZoom::Panel{m_tileset, widget("Picture3"), &form.tilesetHorizontalScrollBar,
-                            &form.tilesetVerticalScrollBar, areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
-            ViewZoom::Panel{m_map, widget("picConteiner"), &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar,
-                            areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
+            ViewZoom::Panel{m_tileset, widget(form.tilesetViewport), &form.tilesetHorizontalScrollBar,
+                            &form.tilesetVerticalScrollBar,
+                            areaOf({&form.tilesetFrame, &form.tilesetView, &form.tilesetHorizontalScrollBar,
+                                    &form.tilesetVerticalScrollBar})},
+            ViewZoom::Panel{
+                m_map, widget(form.mapViewport), &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar,
+                areaOf({&form.mapFrame, &form.mapView, &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar})}},
         std::move(dispatch));
     m_tileset->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
         const QRect cells = cellsOf(source);

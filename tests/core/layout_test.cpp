@@ -19,19 +19,29 @@ TEST(LayoutTables, EveryRowResolvesInTheWindow) {
     Form1 form(platform);
     for (const ControlRow& row : controlTable()) {
         EXPECT_NE(form.control(row.name), nullptr) << row.name;
+        EXPECT_EQ(controlOf(form, row), form.control(row.name)) << row.name << " as " << row.role;
         if (!row.container.empty()) {
             EXPECT_NE(form.control(row.container), nullptr) << row.name << " in " << row.container;
         }
     }
     for (const MenuRow& row : menuTable()) {
         EXPECT_NE(form.menu(row.name), nullptr) << row.name;
+        ASSERT_FALSE(itemsOf(form, row).empty()) << row.name << " as " << row.role;
+        EXPECT_EQ(&itemsOf(form, row).front(), form.menu(row.name)) << row.name;
         if (!row.parent.empty()) {
             EXPECT_NE(form.menu(row.parent), nullptr) << row.name << " under " << row.parent;
         }
     }
     for (const DialogRow& row : dialogTable()) {
         EXPECT_NE(form.dialog(row.name), nullptr) << row.name;
+        EXPECT_EQ(dialogOf(form, row), form.dialog(row.name)) << row.name << " as " << row.role;
     }
+    // A row of a menu array stands for all of its items.
+    const auto palettes = std::find_if(menuTable().begin(), menuTable().end(),
+                                       [](const MenuRow& row) { return row.name == "mnPalette"; });
+    ASSERT_NE(palettes, menuTable().end());
+    EXPECT_EQ(itemsOf(form, *palettes).data(), form.paletteForAllCellsItems.data());
+    EXPECT_EQ(itemsOf(form, *palettes).size(), form.paletteForAllCellsItems.size());
     EXPECT_EQ(layoutProblems(form), std::vector<Message>{});
     EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<Message>{});
 }
@@ -68,6 +78,14 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         {"misspelt control",
          [](Tables& t) { t.control("Command3").name = "Comand3"; },
          {kIntro + "il controllo \"Comand3\" non esiste."}},
+        {"row that leads to another control",
+         [](Tables& t) {
+             const ControlRow grow = t.control("Command1");
+             ControlRow& reset = t.control("Command3");
+             reset.role = grow.role;
+             reset.control = grow.control;
+         },
+         {kIntro + "la riga \"Command3\" porta al membro growBlockButton, che si chiama \"Command1\"."}},
         {"control of another kind",
          [](Tables& t) { t.control("Label4").kind = ControlKind::Button; },
          {kIntro + "il controllo \"Label4\" non è un pulsante."}},
@@ -87,6 +105,14 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         {"misspelt menu item",
          [](Tables& t) { t.menu("mnuApriTileset").name = "mnuApriTilest"; },
          {kIntro + "la voce di menu \"mnuApriTilest\" non esiste."}},
+        {"row that leads to another menu item",
+         [](Tables& t) {
+             const MenuRow open = t.menu("mnuApriTileset");
+             MenuRow& exit = t.menu("mnuEsci");
+             exit.role = open.role;
+             exit.items = open.items;
+         },
+         {kIntro + "la riga \"mnuEsci\" porta al membro openTilesetMenu, che si chiama \"mnuApriTileset\"."}},
         {"unknown parent menu",
          [](Tables& t) { t.menu("mnuEsci").parent = "mnuFlie"; },
          {kIntro + "il menu \"mnuFlie\" della voce \"mnuEsci\" non esiste."}},

@@ -304,7 +304,8 @@ private slots:
     }
 
     // Every text the window shows in a session that opens a tileset, paints,
-    // undoes and opens the About box has an entry in the English catalogue.
+    // undoes and opens the About box, and every name and description it gives
+    // assistive technology, has an entry in the English catalogue.
     void everyTextShownHasAnEnglishEntry() {
         if (!english()) {
             QSKIP("the Italian interface shows the program's own texts");
@@ -333,6 +334,10 @@ private slots:
         check(form.caption, form.captionParts);
         for (const Control* control : form.controls()) {
             check(control->caption, control->captionParts);
+        }
+        for (const ControlRow& entry : controlTable()) {
+            check(std::string(entry.accessibleName));
+            check(std::string(entry.description));
         }
         QCOMPARE(form.paletteComboBox.itemParts.size(), form.paletteComboBox.items.size());
         for (std::size_t i = 0; i < form.paletteComboBox.items.size(); ++i) {
@@ -445,6 +450,13 @@ private slots:
                        {Message(MessageKind::NameTwice, {Message(MessageKind::TheControl), "Frame9"})})
             << "Errore nella disposizione della finestra: il controllo \"Frame9\" compare più di una volta."
             << "Error in the window's layout: the control \"Frame9\" appears more than once.";
+        QTest::newRow("a row that leads to another member")
+            << Message(MessageKind::LayoutFault,
+                       {Message(MessageKind::RowLeadsToAnotherMember, {"Command3", "growBlockButton", "Command1"})})
+            << "Errore nella disposizione della finestra: la riga \"Command3\" porta al membro growBlockButton, che si "
+               "chiama \"Command1\"."
+            << "Error in the window's layout: the row \"Command3\" leads to the member growBlockButton, which is named "
+               "\"Command1\".";
         QTest::newRow("truecolour status") << Message(MessageKind::TruecolourStatus, {"Ruby.png"})
                                            << "Ruby.png - TileSet a colori reali: le palette non si possono mostrare"
                                            << "Ruby.png - Truecolour TileSet: the palettes cannot be shown";
