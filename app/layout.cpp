@@ -3,7 +3,9 @@
 #include "editor/mapgeometry.h"
 #include "toolkit/units.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -42,18 +44,19 @@ template <auto Member> FileDialog& dialogMember(Form1& f) { return f.*Member; }
 #define DIALOG_ROLE(member) std::string_view(#member), &dialogMember<&Form1::member>
 
 // A row: key, role, kind, container, caption, place in twips (left, top, width,
-// height), growth, accessible name and description, then bold, enabled and
-// visible. Frames come first so that the controls which lie in a frame's area
-// but belong to the window are created, and drawn, above it.
+// height), growth, accessible name (only where no text caption names the
+// control) and description, then bold, enabled and visible. Frames come first
+// so that the controls which lie in a frame's area but belong to the window are
+// created, and drawn, above it.
 constexpr std::array kControls = {
-    ControlRow{"Frame2", ROLE(tilesetFrame), K::Frame, "", "TileSet", 120, 120, 7335, 3375, kTilesetArea,
-               "Area del TileSet", "Il TileSet aperto, da cui si scelgono i tile da disegnare", true},
-    ControlRow{"Frame1", ROLE(mapFrame), K::Frame, "", "Raw", 120, 3840, 7335, 3495, kMapFrame, "Area della mappa",
-               "La mappa che si sta disegnando, con la colonna e la riga indicate", true},
-    ControlRow{"Frame3", ROLE(tileInfoFrame), K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, kRightColumn,
-               "Informazioni sul tile", "Il tile scelto, i suoi flip, la grandezza del blocco e la palette", true},
-    ControlRow{"Frame4", ROLE(mapSizeFrame), K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, kRightColumn,
-               "Dimensioni della mappa", "Aggiunge o toglie una riga o una colonna alla mappa", true},
+    ControlRow{"Frame2", ROLE(tilesetFrame), K::Frame, "", "TileSet", 120, 120, 7335, 3375, kTilesetArea, "",
+               "L'area del TileSet: il TileSet aperto, da cui si scelgono i tile da disegnare", true},
+    ControlRow{"Frame1", ROLE(mapFrame), K::Frame, "", "Raw", 120, 3840, 7335, 3495, kMapFrame, "",
+               "L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga indicate", true},
+    ControlRow{"Frame3", ROLE(tileInfoFrame), K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, kRightColumn, "",
+               "Le informazioni sul tile: il tile scelto, i suoi flip, la grandezza del blocco e la palette", true},
+    ControlRow{"Frame4", ROLE(mapSizeFrame), K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, kRightColumn, "",
+               "Le dimensioni della mappa: i pulsanti che aggiungono o tolgono una riga o una colonna", true},
 
     ControlRow{"Shape3", ROLE(tilesetEmptyMark), K::Shape, "Frame2", "", 240, 360, 240, 240, kStays,
                "Segno del TileSet", "Scompare quando si apre un TileSet", false, true, false},
@@ -99,13 +102,13 @@ constexpr std::array kControls = {
     ControlRow{"Label4", ROLE(tileNumberLabel), K::Label, "Frame3", "N°", 840, 1485, 0, 0, kStays, "",
                "Il numero del tile scelto", true},
     ControlRow{"Check1", ROLE(horizontalFlipCheckBox), K::CheckBox, "Frame3", "Flip Orizzontale", 480, 1680, 1455, 375,
-               kStays, "Flip orizzontale", "Il prossimo disegno specchia il tile da sinistra a destra", false, false},
+               kStays, "", "Il prossimo disegno specchia il tile da sinistra a destra", false, false},
     ControlRow{"Check2", ROLE(verticalFlipCheckBox), K::CheckBox, "Frame3", "Flip Verticale", 480, 2040, 1455, 375,
-               kStays, "Flip verticale", "Il prossimo disegno specchia il tile dall'alto in basso", false, false},
+               kStays, "", "Il prossimo disegno specchia il tile dall'alto in basso", false, false},
     ControlRow{"Label1", ROLE(blockSizeHeading), K::Label, "Frame3", "Grandezza:", 720, 2520, 0, 0, kStays, "",
                "I pulsanti che cambiano la grandezza del blocco da disegnare", true},
-    ControlRow{"Command3", ROLE(resetBlockButton), K::Button, "", "Default", 8040, 3000, 975, 375, kRightColumn,
-               "Blocco di un tile", "Riporta il blocco da disegnare a un solo tile", false, false},
+    ControlRow{"Command3", ROLE(resetBlockButton), K::Button, "", "Default", 8040, 3000, 975, 375, kRightColumn, "",
+               "Riporta il blocco da disegnare a un solo tile", false, false},
     ControlRow{"Command1", ROLE(growBlockButton), K::Button, "", "+", 9120, 3000, 375, 375, kRightColumn,
                "Ingrandisci il blocco di un tile", "Il blocco diventa un tile più largo e un tile più alto", false,
                false},
@@ -132,8 +135,8 @@ constexpr std::array kControls = {
     ControlRow{"Command9", ROLE(nextOutlineFormButton), K::Button, "", ">", 8760, 4440, 255, 255, kRightColumn,
                "Forma successiva del contorno", "Il contorno del blocco e del cursore prende la forma successiva",
                false, false},
-    ControlRow{"Combo1", ROLE(paletteComboBox), K::ComboBox, "Frame3", "<Palette>", 240, 4680, 1815, 315, kStays,
-               "Palette da disegnare", "La palette che il prossimo disegno dà alle celle", false, false},
+    ControlRow{"Combo1", ROLE(paletteComboBox), K::ComboBox, "Frame3", "<Palette>", 240, 4680, 1815, 315, kStays, "",
+               "La palette che il prossimo disegno dà alle celle", false, false},
     ControlRow{"Label5", ROLE(paletteLabel), K::Label, "Frame3", "Palette:", 360, 5040, 0, 0, kStays, "",
                "La palette scelta, in esadecimale", true},
 
@@ -419,6 +422,11 @@ const ControlRow* findControlRow(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+bool captionNamesControl(std::string_view caption) {
+    return std::any_of(caption.begin(), caption.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 Control* controlOf(Form1& form, const ControlRow& row) {

@@ -41,6 +41,9 @@ struct Anchors {
     Follow bottom = Follow::Stay;
 };
 
+// Whether a caption is text that can name its control: it holds a letter or a digit.
+bool captionNamesControl(std::string_view caption);
+
 // One control of the main window: its key (the name it is made with, and
 // which lookups and the window's widgets go by), the Form1 member that holds
 // it, where it sits (twips, relative to its container; a frame's origin is its
@@ -55,8 +58,10 @@ struct ControlRow {
     std::string_view caption;
     int left, top, width, height; // twips; width/height 0 for labels that size to their text
     Anchors growth{};
-    // What assistive technology reads of the control: its name (none for a
-    // label, whose own text names it) and what it is for.
+    // What assistive technology reads of the control. A control whose caption is
+    // text is named by that caption as it reads at the moment, so its row has no
+    // name; a control with no caption, or with a symbol for one ("+", "<"), is
+    // named here. The description says what the control is for.
     std::string_view accessibleName{};
     std::string_view description{};
     bool bold = false;

@@ -985,10 +985,6 @@
         <translation>To open a TileMap, open a TileSet first: the cells are drawn with its tiles.</translation>
     </message>
     <message>
-        <source>Aggiunge o toglie una riga o una colonna alla mappa</source>
-        <translation>Adds or removes a row or a column of the map</translation>
-    </message>
-    <message>
         <source>Aggiungi una colonna alla mappa</source>
         <translation>Add a column to the map</translation>
     </message>
@@ -1017,20 +1013,8 @@
         <translation>Tile preview</translation>
     </message>
     <message>
-        <source>Area del TileSet</source>
-        <translation>TileSet area</translation>
-    </message>
-    <message>
-        <source>Area della mappa</source>
-        <translation>Map area</translation>
-    </message>
-    <message>
         <source>Barra di stato</source>
         <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>Blocco di un tile</source>
-        <translation>One-tile block</translation>
     </message>
     <message>
         <source>Contenitore del TileSet</source>
@@ -1039,18 +1023,6 @@
     <message>
         <source>Contenitore della mappa</source>
         <translation>Map container</translation>
-    </message>
-    <message>
-        <source>Dimensioni della mappa</source>
-        <translation>Map size</translation>
-    </message>
-    <message>
-        <source>Flip orizzontale</source>
-        <translation>Horizontal flip</translation>
-    </message>
-    <message>
-        <source>Flip verticale</source>
-        <translation>Vertical flip</translation>
     </message>
     <message>
         <source>Forma del contorno</source>
@@ -1083,10 +1055,6 @@
     <message>
         <source>I pulsanti che cambiano la larghezza della mappa</source>
         <translation>The buttons that change the map's width</translation>
-    </message>
-    <message>
-        <source>Il TileSet aperto, da cui si scelgono i tile da disegnare</source>
-        <translation>The open TileSet, where the tiles to paint are chosen</translation>
     </message>
     <message>
         <source>Il blocco diventa due tile più alto</source>
@@ -1141,14 +1109,6 @@
         <translation>The chosen tile enlarged, mirrored as the flips say</translation>
     </message>
     <message>
-        <source>Il tile scelto, i suoi flip, la grandezza del blocco e la palette</source>
-        <translation>The chosen tile, its flips, the block size and the palette</translation>
-    </message>
-    <message>
-        <source>Informazioni sul tile</source>
-        <translation>Tile information</translation>
-    </message>
-    <message>
         <source>Ingrandisci il blocco di due tile</source>
         <translation>Enlarge the block by two tiles</translation>
     </message>
@@ -1157,8 +1117,12 @@
         <translation>Enlarge the block by one tile</translation>
     </message>
     <message>
-        <source>La mappa che si sta disegnando, con la colonna e la riga indicate</source>
-        <translation>The map being painted, with the column and row last pointed at</translation>
+        <source>L'area del TileSet: il TileSet aperto, da cui si scelgono i tile da disegnare</source>
+        <translation>The TileSet area: the open TileSet, where the tiles to paint are chosen</translation>
+    </message>
+    <message>
+        <source>L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga indicate</source>
+        <translation>The map area: the map being painted, with the column and row last pointed at</translation>
     </message>
     <message>
         <source>La mappa diventa una colonna più larga</source>
@@ -1189,16 +1153,20 @@
         <translation>The coordinates in the TileSet, the map size and the TileSet's name</translation>
     </message>
     <message>
+        <source>Le dimensioni della mappa: i pulsanti che aggiungono o tolgono una riga o una colonna</source>
+        <translation>The map size: the buttons that add or remove a row or a column</translation>
+    </message>
+    <message>
+        <source>Le informazioni sul tile: il tile scelto, i suoi flip, la grandezza del blocco e la palette</source>
+        <translation>The tile information: the chosen tile, its flips, the block size and the palette</translation>
+    </message>
+    <message>
         <source>Mostra la parte del TileSet che entra nella finestra</source>
         <translation>Shows the part of the TileSet that fits in the window</translation>
     </message>
     <message>
         <source>Mostra la parte della mappa che entra nella finestra</source>
         <translation>Shows the part of the map that fits in the window</translation>
-    </message>
-    <message>
-        <source>Palette da disegnare</source>
-        <translation>Palette to paint with</translation>
     </message>
     <message>
         <source>Riporta il blocco da disegnare a un solo tile</source>

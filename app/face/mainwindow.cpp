@@ -411,7 +411,15 @@ void MainWindow::buildControls() {
         }
         }
         w->setObjectName(QString::fromStdString(name));
-        if (!entry.accessibleName.empty()) {
+        if (captionNamesControl(entry.caption)) {
+            // Named by its caption as it reads now: a screen reader finds the control
+            // by what it shows, and hears the caption change.
+            m_syncers.push_back([w, model] {
+                if (const QString text = translated(model->caption); w->accessibleName() != text) {
+                    w->setAccessibleName(text);
+                }
+            });
+        } else {
             w->setAccessibleName(translated(std::string(entry.accessibleName)));
         }
         w->setAccessibleDescription(translated(std::string(entry.description)));

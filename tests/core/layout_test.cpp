@@ -23,6 +23,10 @@ TEST(LayoutTables, EveryRowResolvesInTheWindow) {
         if (!row.container.empty()) {
             EXPECT_NE(form.control(row.container), nullptr) << row.name << " in " << row.container;
         }
+        // A caption that is text names its control; the row keeps a name only for the others.
+        if (captionNamesControl(row.caption)) {
+            EXPECT_EQ(row.accessibleName, "") << row.name;
+        }
     }
     for (const MenuRow& row : menuTable()) {
         EXPECT_NE(form.menu(row.name), nullptr) << row.name;

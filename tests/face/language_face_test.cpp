@@ -192,7 +192,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, italian);
         QFETCH(QString, english);
-        QCOMPARE(shownText(m_window->widget(control.toStdString())), this->english() ? english : italian);
+        QWidget* widget = m_window->widget(control.toStdString());
+        QCOMPARE(shownText(widget), this->english() ? english : italian);
+        // Assistive technology names the control by what it shows, in the same language.
+        QCOMPARE(widget->accessibleName(), this->english() ? english : italian);
     }
 
     void statusBarAndTitleSpeakTheLanguage() {
@@ -213,6 +216,7 @@ private slots:
         m_window->dispatch([this] { m_model->form.mapView.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
         QCOMPARE(shownText(m_window->widget("Frame1")), QStringLiteral("Raw [X = 3 || Y = 4]"));
         QCOMPARE(shownText(m_window->widget("Label4")), expected("N° 2", "No. 2"));
+        QCOMPARE(m_window->widget("Label4")->accessibleName(), expected("N° 2", "No. 2"));
         QCOMPARE(m_window->action("mnuAnnulla")->text(), expected("&Annulla pittura", "&Undo painting"));
         QCOMPARE(m_window->windowTitle(), expected("Quendrel - Senza titolo*", "Quendrel - Untitled*"));
         const QLabel* pointer = m_window->findChild<QLabel*>(QStringLiteral("mapPointerText"));

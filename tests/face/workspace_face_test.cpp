@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWheelEvent>
+#include <QtTest/qtestaccessible.h>
 #include <tuple>
 
 using namespace quendrel;
@@ -353,8 +354,9 @@ private slots:
         QTRY_COMPARE(last.window.geometry(), geometry);
     }
 
-    // Every control has a name and a description for assistive technology; the
-    // buttons of one or two characters say what they do.
+    // Every control has a name and a description for assistive technology. A
+    // control whose caption is text is named by what it shows; the buttons whose
+    // caption is a symbol, and the controls without a caption, say what they are.
     void everyControlHasAnAccessibleName() {
         ShownWindow shown;
         for (const ControlRow& entry : controlTable()) {
@@ -366,13 +368,54 @@ private slots:
             QVERIFY(accessible != nullptr);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), entry.name.data());
             QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), entry.name.data());
-            if (entry.kind == ControlKind::Button && entry.caption.size() <= 2) {
-                QVERIFY2(accessible->text(QAccessible::Name).size() > 10, entry.name.data());
-            }
         }
-        QCOMPARE(shown.window.widget("picPart")->accessibleName(), QStringLiteral("Vista del TileSet"));
-        QCOMPARE(shown.window.widget("Picture2")->accessibleName(), QStringLiteral("Vista della mappa"));
-        QCOMPARE(shown.window.widget("Command11")->accessibleName(), QStringLiteral("Allarga il blocco di un tile"));
+        const std::pair<const char*, const char*> names[] = {
+            {"Frame1", "Raw"},
+            {"Frame4", "Info RAW"},
+            {"Label1", "Grandezza:"},
+            {"Check1", "Flip Orizzontale"},
+            {"Command3", "Default"},
+            {"Combo1", "<Palette>"},
+            {"Command1", "Ingrandisci il blocco di un tile"},
+            {"Command11", "Allarga il blocco di un tile"},
+            {"Command4", "Togli una riga alla mappa"},
+            {"Command8", "Forma precedente del contorno"},
+            {"picPart", "Vista del TileSet"},
+            {"Picture2", "Vista della mappa"},
+            {"StatusBar1", "Barra di stato"},
+        };
+        for (const auto& [control, name] : names) {
+            QCOMPARE(shown.window.widget(control)->accessibleName(), QString::fromUtf8(name));
+        }
+        // What a frame's caption leaves unsaid, its description says.
+        QCOMPARE(shown.window.widget("Frame1")->accessibleDescription(),
+                 QStringLiteral("L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga "
+                                "indicate"));
+    }
+
+    // A control named by its caption is named by the caption as it reads now: the
+    // map's frame by the cell under the pointer, the tile number by the chosen tile.
+    // (Qt tells assistive technology of each new name; the offscreen platform has
+    // none to tell.)
+    void aCaptionNamesItsControlAsItReadsNow() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        const auto nameOf = [&shown](const char* control) {
+            return QAccessible::queryAccessibleInterface(shown.window.widget(control))->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("Label4"), QStringLiteral("N° 0"));
+
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
+        QCOMPARE(shown.model.form.mapFrame.caption, "Raw [X = 3 || Y = 1]");
+        QCOMPARE(nameOf("Frame1"), QStringLiteral("Raw [X = 3 || Y = 1]"));
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(1 + 8 * 5 + 2, 1 + 8 * 2 + 2));
+        QCOMPARE(nameOf("Frame1"), QStringLiteral("Raw [X = 5 || Y = 2]"));
+
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QCOMPARE(nameOf("Label4"), QStringLiteral("N° 2"));
+        QCOMPARE(nameOf("Frame2"), QString::fromStdString(shown.model.form.tilesetFrame.caption));
+        QVERIFY(nameOf("Frame2").startsWith(QStringLiteral("Tileset [X = 2")));
     }
 };
 
