@@ -10,27 +10,6 @@ namespace quendrel::language {
 
 namespace {
 
-// `form` with each %n replaced by parts[n - 1], in one pass, so that a part
-// holding "%2" is left as it is.
-QString substituted(const QString& form, const std::vector<QString>& parts) {
-    QString result;
-    result.reserve(form.size());
-    for (qsizetype i = 0; i < form.size(); ++i) {
-        const QChar c = form[i];
-        if (c == QLatin1Char('%') && i + 1 < form.size() && form[i + 1] >= QLatin1Char('1') &&
-            form[i + 1] <= QLatin1Char('9')) {
-            const auto n = static_cast<std::size_t>(form[i + 1].unicode() - '1');
-            if (n < parts.size()) {
-                result += parts[n];
-                ++i;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
-}
-
 // The catalogue's form of a source text: from every translator in force, or,
 // with `only` given, from that catalogue alone and nothing when it lacks one.
 std::optional<QString> entry(const char* source, const char* comment, const QTranslator* only) {
@@ -60,22 +39,22 @@ std::optional<QString> wordedBy(const Message& message, const QTranslator* only)
     if (!form) {
         return std::nullopt;
     }
-    std::vector<QString> parts;
+    std::vector<std::string> parts;
     parts.reserve(arguments.size());
     for (const MessageArgument& argument : arguments) {
         if (const long long* number = argument.number()) {
-            parts.push_back(QString::number(*number));
+            parts.push_back(std::to_string(*number));
         } else if (const std::string* name = argument.name()) {
-            parts.push_back(QString::fromStdString(*name));
+            parts.push_back(*name);
         } else {
-            std::optional<QString> part = wordedBy(*argument.message(), only);
+            const std::optional<QString> part = wordedBy(*argument.message(), only);
             if (!part) {
                 return std::nullopt;
             }
-            parts.push_back(std::move(*part));
+            parts.push_back(part->toStdString());
         }
     }
-    return substituted(*form, parts);
+    return QString::fromStdString(substituted(form->toStdString(), parts));
 }
 
 } // namespace
