@@ -415,7 +415,7 @@ void MainWindow::buildControls() {
             // Named by its caption as it reads now: a screen reader finds the control
             // by what it shows, and hears the caption change.
             m_syncers.push_back([w, model] {
-                if (const QString text = translated(model->caption); w->accessibleName() != text) {
+                if (const QString text = shownText(model->caption, model->captionParts); w->accessibleName() != text) {
                     w->setAccessibleName(text);
                 }
             });
