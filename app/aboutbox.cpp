@@ -36,14 +36,15 @@ Form2::Form2() : Form("Form2") {
     Command1.onClick = [this] { Form2_Command1_Click(*this); };
 }
 
-std::string versionLine() {
-    return "Versione: " + std::to_string(QUENDREL_VERSION_MAJOR) + "." + std::to_string(QUENDREL_VERSION_MINOR) + "." +
-           std::to_string(QUENDREL_VERSION_PATCH);
+Message versionLine() {
+    return Message(MessageKind::VersionLine,
+                   {std::to_string(QUENDREL_VERSION_MAJOR) + "." + std::to_string(QUENDREL_VERSION_MINOR) + "." +
+                    std::to_string(QUENDREL_VERSION_PATCH)});
 }
 
 void Form2_Load(Form2& form) {
     form.closed = false;
-    form.Label1.caption = versionLine();
+    form.Label1.setCaption(versionLine());
 }
 
 void Form2_Command1_Click(Form2& form) { form.closed = true; }

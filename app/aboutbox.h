@@ -21,7 +21,7 @@ public:
 };
 
 // "Versione: major.minor.revision" from the version the build gives the program.
-std::string versionLine();
+Message versionLine();
 
 void Form2_Load(Form2& form);
 void Form2_Command1_Click(Form2& form);

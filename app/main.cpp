@@ -42,19 +42,18 @@ bool messageBoxCanBeAnswered() {
 // a platform given and where someone can read it, in a message box. Qt
 // translates only inside an application, so one is made for the purpose.
 int reportStartFailure(int argc, char** argv, quendrel::language::Language language,
-                       const std::vector<std::string>& faults, quendrel::face::QtPlatform* platform = nullptr) {
+                       const std::vector<quendrel::Message>& faults, quendrel::face::QtPlatform* platform = nullptr) {
     const bool box = platform != nullptr && messageBoxCanBeAnswered();
     const std::unique_ptr<QCoreApplication> app =
         box ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     quendrel::language::installLanguage(language, quendrel::language::kEditorCatalogue);
-    std::string text;
-    for (const std::string& fault : faults) {
-        const std::string shown = quendrel::language::translated(fault).toStdString();
-        std::fprintf(stderr, "Quendrel: %s\n", shown.c_str());
-        text += (text.empty() ? "" : "\n") + shown;
+    quendrel::Message text;
+    for (const quendrel::Message& fault : faults) {
+        std::fprintf(stderr, "Quendrel: %s\n", quendrel::language::worded(fault).toStdString().c_str());
+        text = text.empty() ? fault : quendrel::Message(quendrel::MessageKind::TwoLines, {text, fault});
     }
     if (box) {
-        platform->messageBox(text, quendrel::MessageButtons::Ok, quendrel::MessageIcon::Error, "");
+        platform->messageBox(text, quendrel::MessageButtons::Ok, quendrel::MessageIcon::Error, {});
     }
     return 1;
 }
@@ -95,9 +94,7 @@ int Main(int argc, char** argv, const cli::Invocation& start) {
         return reportStartFailure(argc, argv, choice.language, model.layoutFaults, &platform);
     }
     if (!displayAvailable()) {
-        return reportStartFailure(
-            argc, argv, choice.language,
-            {"nessuno schermo disponibile (DISPLAY non impostato); avvia l'editor da una sessione grafica."});
+        return reportStartFailure(argc, argv, choice.language, {Message(MessageKind::NoScreen)});
     }
     int qtArgc = 1; // the words after the program's name are the command line's, not Qt's
     QApplication app(qtArgc, argv);

@@ -1,6 +1,7 @@
 #include "app/scrollfit.h"
 
 #include "app/layout.h"
+#include "editor/mapgeometry.h"
 #include "toolkit/units.h"
 
 #include <algorithm>
@@ -9,11 +10,8 @@ namespace quendrel {
 
 namespace {
 
-// Steps of a tile that bring the last pixel of `extent` into a container showing `shown`.
-int hiddenTiles(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
-
-int laidOutWidth(std::string_view container) { return twipsToPixels(findControlRow(container)->width); }
-int laidOutHeight(std::string_view container) { return twipsToPixels(findControlRow(container)->height); }
+int laidOutWidth(const Control& container) { return twipsToPixels(findControlRow(container.name)->width); }
+int laidOutHeight(const Control& container) { return twipsToPixels(findControlRow(container.name)->height); }
 
 } // namespace
 
@@ -21,10 +19,10 @@ void ScrollFit::setContainerSizes(Form1& form, ShownArea tileset, ShownArea map)
     for (const Bar& b : bars(form)) {
         capture(b); // with the containers a command's range was made for
     }
-    form.Picture3.width = tileset.width;
-    form.Picture3.height = tileset.height;
-    form.picConteiner.width = map.width;
-    form.picConteiner.height = map.height;
+    form.tilesetViewport.width = tileset.width;
+    form.tilesetViewport.height = tileset.height;
+    form.mapViewport.width = map.width;
+    form.mapViewport.height = map.height;
     for (const Bar& b : bars(form)) {
         fit(b);
     }
@@ -40,14 +38,16 @@ void ScrollFit::refit(Form1& form) {
 std::array<ScrollFit::Bar, 4> ScrollFit::bars(Form1& form) {
     // The map bars reach the map's last whole cell, as CalcolaTotaleMappa's ranges
     // do; the tileset bars reach the picture's last pixel.
-    const int mapWidth = kTileSize * std::max(0, form.MapMaxCol + 1);
-    const int mapHeight = kTileSize * std::max(0, form.MapMaxRow + 1);
-    return {Bar{form.HScroll1, m_bars[0], std::max(0, form.picPart.scaleWidth()), form.Picture3.width,
-                laidOutWidth("Picture3"), false},
-            Bar{form.VScroll, m_bars[1], std::max(0, form.picPart.scaleHeight()), form.Picture3.height,
-                laidOutHeight("Picture3"), false},
-            Bar{form.HScroll2, m_bars[2], mapWidth, form.picConteiner.width, laidOutWidth("picConteiner"), true},
-            Bar{form.VScroll1, m_bars[3], mapHeight, form.picConteiner.height, laidOutHeight("picConteiner"), true}};
+    const int mapWidth = kTileSize * std::max(0, form.MapMaxCol() + 1);
+    const int mapHeight = kTileSize * std::max(0, form.MapMaxRow() + 1);
+    return {Bar{form.tilesetHorizontalScrollBar, m_bars[0], std::max(0, form.tilesetView.scaleWidth()),
+                form.tilesetViewport.width, laidOutWidth(form.tilesetViewport), false},
+            Bar{form.tilesetVerticalScrollBar, m_bars[1], std::max(0, form.tilesetView.scaleHeight()),
+                form.tilesetViewport.height, laidOutHeight(form.tilesetViewport), false},
+            Bar{form.mapHorizontalScrollBar, m_bars[2], mapWidth, form.mapViewport.width,
+                laidOutWidth(form.mapViewport), true},
+            Bar{form.mapVerticalScrollBar, m_bars[3], mapHeight, form.mapViewport.height,
+                laidOutHeight(form.mapViewport), true}};
 }
 
 void ScrollFit::capture(const Bar& b) {
@@ -62,9 +62,9 @@ void ScrollFit::capture(const Bar& b) {
 
 void ScrollFit::fit(const Bar& b) {
     const Range now{b.bar.max(), b.bar.visible};
-    const int needed = hiddenTiles(b.extent, b.shown);
+    const int needed = scrollStepsToReveal(b.extent, b.shown);
     Range own = b.state.own;
-    if (b.rangeFollowsContainer && own.max == hiddenTiles(b.extent, b.state.ownShown)) {
+    if (b.rangeFollowsContainer && own.max == scrollStepsToReveal(b.extent, b.state.ownShown)) {
         own.max = needed; // the range CalcolaTotaleMappa gives the container as it is now
     }
     Range wanted = own;

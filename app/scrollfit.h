@@ -25,7 +25,7 @@ struct ShownArea {
 // start, and its view to the container's origin.
 class ScrollFit {
 public:
-    // Gives Picture3 and picConteiner the areas they show, and fits the bars to them.
+    // Gives tilesetViewport and mapViewport the areas they show, and fits the bars to them.
     void setContainerSizes(Form1& form, ShownArea tileset, ShownArea map);
     // Fits the bars again to the same containers, after a command has resized a
     // view or set a bar's range.

@@ -19,15 +19,15 @@ int scrollOffset(const ScrollBar& bar) { return -kTileSize * bar.value(); }
 } // namespace
 
 void Form1_Load(Form1& form) {
-    form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
-    form.StatusBar1.panels[1] = mapSizeText(form);
+    form.statusBar.setPanel(0, tilesetCoordinatesText(form));
+    form.statusBar.setPanel(1, mapSizeText(form));
     loadRecentFiles(form);
 }
 
-void HScroll1_Change(Form1& form) { form.picPart.left = scrollOffset(form.HScroll1); }
-void VScroll_Change(Form1& form) { form.picPart.top = scrollOffset(form.VScroll); }
-void HScroll2_Change(Form1& form) { form.Picture2.left = scrollOffset(form.HScroll2); }
-void VScroll1_Change(Form1& form) { form.Picture2.top = scrollOffset(form.VScroll1); }
+void HScroll1_Change(Form1& form) { form.tilesetView.left = scrollOffset(form.tilesetHorizontalScrollBar); }
+void VScroll_Change(Form1& form) { form.tilesetView.top = scrollOffset(form.tilesetVerticalScrollBar); }
+void HScroll2_Change(Form1& form) { form.mapView.left = scrollOffset(form.mapHorizontalScrollBar); }
+void VScroll1_Change(Form1& form) { form.mapView.top = scrollOffset(form.mapVerticalScrollBar); }
 
 void mnuEsci_Click(Form1& form) {
     if (Form_QueryUnload(form)) {
@@ -49,12 +49,12 @@ void mnuInformazioni_Click(Form1& form) {
 }
 
 void wireHandlers(Form1& form) {
-    form.HScroll1.onChange = [&form] { HScroll1_Change(form); };
-    form.VScroll.onChange = [&form] { VScroll_Change(form); };
-    form.HScroll2.onChange = [&form] { HScroll2_Change(form); };
-    form.VScroll1.onChange = [&form] { VScroll1_Change(form); };
-    form.mnuEsci.onClick = [&form] { mnuEsci_Click(form); };
-    form.mnuInformazioni.onClick = [&form] { mnuInformazioni_Click(form); };
+    form.tilesetHorizontalScrollBar.onChange = [&form] { HScroll1_Change(form); };
+    form.tilesetVerticalScrollBar.onChange = [&form] { VScroll_Change(form); };
+    form.mapHorizontalScrollBar.onChange = [&form] { HScroll2_Change(form); };
+    form.mapVerticalScrollBar.onChange = [&form] { VScroll1_Change(form); };
+    form.exitMenu.onClick = [&form] { mnuEsci_Click(form); };
+    form.aboutMenu.onClick = [&form] { mnuInformazioni_Click(form); };
     wireEditorHandlers(form);
     wireTilesetHandlers(form);
     wireMapFileHandlers(form);
@@ -63,12 +63,12 @@ void wireHandlers(Form1& form) {
 
 void guardUnsavedWork(Form1& form) {
     for (MenuItem* m :
-         {&form.mnuApriTileset, &form.mnuImportaTilesetIntroRuby, &form.mnuImportaTilesetIntroSapphire,
-          &form.mnuImportaTilesetIntroFireRed, &form.mnuImportaTilesetIntroLeafGreen,
-          &form.mnuImportaTilesetIntroEmerald, &form.mnuImportaTilesetWorldRS, &form.mnuApriTilemap,
-          &form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire, &form.mnuImportaTileMapIntroFireRed,
-          &form.mnuImportaTileMapIntroLeafGreen, &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS,
-          &form.mnuIntro, &form.mnuMappaRS}) {
+         {&form.openTilesetMenu, &form.importRubyIntroTilesetMenu, &form.importSapphireIntroTilesetMenu,
+          &form.importFireRedIntroTilesetMenu, &form.importLeafGreenIntroTilesetMenu,
+          &form.importEmeraldIntroTilesetMenu, &form.importWorldMapTilesetMenu, &form.openTileMapMenu,
+          &form.importRubyIntroTileMapMenu, &form.importSapphireIntroTileMapMenu, &form.importFireRedIntroTileMapMenu,
+          &form.importLeafGreenIntroTileMapMenu, &form.importEmeraldIntroTileMapMenu, &form.importWorldMapTileMapMenu,
+          &form.introSizeMenu, &form.worldMapSizeMenu}) {
         std::function<void()> click = std::move(m->onClick);
         m->onClick = [&form, click = std::move(click)] {
             if (click && settleUnsavedWork(form)) {

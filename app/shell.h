@@ -27,13 +27,13 @@ void wireHandlers(Form1& form);
 void guardUnsavedWork(Form1& form);
 
 // A ready main window: laid out from the tables, wired, and loaded, unless the
-// tables do not fit the window. Then `layoutFaults` says why, one Italian sentence
+// tables do not fit the window. Then `layoutFaults` says why, one sentence
 // each, and the form is left as it was made, for the program only to report them.
 class MainWindowModel {
 public:
     explicit MainWindowModel(Platform& platform);
     Form1 form;
-    std::vector<std::string> layoutFaults;
+    std::vector<Message> layoutFaults;
 };
 
 } // namespace quendrel

@@ -16,9 +16,9 @@ template <int Shift> void fillWholeMap(benchmark::State& state) {
     bench::LoadedWindow l(n, n);
     int round = 0;
     for (auto _ : state) {
-        l.form.picPart.mouseDown(kLeftButton, 0, 8 * (1 + round++ % 2), 0);
-        l.form.Picture2.mouseDown(kRightButton, Shift, 8.0 * n / 2, 8.0 * n / 2);
-        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+        l.form.tilesetView.mouseDown(kLeftButton, 0, 8 * (1 + round++ % 2), 0);
+        l.form.mapView.mouseDown(kRightButton, Shift, 8.0 * n / 2, 8.0 * n / 2);
+        benchmark::DoNotOptimize(l.form.mapView.takeDirty());
     }
     state.SetComplexityN(static_cast<long long>(n) * n);
     state.SetItemsProcessed(state.iterations() * n * n);

@@ -14,7 +14,7 @@ using namespace quendrel;
 
 // The window of bench::LoadedWindow with its tileset view taking clicks too.
 struct Loaded : bench::LoadedWindow {
-    Loaded(int cols, int rows) : bench::LoadedWindow(cols, rows) { form.picPart.enabled = true; }
+    Loaded(int cols, int rows) : bench::LoadedWindow(cols, rows) { form.tilesetView.enabled = true; }
 };
 
 constexpr int kClicks = 10000;
@@ -32,15 +32,15 @@ void BM_TenThousandClicksWithTheirSteps(benchmark::State& state) {
         const std::size_t heapBefore = mallinfo2().uordblks;
         state.ResumeTiming();
         for (int i = 0; i < kClicks; ++i) {
-            l.form.picPart.mouseDown(kLeftButton, 0, 8 * clickTile(i), 0);
+            l.form.tilesetView.mouseDown(kLeftButton, 0, 8 * clickTile(i), 0);
             const double x = 8 * (i % 66) + 2;
             const double y = 8 * ((i / 66) % 63) + 2;
-            l.form.Picture2.mouseDown(kLeftButton, 0, x, y);
-            l.form.Picture2.mouseUp(kLeftButton, 0, x, y);
+            l.form.mapView.mouseDown(kLeftButton, 0, x, y);
+            l.form.mapView.mouseUp(kLeftButton, 0, x, y);
         }
-        bytes = l.form.history.bytes();
+        bytes = l.form.doc.history.bytes();
         heap = mallinfo2().uordblks - heapBefore; // what the allocator really handed out
-        if (l.form.history.undoCount() != kClicks) {
+        if (l.form.doc.history.undoCount() != kClicks) {
             state.SkipWithError("a click made no step of its own");
         }
         benchmark::DoNotOptimize(bytes);
@@ -59,10 +59,10 @@ void BM_Baseline_TenThousandPaintsWithoutSteps(benchmark::State& state) {
         Loaded l(66, 63);
         state.ResumeTiming();
         for (int i = 0; i < kClicks; ++i) {
-            l.form.picPart.mouseDown(kLeftButton, 0, 8 * clickTile(i), 0);
+            l.form.tilesetView.mouseDown(kLeftButton, 0, 8 * clickTile(i), 0);
             paintSelectionAt(l.form, i % 66, (i / 66) % 63);
         }
-        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+        benchmark::DoNotOptimize(l.form.mapView.takeDirty());
     }
     state.SetItemsProcessed(state.iterations() * kClicks);
 }
@@ -73,19 +73,19 @@ void BM_WholeMapFillWithItsStep(benchmark::State& state) {
     Loaded l(66, 63);
     int tile = 1;
     for (auto _ : state) {
-        l.form.picPart.mouseDown(kLeftButton, 0, 8 * tile, 0);
+        l.form.tilesetView.mouseDown(kLeftButton, 0, 8 * tile, 0);
         tile = 3 - tile;
-        l.form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
+        l.form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
     }
-    benchmark::DoNotOptimize(l.form.history.bytes());
+    benchmark::DoNotOptimize(l.form.doc.history.bytes());
 }
 BENCHMARK(BM_WholeMapFillWithItsStep)->Unit(benchmark::kMillisecond);
 
 // Its undo, and the redo that makes the next undo possible: each is one item.
 void BM_UndoAndRedoOfTheWholeMapFill(benchmark::State& state) {
     Loaded l(66, 63);
-    l.form.picPart.mouseDown(kLeftButton, 0, 8, 0);
-    l.form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
+    l.form.tilesetView.mouseDown(kLeftButton, 0, 8, 0);
+    l.form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9);
     for (auto _ : state) {
         undoStep(l.form);
         redoStep(l.form);

@@ -33,8 +33,8 @@ std::vector<std::pair<double, double>> dragPath(int widthPx, int heightPx, int m
 const auto kPath = dragPath(8 * kWorldCols, 8 * kWorldRows, 4000);
 
 void selectTwoByTwoBlock(Form1& form) {
-    form.shpSelectedTile.width = form.shpSelectedTile.height = 16;
-    form.Shape1.width = form.Shape1.height = 16;
+    form.tilesetSelectionOutline.width = form.tilesetSelectionOutline.height = 16;
+    form.mapCursor.width = form.mapCursor.height = 16;
 }
 
 void BM_LeftDragTwoByTwoBlock(benchmark::State& state) {
@@ -42,12 +42,12 @@ void BM_LeftDragTwoByTwoBlock(benchmark::State& state) {
     selectTwoByTwoBlock(l.form);
     const auto [x0, y0] = kPath.front();
     for (auto _ : state) {
-        l.form.Picture2.mouseDown(kLeftButton, 0, x0, y0);
+        l.form.mapView.mouseDown(kLeftButton, 0, x0, y0);
         for (const auto& [x, y] : kPath) {
-            l.form.Picture2.mouseMove(kLeftButton, 0, x, y);
+            l.form.mapView.mouseMove(kLeftButton, 0, x, y);
         }
-        l.form.Picture2.mouseUp(kLeftButton, 0, kPath.back().first, kPath.back().second);
-        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+        l.form.mapView.mouseUp(kLeftButton, 0, kPath.back().first, kPath.back().second);
+        benchmark::DoNotOptimize(l.form.mapView.takeDirty());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(kPath.size()));
 }
@@ -74,9 +74,9 @@ void BM_Baseline_CopyDragPixels(benchmark::State& state) {
     for (const auto& [x, y] : kPath) {
         addBlock(x, y);
     }
-    Picture& dest = l.form.Picture2.drawingSurface();
+    Picture& dest = l.form.mapView.drawingSurface();
     for (auto _ : state) {
-        bench::copyTiles(dest, l.form.picPart.image(), copies);
+        bench::copyTiles(dest, l.form.tilesetView.image(), copies);
         benchmark::DoNotOptimize(dest.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -91,11 +91,11 @@ void BM_CtrlRightClickFill(benchmark::State& state) {
     Loaded l(kWorldCols, kWorldRows);
     Rect repainted;
     for (auto _ : state) {
-        l.form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 100, 100);
-        repainted = l.form.Picture2.takeDirty();
+        l.form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 100, 100);
+        repainted = l.form.mapView.takeDirty();
         benchmark::DoNotOptimize(repainted);
     }
-    if (repainted.width < l.form.Picture2.scaleWidth() || repainted.height < l.form.Picture2.scaleHeight()) {
+    if (repainted.width < l.form.mapView.scaleWidth() || repainted.height < l.form.mapView.scaleHeight()) {
         state.SkipWithError("the click did not repaint the whole map");
     }
     state.SetItemsProcessed(state.iterations() * kWorldCols * kWorldRows);
@@ -105,9 +105,9 @@ BENCHMARK(BM_CtrlRightClickFill)->Unit(benchmark::kMicrosecond);
 void copyFirstTileEverywhere(benchmark::State& state, int cols, int rows) {
     Loaded l(cols, rows);
     const std::vector<TileCopy> copies = bench::firstTileInEveryCell(cols, rows);
-    Picture& dest = l.form.Picture2.drawingSurface();
+    Picture& dest = l.form.mapView.drawingSurface();
     for (auto _ : state) {
-        bench::copyTiles(dest, l.form.picPart.image(), copies);
+        bench::copyTiles(dest, l.form.tilesetView.image(), copies);
         benchmark::DoNotOptimize(dest.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -125,7 +125,7 @@ void BM_RiempiSquareMap(benchmark::State& state) {
     Loaded l(n, n);
     for (auto _ : state) {
         Riempi(l.form);
-        benchmark::DoNotOptimize(l.form.Picture2.takeDirty());
+        benchmark::DoNotOptimize(l.form.mapView.takeDirty());
     }
     state.SetComplexityN(static_cast<long long>(n) * n);
 }
@@ -151,11 +151,11 @@ namespace {
 // time one move takes in the model (the face then repaints only the outline).
 void BM_DragFloatingPaste16x16(benchmark::State& state) {
     Loaded l(66, 63);
-    l.form.Picture2.mouseDown(kLeftButton, kShiftMaskShift, 0, 0);
-    l.form.Picture2.mouseMove(kLeftButton, kShiftMaskShift, 8 * 15 + 1, 8 * 15 + 1);
-    l.form.Picture2.mouseUp(kLeftButton, 0, 8 * 15 + 1, 8 * 15 + 1);
-    l.form.mnuCopia.click();
-    l.form.mnuIncolla.click();
+    l.form.mapView.mouseDown(kLeftButton, kShiftMaskShift, 0, 0);
+    l.form.mapView.mouseMove(kLeftButton, kShiftMaskShift, 8 * 15 + 1, 8 * 15 + 1);
+    l.form.mapView.mouseUp(kLeftButton, 0, 8 * 15 + 1, 8 * 15 + 1);
+    l.form.copyMenu.click();
+    l.form.pasteMenu.click();
     if (!l.form.floatingPaste.active) {
         state.SkipWithError("no paste floats");
         return;
@@ -164,9 +164,9 @@ void BM_DragFloatingPaste16x16(benchmark::State& state) {
     for (auto _ : state) {
         const double x = 4.0 * (step % 120);
         const double y = 3.0 * (step % 150);
-        l.form.Picture2.mouseMove(0, 0, x, y);
+        l.form.mapView.mouseMove(0, 0, x, y);
         ++step;
-        benchmark::DoNotOptimize(l.form.shpFloatingPaste.left);
+        benchmark::DoNotOptimize(l.form.floatingPasteOutline.left);
     }
     // Moves a second the model could take; at 120 of them it is busy 120 / that of the time.
     state.SetItemsProcessed(state.iterations());

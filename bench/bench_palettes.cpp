@@ -30,7 +30,7 @@ struct ColouredWindow : bench::LoadedWindow {
         for (int k = 0; k < 256; ++k) {
             colours.table.push_back(rgb(k, 255 - k, k / 2));
         }
-        form.mnuMostraColori.enabled = true;
+        form.showPaletteColoursMenu.enabled = true;
         useTilesetColours(form, colours);
         std::vector<std::uint8_t> bytes;
         for (int i = 0; i < cols * rows; ++i) {
@@ -46,17 +46,17 @@ void BM_Baseline_DrawMap64Plain(benchmark::State& state) {
     for (auto _ : state) {
         redrawMapFromCells(w.form);
     }
-    benchmark::DoNotOptimize(w.form.Picture2.takeDirty());
+    benchmark::DoNotOptimize(w.form.mapView.takeDirty());
 }
 BENCHMARK(BM_Baseline_DrawMap64Plain)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMap64InPaletteColours(benchmark::State& state) {
     ColouredWindow w(64, 64);
-    w.form.mnuMostraColori.checked = true;
+    w.form.showPaletteColoursMenu.checked = true;
     for (auto _ : state) {
         redrawMapFromCells(w.form);
     }
-    benchmark::DoNotOptimize(w.form.Picture2.takeDirty());
+    benchmark::DoNotOptimize(w.form.mapView.takeDirty());
 }
 BENCHMARK(BM_DrawMap64InPaletteColours)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +94,7 @@ BENCHMARK(BM_Paint256MapByFill)->Unit(benchmark::kMillisecond);
 
 void BM_Load256Map(benchmark::State& state) {
     ColouredWindow w(kLarge, kLarge);
-    const std::vector<std::uint8_t> bytes = encodeRawCells(cellsOf(w.form.tileMap, kLarge, kLarge), MapMode::FourBpp);
+    const std::vector<std::uint8_t> bytes = encodeRawCells(cellsOf(w.form.doc.cells, kLarge, kLarge), MapMode::FourBpp);
     for (auto _ : state) {
         CaricaRawBytes(w.form, bytes);
     }
@@ -103,7 +103,7 @@ BENCHMARK(BM_Load256Map)->Unit(benchmark::kMillisecond);
 
 void BM_Export256MapPicture(benchmark::State& state) {
     ColouredWindow w(kLarge, kLarge);
-    w.form.mnuMostraColori.checked = true;
+    w.form.showPaletteColoursMenu.checked = true;
     for (auto _ : state) {
         benchmark::DoNotOptimize(exportedMapPicture(w.form));
     }

@@ -81,7 +81,7 @@ void loadMap(benchmark::State& state, const MapCase& m) {
     platform.dialogAnswers.push_back("/bench/tiles.gif");
     mnuApriTileset_Click(form);
     setMapMode(form, m.eightBpp ? MapMode::EightBpp : MapMode::FourBpp);
-    form.Picture2.setOuterSize((8 * m.cols + 2) * kTwipsPerPixel, (8 * m.rows + 2) * kTwipsPerPixel);
+    form.mapView.setOuterSize((8 * m.cols + 2) * kTwipsPerPixel, (8 * m.rows + 2) * kTwipsPerPixel);
     if (!CalcolaTotaleMappa(form)) {
         state.SkipWithError("map could not be sized");
         return;
@@ -90,7 +90,7 @@ void loadMap(benchmark::State& state, const MapCase& m) {
     platform.messages.clear();
     for (auto _ : state) {
         CaricaRawFile(form, file.path());
-        benchmark::DoNotOptimize(form.Picture2.image().pixels().data());
+        benchmark::DoNotOptimize(form.mapView.image().pixels().data());
     }
     if (!platform.messages.empty()) {
         state.SkipWithError("the load asked a question: the file does not fit the map");

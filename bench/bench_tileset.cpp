@@ -21,7 +21,7 @@ void BM_PaintWholeMapByClicks(benchmark::State& state) {
     Loaded l(66, 63);
     for (auto _ : state) {
         paintEveryCell(l.form);
-        benchmark::DoNotOptimize(l.form.Picture2.image().pixels().data());
+        benchmark::DoNotOptimize(l.form.mapView.image().pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * 66 * 63);
 }
@@ -31,9 +31,9 @@ BENCHMARK(BM_PaintWholeMapByClicks)->Unit(benchmark::kMicrosecond);
 void BM_Baseline_CopySameMapPixels(benchmark::State& state) {
     Loaded l(66, 63);
     const std::vector<bench::TileCopy> copies = bench::firstTileInEveryCell(66, 63);
-    Picture& dest = l.form.Picture2.drawingSurface();
+    Picture& dest = l.form.mapView.drawingSurface();
     for (auto _ : state) {
-        bench::copyTiles(dest, l.form.picPart.image(), copies);
+        bench::copyTiles(dest, l.form.tilesetView.image(), copies);
         benchmark::DoNotOptimize(dest.pixels().data());
         benchmark::ClobberMemory();
     }
@@ -44,7 +44,7 @@ BENCHMARK(BM_Baseline_CopySameMapPixels)->Unit(benchmark::kMicrosecond);
 void BM_RasterizeHugeTileset(benchmark::State& state) {
     testing::FakePlatform platform;
     MainWindowModel window{platform};
-    window.form.picPart.assignPicture(Picture(4096, 4096));
+    window.form.tilesetView.assignPicture(Picture(4096, 4096));
     for (auto _ : state) {
         RasterizeImageToText(window.form);
         benchmark::DoNotOptimize(window.form.TilesetCols);

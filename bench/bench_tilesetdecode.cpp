@@ -114,8 +114,8 @@ void reportPeak(benchmark::State& state, const TilesetCase& c, std::size_t peak)
 bool opens(DecodingPlatform& platform, Form1& form, const std::string& path, const TilesetCase& c) {
     platform.dialogAnswers.push_back(path);
     mnuApriTileset_Click(form);
-    return platform.messages.empty() && form.picPart.image().width() == c.width &&
-           form.picPart.image().height() == c.height;
+    return platform.messages.empty() && form.tilesetView.image().width() == c.width &&
+           form.tilesetView.image().height() == c.height;
 }
 
 void openTileset(benchmark::State& state, const TilesetCase& c) {
@@ -135,7 +135,7 @@ void openTileset(benchmark::State& state, const TilesetCase& c) {
     for (auto _ : state) {
         platform.dialogAnswers.push_back(path);
         mnuApriTileset_Click(window.form);
-        benchmark::DoNotOptimize(window.form.picPart.image().pixels().data());
+        benchmark::DoNotOptimize(window.form.tilesetView.image().pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * c.width * c.height);
 }

@@ -27,7 +27,7 @@ QSize largestContainer() {
     const ControlRow& container = *findControlRow("picConteiner");
     const QRect laidOut(0, 0, twipsToPixels(container.width), twipsToPixels(container.height));
     constexpr int kMenuAndFrame = 50;
-    return face::grownPlace("picConteiner", laidOut, face::growthFor(QSize(2560, 1600 - kMenuAndFrame))).size();
+    return face::grownPlace(container.growth, laidOut, face::growthFor(QSize(2560, 1600 - kMenuAndFrame))).size();
 }
 
 // The map painted tile by tile, in a container, its view at 8 x and scrolled to
@@ -42,24 +42,24 @@ struct ZoomedMap {
 
     ZoomedMap() {
         Form1& form = loaded.form;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
-                form.picPart.mouseDown(kLeftButton, 0, 8 * ((c + 3 * r) % 16) + 1, 8 * ((c * r) % 16) + 1);
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                form.tilesetView.mouseDown(kLeftButton, 0, 8 * ((c + 3 * r) % 16) + 1, 8 * ((c * r) % 16) + 1);
                 paintSelectionAt(form, c, r);
             }
         }
         container.resize(largestContainer());
         view = std::make_unique<face::PictureViewWidget>(
-            form.Picture2, [](const std::function<void()>& f) { f(); }, &container);
+            form.mapView, [](const std::function<void()>& f) { f(); }, &container);
         view->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
             const QRect cells = face::cellsOf(source);
             if (overlays.grid) {
                 face::drawTileGrid(p, cells, zoom);
             }
-            face::drawMapCellMarks(p, loaded.form.tileMap, cells, zoom, overlays);
+            face::drawMapCellMarks(p, loaded.form.doc.cells, cells, zoom, overlays);
         });
-        form.Picture2.left = -8 * 100;
-        form.Picture2.top = -8 * 120;
+        form.mapView.left = -8 * 100;
+        form.mapView.top = -8 * 120;
         view->setZoom(kZoom);
         view->sync();
         target = QImage(container.size(), QImage::Format_ARGB32_Premultiplied);
@@ -71,7 +71,7 @@ struct ZoomedMap {
     // Whether the target shows, at `at`, the picture pixel the view puts there.
     bool showsPictureAt(QPoint at) const {
         const QPoint inView = at + visible().topLeft() - QPoint(1, 1);
-        const Rgb expected = loaded.form.Picture2.image().pixel(inView.x() / kZoom, inView.y() / kZoom);
+        const Rgb expected = loaded.form.mapView.image().pixel(inView.x() / kZoom, inView.y() / kZoom);
         return (target.pixel(at) & 0xFFFFFFu) == (expected & 0xFFFFFFu);
     }
 };
@@ -106,7 +106,7 @@ BENCHMARK(BM_RepaintMapAt8xWithEveryMark)->Unit(benchmark::kMillisecond);
 // Baseline: the same picture pixels drawn scaled into the same area, and nothing else.
 void BM_Baseline_ScaledBlitOfTheSamePixels(benchmark::State& state) {
     ZoomedMap m;
-    const Picture& img = m.loaded.form.Picture2.image();
+    const Picture& img = m.loaded.form.mapView.image();
     const QImage picture(reinterpret_cast<const uchar*>(img.pixels().data()), img.width(), img.height(),
                          img.width() * 4, QImage::Format_RGB32);
     const QRect visible = m.visible();

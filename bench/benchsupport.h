@@ -20,12 +20,12 @@ struct LoadedWindow {
     Form1& form = window.form;
 
     LoadedWindow(int cols, int rows) {
-        form.picPart.assignPicture(testing::makeTestTileset(16, 16));
+        form.tilesetView.assignPicture(testing::makeTestTileset(16, 16));
         RasterizeImageToText(form);
-        form.Picture2.setOuterSize(ConvertiInNumeroTile(cols), ConvertiInNumeroTile(rows));
+        form.mapView.setOuterSize(ConvertiInNumeroTile(cols), ConvertiInNumeroTile(rows));
         CalcolaTotaleMappa(form);
-        form.Combo1.setListIndex(0);
-        form.Picture2.enabled = true;
+        form.paletteComboBox.setListIndex(0);
+        form.mapView.enabled = true;
     }
 };
 

@@ -27,7 +27,7 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
         return std::string(bytes.begin(), bytes.end());
     };
     if (const std::optional<MapMode> to = rawTargetMode(*in.target)) {
-        if (const std::string cannot = whatModeCannotHold(map.cells, map.columns, *to); !cannot.empty()) {
+        if (const Message cannot = whatModeCannotHold(map.cells, map.columns, *to); !cannot.empty()) {
             report.refuse(cannot);
             return {};
         }
@@ -80,7 +80,7 @@ int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const std::string& line : mapInfoLines(in.map, file.bytes, mode)) {
+    for (const Message& line : mapInfoLines(in.map, file.bytes, mode)) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;
@@ -88,15 +88,14 @@ int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
 
 } // namespace
 
-void reportUsageError(const std::string& error, std::ostream& errors) {
-    errors << texts::kProgram << ": " << texts::shown(error) << '\n'
-           << texts::shown(std::string(texts::kUseHelp)) << '\n';
+void reportUsageError(const Message& error, std::ostream& errors) {
+    errors << texts::kProgram << ": " << texts::shown(error) << '\n' << texts::shown(texts::useHelp()) << '\n';
 }
 
 int runCommand(const Invocation& in, ProblemReport& report, std::ostream& out) {
     switch (in.command) {
     case Command::Help:
-        out << texts::shown(texts::help());
+        out << texts::shown(Message::text(texts::help()));
         return kSucceeded;
     case Command::Version:
         out << texts::version() << '\n';

@@ -19,6 +19,6 @@ inline constexpr int kUsageError = 2;   // words the command line does not take
 int runCommand(const Invocation& in, ProblemReport& report, std::ostream& out);
 
 // What a usage error prints: the reason, then how to get help.
-void reportUsageError(const std::string& error, std::ostream& errors);
+void reportUsageError(const Message& error, std::ostream& errors);
 
 } // namespace quendrel::cli

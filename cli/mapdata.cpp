@@ -15,8 +15,6 @@ namespace quendrel::cli {
 
 namespace {
 
-using texts::modeName;
-
 // Every columns x rows of 1 ... 256 each that holds exactly `cells` cells, by columns.
 std::vector<GuessedSize> exactSizes(std::size_t cells) {
     std::vector<GuessedSize> sizes;
@@ -53,7 +51,7 @@ MapBytes readMapFile(const std::string& path, MapMode mode) {
     } else if (out.bytes.empty()) {
         out.problem = texts::emptyMap();
     } else if (out.bytes.size() > largest) {
-        out.problem = texts::mapTooLarge(largest, modeName(mode));
+        out.problem = texts::mapTooLarge(largest, mode);
     }
     if (!out.problem.empty()) {
         out.bytes.clear();
@@ -75,16 +73,16 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
     }
     const std::size_t wanted = static_cast<std::size_t>(out.columns) * static_cast<std::size_t>(out.rows);
     if (wanted != cells) {
-        out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, modeName(mode), wanted * perCell)
+        out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, mode, wanted * perCell)
                             : texts::noSizeFits(bytes, cells, out.columns, out.rows, listOf(exactSizes(cells)));
     }
     return out;
 }
 
-std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target) {
+Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target) {
     const ModeLosses lost = modeLosses(cells, columns, target);
-    std::string kinds;
-    const auto tell = [&kinds](const std::string& kind) { kinds += (kinds.empty() ? "" : "; ") + kind; };
+    std::vector<Message> kinds;
+    const auto tell = [&kinds](Message kind) { kinds.push_back(std::move(kind)); };
     if (const CellsLost& c = lost.tiles; c.count > 0) {
         tell(texts::tilesAboveFF(c.count, c.column, c.row, tileNumberText(c.first.tile())));
     }
@@ -94,24 +92,21 @@ std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapM
     if (const CellsLost& c = lost.flips; c.count > 0) {
         tell(texts::flipsNotHeld(c.count, c.column, c.row));
     }
-    return kinds.empty() ? kinds : texts::cannotHold(modeName(target), kinds);
+    return kinds.empty() ? Message() : texts::cannotHold(target, kinds);
 }
 
-std::vector<std::string> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode) {
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode) {
     const std::size_t perCell = bytesPerCell(mode);
     const std::size_t cells = bytes.size() / perCell;
-    std::vector<std::string> lines{texts::infoFile(file, bytes.size(), modeName(mode), cells, bytes.size() % perCell)};
+    std::vector<Message> lines{texts::infoFile(file, bytes.size(), mode, cells, bytes.size() % perCell)};
 
     const GuessedSize likeliest = likeliestMapSize(cells);
     std::vector<GuessedSize> sizes = exactSizes(cells);
     if (const auto at = std::find(sizes.begin(), sizes.end(), likeliest); at != sizes.end()) {
         sizes.erase(at);
-        const std::string rest = listOf(sizes);
-        lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows) +
-                                         std::string(texts::kLikeliest) + (rest.empty() ? "" : ", " + rest)));
+        lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows), listOf(sizes)));
     } else if (!sizes.empty()) {
-        lines.push_back(
-            texts::infoSizes(listOf(sizes) + texts::likeliestDoesNotFit(likeliest.columns, likeliest.rows, cells)));
+        lines.push_back(texts::likeliestDoesNotFit(listOf(sizes), likeliest.columns, likeliest.rows, cells));
     } else {
         lines.push_back(texts::infoNoExactSize(cells, likeliest.columns, likeliest.rows));
     }
@@ -127,24 +122,24 @@ std::vector<std::string> mapInfoLines(const std::string& file, std::span<const s
         vertical += cell.flipV() && !cell.flipH() ? 1 : 0;
         both += cell.flipH() && cell.flipV() ? 1 : 0;
     }
-    lines.push_back(tiles.empty() ? std::string(texts::kInfoNoTiles)
+    lines.push_back(tiles.empty() ? texts::infoNoTiles()
                                   : texts::infoTiles(tileNumberText(*tiles.begin()), tileNumberText(*tiles.rbegin()),
                                                      tiles.size()));
     if (modeHoldsPalettes(mode)) {
-        std::string used;
+        std::vector<Message> used;
         for (std::size_t p = 0; p < palettes.size(); ++p) {
             if (palettes[p] > 0) {
-                used += (used.empty() ? "" : ", ") + texts::paletteUse(static_cast<int>(p), palettes[p]);
+                used.push_back(texts::paletteUse(static_cast<int>(p), palettes[p]));
             }
         }
         lines.push_back(texts::infoPalettes(used));
     } else {
-        lines.push_back(texts::infoNoPalettes(modeName(mode)));
+        lines.push_back(texts::infoNoPalettes(mode));
     }
     if (!modeHoldsFlips(mode)) {
-        lines.push_back(texts::infoNoFlipsInMode(modeName(mode)));
+        lines.push_back(texts::infoNoFlipsInMode(mode));
     } else if (horizontal + vertical + both == 0) {
-        lines.emplace_back(texts::kInfoNoFlips);
+        lines.push_back(texts::infoNoFlips());
     } else {
         lines.push_back(texts::infoFlips(horizontal, vertical, both));
     }

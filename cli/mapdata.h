@@ -2,6 +2,7 @@
 
 #include "cli/options.h"
 #include "editor/mapcell.h"
+#include "toolkit/message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +19,11 @@ namespace quendrel::cli {
 // The most bytes a map file of `mode` can hold: 256 x 256 cells.
 std::size_t largestMapBytes(MapMode mode);
 
-// Reads a map file of `mode`: its bytes, or why it cannot be taken (in Italian,
-// a sentence): unreadable, empty, or larger than any map.
+// Reads a map file of `mode`: its bytes, or why it cannot be taken (a
+// sentence): unreadable, empty, or larger than any map.
 struct MapBytes {
     std::vector<std::uint8_t> bytes;
-    std::string problem;
+    Message problem;
 };
 MapBytes readMapFile(const std::string& path, MapMode mode);
 
@@ -33,18 +34,18 @@ MapBytes readMapFile(const std::string& path, MapMode mode);
 struct SizeChoice {
     int columns = 0;
     int rows = 0;
-    std::string problem;
+    Message problem;
 };
 SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given);
 
 // What cells of a map `target` cannot hold (tiles above FF, palettes other than 0,
 // flips), each kind with how many cells and the first of them, in one line;
-// empty when it holds them all.
-std::string whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
+// no message when it holds them all.
+Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
 
 // What "info" prints of a map file read in `mode`: its length and cells, the
 // sizes whose cells it holds exactly (the likeliest first), the tiles it uses,
 // and the palettes and flips, one line each.
-std::vector<std::string> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
 
 } // namespace quendrel::cli

@@ -16,13 +16,13 @@ bool clickEnabled(const MenuItem& item) {
 const MenuItem& modeItem(const Form1& form, MapMode mode) {
     switch (mode) {
     case MapMode::EightBpp:
-        return form.mn8bpp;
+        return form.eightBppMenu;
     case MapMode::EightBppText:
-        return form.mn8bppText;
+        return form.eightBppTextMenu;
     case MapMode::FourBpp:
         break;
     }
-    return form.mn4bpp;
+    return form.fourBppMenu;
 }
 
 } // namespace
@@ -43,12 +43,12 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in)
     if (!in.tileset.empty()) {
         answers.nextFile(in.tileset);
     }
-    if (!clickEnabled(form.mnuApriTileset) || !form.mnuApriTilemap.enabled) {
+    if (!clickEnabled(form.openTilesetMenu) || !form.openTileMapMenu.enabled) {
         return false;
     }
     if (in.size) {
         answers.nextSize(in.size->columns, in.size->rows);
-        if (!clickEnabled(form.mnuImpostaDimensioni)) {
+        if (!clickEnabled(form.setMapSizeMenu)) {
             return false;
         }
     }
@@ -59,7 +59,7 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in)
         answers.acceptOfferedSize();
     }
     answers.nextFile(in.map);
-    return clickEnabled(form.mnuApriTilemap);
+    return clickEnabled(form.openTileMapMenu);
 }
 
 } // namespace quendrel::cli

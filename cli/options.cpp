@@ -18,8 +18,8 @@ constexpr unsigned kRender = bit(Command::Render);
 constexpr unsigned kConvert = bit(Command::Convert);
 constexpr unsigned kInfo = bit(Command::Info);
 
-// Stores an option's value; returns the usage error, or empty text.
-using Setter = std::string (*)(Invocation&, std::string_view option, std::string_view value);
+// Stores an option's value; returns the usage error, or no message.
+using Setter = Message (*)(Invocation&, std::string_view option, std::string_view value);
 
 struct OptionRule {
     std::string_view name; // "--size"
@@ -28,23 +28,23 @@ struct OptionRule {
     Setter set;
 };
 
-template <std::string Invocation::*field> std::string setText(Invocation& in, std::string_view, std::string_view v) {
+template <std::string Invocation::*field> Message setText(Invocation& in, std::string_view, std::string_view v) {
     in.*field = v;
     return {};
 }
-std::string setSize(Invocation& in, std::string_view, std::string_view v) {
+Message setSize(Invocation& in, std::string_view, std::string_view v) {
     in.size = parseSize(v);
-    return in.size ? std::string() : texts::badSize(v);
+    return in.size ? Message() : texts::badSize(v);
 }
-std::string setMode(Invocation& in, std::string_view option, std::string_view v) {
+Message setMode(Invocation& in, std::string_view option, std::string_view v) {
     in.mode = parseMode(v);
-    return in.mode ? std::string() : texts::badMode(option, v);
+    return in.mode ? Message() : texts::badMode(option, v);
 }
-std::string setTarget(Invocation& in, std::string_view, std::string_view v) {
+Message setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
-    return in.target ? std::string() : texts::badTarget(v);
+    return in.target ? Message() : texts::badTarget(v);
 }
-std::string setLanguage(Invocation& in, std::string_view, std::string_view v) {
+Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
     }
@@ -118,7 +118,7 @@ bool namesAPictureFormat(std::string_view output) {
 }
 
 // The checks that need every option: what is missing, and outputs that cannot be written as asked.
-std::string checkComplete(const Invocation& in, const CommandRule& rule) {
+Message checkComplete(const Invocation& in, const CommandRule& rule) {
     for (std::string_view option : rule.required) {
         const bool given = (option == "--tileset" && !in.tileset.empty()) || (option == "--map" && !in.map.empty()) ||
                            (option == "--output" && !in.output.empty()) || (option == "--from" && in.mode) ||
@@ -196,7 +196,7 @@ private:
         return i;
     }
 
-    std::string readWords(Invocation& in, const CommandRule* rule) {
+    Message readWords(Invocation& in, const CommandRule* rule) {
         const std::string_view commandName = rule == nullptr ? std::string_view() : rule->name;
         bool optionsEnded = false;
         for (; m_next < m_words.size(); ++m_next) {
@@ -209,12 +209,12 @@ private:
                 continue;
             }
             if (optionsEnded || w.size() < 2 || w[0] != '-') {
-                if (std::string error = positional(in, rule, w); !error.empty()) {
+                if (Message error = positional(in, rule, w); !error.empty()) {
                     return error;
                 }
                 continue;
             }
-            if (std::string error = option(in, commandName, w); !error.empty()) {
+            if (Message error = option(in, commandName, w); !error.empty()) {
                 return error;
             }
         }
@@ -223,7 +223,7 @@ private:
 
     // A file named without an option: a .raw file is the window's map, any other its
     // tileset, then its map (a desktop hands over a map alone).
-    std::string positional(Invocation& in, const CommandRule* rule, const std::string& word) {
+    Message positional(Invocation& in, const CommandRule* rule, const std::string& word) {
         if (rule != nullptr) {
             return texts::unexpectedArgument(word, rule->name);
         }
@@ -235,7 +235,7 @@ private:
         return {};
     }
 
-    std::string option(Invocation& in, std::string_view commandName, const std::string& word) {
+    Message option(Invocation& in, std::string_view commandName, const std::string& word) {
         const OptionRule* rule = nullptr;
         std::string_view name;
         std::optional<std::string_view> attached;

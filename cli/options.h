@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/mapcell.h"
+#include "toolkit/message.h"
 
 #include <optional>
 #include <span>
@@ -39,7 +40,7 @@ struct Invocation {
 // The command line read, or the one-line reason it cannot be (a usage error).
 struct ParsedCommandLine {
     Invocation invocation;
-    std::string error;
+    Message error;
     bool ok() const { return error.empty(); }
 };
 

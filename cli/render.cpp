@@ -48,8 +48,8 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     DecodedMap map = decodeRawMap(bytes, columns, rows, mode);
     bytes = {};
     // The window would ask whether to load the file all the same: nobody is here to say yes.
-    if (const std::optional<std::string> problem = mapLoadProblem(tileset, map, error)) {
-        report.refuseAsTheWindow(std::string(kLoadQuestion) + "\n" + *problem);
+    if (const std::optional<Message> problem = mapLoadProblem(tileset, map, error)) {
+        report.refuseAsTheWindow(Message(MessageKind::LoadAnyway, {*problem}));
         return std::nullopt;
     }
     return TileMap::fromCells(map.columns, map.rows, std::move(map.cells));

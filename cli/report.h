@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/message.h"
+
 #include <ostream>
 #include <string>
 
@@ -15,18 +17,15 @@ public:
     // The file the next problems concern.
     void setFile(const std::string& file) { m_file = file; }
     // A reason of the command line's own.
-    void refuse(const std::string& reason);
-    // A message the window would show for the same file, as one line (statementOf).
-    void refuseAsTheWindow(const std::string& message);
+    void refuse(const Message& reason);
+    // A message the window would show for the same file, as one line: what it
+    // states, without the questions nobody can answer here or the "File: ..."
+    // line (the line names the file itself).
+    void refuseAsTheWindow(const Message& message);
 
 private:
     std::ostream& m_errors;
     std::string m_file;
 };
-
-// A message of the window as one line for the command line: the questions left
-// out (nobody can answer them here), the "File: ..." line too (the line names the
-// file itself), the rest joined with spaces.
-std::string statementOf(const std::string& text);
 
 } // namespace quendrel::cli

@@ -14,8 +14,8 @@ public:
 
     ScriptedAnswers answers;
 
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                             const std::string& title) override {
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                             const Message& title) override {
         return m_window.messageBox(text, buttons, icon, title);
     }
     bool showOpenDialog(FileDialog& dialog) override {
@@ -39,7 +39,7 @@ public:
                             std::span<const Rgb> colourTable) override {
         return m_window.savePicture(picture, path, colourTable);
     }
-    bool startProcess(const std::string& program, std::string& error) override {
+    bool startProcess(const std::string& program, Message& error) override {
         return m_window.startProcess(program, error);
     }
     void showModal(Form& form) override { m_window.showModal(form); }

@@ -1,7 +1,5 @@
 #include "cli/texts.h"
 
-#include "editor/palettes.h"
-
 #ifndef QUENDREL_VERSION
 #error "The build gives the program's version as QUENDREL_VERSION"
 #endif
@@ -10,12 +8,19 @@ namespace quendrel::cli::texts {
 
 namespace {
 
-std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+using K = MessageKind;
 
 // "1 cella", "12 celle".
-std::string cellCount(std::size_t cells) { return std::to_string(cells) + (cells == 1 ? " cella" : " celle"); }
+Message cellCount(std::size_t cells) { return Message(cells == 1 ? K::CellCountOne : K::CellCountMany, {cells}); }
 
-std::string place(int column, int row) { return "colonna " + std::to_string(column) + ", riga " + std::to_string(row); }
+// The items one after another, joined by `join` ("%1, %2").
+Message listOf(const std::vector<Message>& items, MessageKind join) {
+    Message list;
+    for (const Message& item : items) {
+        list = list.empty() ? item : Message(join, {list, item});
+    }
+    return list;
+}
 
 Translation& translation() {
     static Translation current;
@@ -26,7 +31,7 @@ Translation& translation() {
 
 void setTranslation(Translation t) { translation() = std::move(t); }
 
-std::string shown(const std::string& italian) { return translation() ? translation()(italian) : italian; }
+std::string shown(const Message& message) { return translation() ? translation()(message) : italianText(message); }
 
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
@@ -67,132 +72,107 @@ std::string help() {
 
 std::string version() { return "quendrel " QUENDREL_VERSION; }
 
-std::string unknownOption(std::string_view option) { return "opzione sconosciuta " + quoted(option); }
+Message useHelp() { return Message(K::UseHelp); }
 
-std::string missingValue(std::string_view option) { return "l'opzione " + quoted(option) + " vuole un valore"; }
+Message unknownOption(std::string_view option) { return Message(K::UnknownOption, {std::string(option)}); }
 
-std::string repeatedOption(std::string_view option) {
-    return "l'opzione " + quoted(option) + " è data più di una volta";
-}
+Message missingValue(std::string_view option) { return Message(K::MissingValue, {std::string(option)}); }
 
-std::string optionNotForCommand(std::string_view option, std::string_view command, std::string_view commands) {
-    const std::string where = commands.find(',') == std::string_view::npos ? "il comando " : "i comandi ";
+Message repeatedOption(std::string_view option) { return Message(K::RepeatedOption, {std::string(option)}); }
+
+Message optionNotForCommand(std::string_view option, std::string_view command, std::string_view commands) {
+    const bool several = commands.find(',') != std::string_view::npos;
     if (command.empty()) {
-        return "l'opzione " + quoted(option) + " vale solo con " + where + std::string(commands);
+        return Message(several ? K::OptionOnlyForCommands : K::OptionOnlyForCommand,
+                       {std::string(option), std::string(commands)});
     }
-    return "l'opzione " + quoted(option) + " non vale per il comando " + std::string(command) + " (vale con " + where +
-           std::string(commands) + ")";
+    return Message(several ? K::OptionNotForCommandButCommands : K::OptionNotForCommand,
+                   {std::string(option), std::string(command), std::string(commands)});
 }
 
-std::string missingOption(std::string_view option, std::string_view command) {
-    return "il comando " + std::string(command) + " vuole l'opzione " + quoted(option);
+Message missingOption(std::string_view option, std::string_view command) {
+    return Message(K::MissingOption, {std::string(command), std::string(option)});
 }
 
-std::string unexpectedArgument(std::string_view argument, std::string_view command) {
-    return "il comando " + std::string(command) + " prende i file con le sue opzioni: " + quoted(argument) +
-           " è di troppo";
+Message unexpectedArgument(std::string_view argument, std::string_view command) {
+    return Message(K::UnexpectedArgument, {std::string(command), std::string(argument)});
 }
 
-std::string tooManyFiles(std::string_view argument) {
-    return "la finestra apre un TileSet e un TileMap: " + quoted(argument) + " è di troppo";
+Message tooManyFiles(std::string_view argument) { return Message(K::TooManyFilesForWindow, {std::string(argument)}); }
+
+Message badSize(std::string_view value) { return Message(K::BadSize, {std::string(value)}); }
+
+Message badMode(std::string_view option, std::string_view value) {
+    return Message(K::BadMode, {std::string(value), std::string(option)});
 }
 
-std::string badSize(std::string_view value) {
-    return "dimensioni non valide " + quoted(value) +
-           ": scrivi colonne x righe, da 1 a 256 ciascuna (per esempio 32x32)";
+Message badTarget(std::string_view value) { return Message(K::BadTarget, {std::string(value)}); }
+
+Message unknownPictureFormat(std::string_view output) {
+    return Message(K::UnknownPictureFormat, {std::string(output)});
 }
 
-std::string badMode(std::string_view option, std::string_view value) {
-    return "modo non valido " + quoted(value) + " per " + quoted(option) + ": scegli 4bpp, 8bpp o 8bpp-text";
-}
+Message badLanguage(std::string_view value) { return Message(K::UnknownLanguage, {std::string(value)}); }
 
-std::string badTarget(std::string_view value) {
-    return "formato non valido " + quoted(value) + " per «--to»: scegli 4bpp, 8bpp, 8bpp-text, c o asm";
-}
-
-std::string unknownPictureFormat(std::string_view output) {
-    return "formato d'immagine sconosciuto per " + quoted(output) + ": il nome deve finire in .png, .bmp, .gif o .jpg";
-}
-
-std::string badLanguage(std::string_view value) {
-    return "lingua sconosciuta \"" + std::string(value) + "\" per --lang (ammesse: it, en)";
-}
-
-std::string headerIsTheOutput(std::string_view output) {
-    return quoted(output) +
-           " è il nome dell'intestazione che il sorgente C porta con sé: scegli un nome che finisca in .c";
-}
+Message headerIsTheOutput(std::string_view output) { return Message(K::HeaderIsTheOutput, {std::string(output)}); }
 
 std::string fileProblem(std::string_view file, std::string_view reason) {
     return std::string(kProgram) + ": " + (file.empty() ? std::string() : std::string(file) + ": ") +
            std::string(reason);
 }
 
-std::string unreadableMap(std::string_view reason) {
-    return "Impossibile leggere il file: " + std::string(reason) + ".";
+Message unreadableMap(Message reason) { return Message(K::MapUnreadable, {std::move(reason)}); }
+
+Message emptyMap() { return Message(K::FileEmpty); }
+
+Message mapTooLarge(std::size_t largestBytes, MapMode mode) {
+    return Message(K::MapTooLarge, {largestBytes, modeMessage(mode)});
 }
 
-std::string emptyMap() { return "Il file è vuoto."; }
-
-std::string mapTooLarge(std::size_t largestBytes, std::string_view mode) {
-    return "Il file è più grande di qualunque mappa: 256 × 256 celle sono " + std::to_string(largestBytes) +
-           " byte in " + std::string(mode) + ".";
+Message sizeDoesNotFit(std::size_t bytes, int columns, int rows, MapMode mode, std::size_t needed) {
+    return Message(K::SizeDoesNotFit, {bytes, columns, rows, needed, modeMessage(mode)});
 }
 
-std::string sizeDoesNotFit(std::size_t bytes, int columns, int rows, std::string_view mode, std::size_t needed) {
-    return "Il file ha " + std::to_string(bytes) + " byte, ma la mappa di " + sizeText(columns, rows) +
-           " celle ne richiede " + std::to_string(needed) + " in " + std::string(mode) + ".";
-}
-
-std::string noSizeFits(std::size_t bytes, std::size_t cells, int columns, int rows, std::string_view exactSizes) {
-    const std::string start = "Il file ha " + std::to_string(bytes) + " byte, " + cellCount(cells) +
-                              ", ma la mappa più probabile, di " + sizeText(columns, rows) +
-                              " celle, non ha tante celle";
+Message noSizeFits(std::size_t bytes, std::size_t cells, int columns, int rows, std::string_view exactSizes) {
     if (exactSizes.empty()) {
-        return start + "; nessuna mappa da 1 a 256 colonne e righe le ha.";
+        return Message(K::NoSizeFits, {bytes, cellCount(cells), columns, rows});
     }
-    return start + ": indica con --size una delle dimensioni che le hanno (" + std::string(exactSizes) + ").";
+    return Message(K::NoSizeFitsTryOne, {bytes, cellCount(cells), columns, rows, std::string(exactSizes)});
 }
 
-std::string cannotHold(std::string_view mode, std::string_view kinds) {
-    return "Il formato " + std::string(mode) + " non può contenere questo TileMap: " + std::string(kinds) + ".";
+Message cannotHold(MapMode mode, const std::vector<Message>& kinds) {
+    return Message(K::CannotHold, {modeMessage(mode), listOf(kinds, K::ListAndMore)});
 }
 
-std::string tilesAboveFF(std::size_t cells, int column, int row, std::string_view tile) {
-    return cellCount(cells) + (cells == 1 ? " usa" : " usano") + " un tile oltre FF (la prima in " +
-           place(column, row) + ", il tile " + std::string(tile) + ")";
+Message tilesAboveFF(std::size_t cells, int column, int row, std::string_view tile) {
+    return Message(cells == 1 ? K::TilesAboveFFAt : K::TilesAboveFFAtMany, {cells, column, row, std::string(tile)});
 }
 
-std::string palettesNotHeld(std::size_t cells, int column, int row, int palette) {
-    return cellCount(cells) + (cells == 1 ? " ha" : " hanno") + " una palette diversa da 0 (la prima in " +
-           place(column, row) + ", la palette " + std::to_string(palette) + ")";
+Message palettesNotHeld(std::size_t cells, int column, int row, int palette) {
+    return Message(cells == 1 ? K::PaletteNotHeldAt : K::PalettesNotHeldAt, {cells, column, row, palette});
 }
 
-std::string flipsNotHeld(std::size_t cells, int column, int row) {
-    return cellCount(cells) + (cells == 1 ? " è capovolta" : " sono capovolte") + " (la prima in " +
-           place(column, row) + ")";
+Message flipsNotHeld(std::size_t cells, int column, int row) {
+    return Message(cells == 1 ? K::FlipNotHeldAt : K::FlipsNotHeldAt, {cells, column, row});
 }
 
-std::string paletteNeedsIndexedTileset() {
-    return std::string(kTruecolourTilesetText) + " (--palette vuole un TileSet a colori indicizzati: GIF, o PNG e "
-                                                 "BMP con tavolozza).";
-}
+Message paletteNeedsIndexedTileset() { return Message(K::PaletteNeedsIndexedTileset); }
 
-std::string writeFailed(std::string_view reason) {
-    return "Impossibile scrivere il file: " + std::string(reason) + ".";
-}
+Message writeFailed(Message reason) { return Message(K::CannotWriteFileSentence, {std::move(reason)}); }
 
-std::string_view modeName(MapMode mode) {
+Message modeMessage(MapMode mode) {
     switch (mode) {
     case MapMode::EightBpp:
-        return "8BPP";
+        return Message(K::Mode8bpp);
     case MapMode::EightBppText:
-        return "8BPP testo";
+        return Message(K::Mode8bppText);
     case MapMode::FourBpp:
         break;
     }
-    return "4BPP";
+    return Message(K::Mode4bpp);
 }
+
+std::string_view modeName(MapMode mode) { return messageSource(modeMessage(mode).kind()).italian; }
 
 std::string sizeText(int columns, int rows) { return std::to_string(columns) + " × " + std::to_string(rows); }
 
@@ -201,59 +181,58 @@ std::string generatedComment(int columns, int rows, std::string_view mode) {
            std::string(mode) + ".";
 }
 
-std::string infoFile(std::string_view file, std::size_t bytes, std::string_view mode, std::size_t cells,
-                     std::size_t strayBytes) {
-    std::string line =
-        std::string(file) + ": " + std::to_string(bytes) + " byte in " + std::string(mode) + ", " + cellCount(cells);
+Message infoFile(std::string_view file, std::size_t bytes, MapMode mode, std::size_t cells, std::size_t strayBytes) {
     if (strayBytes > 0) {
-        line += " e " + std::to_string(strayBytes) + " byte che non fa una cella intera";
+        return Message(K::InfoFileStray, {std::string(file), bytes, modeMessage(mode), cellCount(cells), strayBytes});
     }
-    return line;
+    return Message(K::InfoFile, {std::string(file), bytes, modeMessage(mode), cellCount(cells)});
 }
 
-std::string infoSizes(std::string_view sizes) { return "Dimensioni (colonne × righe): " + std::string(sizes); }
-
-std::string likeliestDoesNotFit(int columns, int rows, std::size_t cells) {
-    return "; la più probabile, " + sizeText(columns, rows) + ", non ha esattamente " + cellCount(cells);
+Message infoSizes(std::string_view likeliest, std::string_view others) {
+    if (others.empty()) {
+        return Message(K::InfoSizesLikeliest, {std::string(likeliest)});
+    }
+    return Message(K::InfoSizesLikeliestAndMore, {std::string(likeliest), std::string(others)});
 }
 
-std::string infoNoExactSize(std::size_t cells, int columns, int rows) {
-    return "Dimensioni: nessuna da 1 a 256 colonne e righe ha esattamente " + cellCount(cells) +
-           "; la più probabile è " + sizeText(columns, rows);
+Message likeliestDoesNotFit(std::string_view sizes, int columns, int rows, std::size_t cells) {
+    return Message(K::InfoLikeliestDoesNotFit, {std::string(sizes), columns, rows, cellCount(cells)});
 }
 
-std::string infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct) {
-    return "Tile: da " + std::string(lowest) + " a " + std::string(highest) + ", " + std::to_string(distinct) +
-           (distinct == 1 ? " diverso" : " diversi");
+Message infoNoExactSize(std::size_t cells, int columns, int rows) {
+    return Message(K::InfoNoExactSize, {cellCount(cells), columns, rows});
 }
 
-std::string paletteUse(int palette, std::size_t cells) {
-    return std::to_string(palette) + " (" + cellCount(cells) + ")";
+Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct) {
+    return Message(distinct == 1 ? K::InfoTilesOne : K::InfoTilesMany,
+                   {std::string(lowest), std::string(highest), distinct});
 }
 
-std::string infoPalettes(std::string_view used) {
-    return "Palette: " + (used.empty() ? std::string("nessuna") : std::string(used));
+Message infoNoTiles() { return Message(K::InfoNoTiles); }
+
+Message paletteUse(int palette, std::size_t cells) { return Message(K::PaletteUse, {palette, cellCount(cells)}); }
+
+Message infoPalettes(const std::vector<Message>& used) {
+    return used.empty() ? Message(K::InfoNoPalettesUsed) : Message(K::InfoPalettes, {listOf(used, K::ListOfTwo)});
 }
 
-std::string infoNoPalettes(std::string_view mode) {
-    return "Palette: nessuna, il formato " + std::string(mode) + " non le registra";
-}
+Message infoNoPalettes(MapMode mode) { return Message(K::InfoNoPalettesInMode, {modeMessage(mode)}); }
 
-std::string infoFlips(std::size_t horizontal, std::size_t vertical, std::size_t both) {
-    std::string parts;
-    const auto add = [&parts](std::size_t n, const char* what) {
+Message infoFlips(std::size_t horizontal, std::size_t vertical, std::size_t both) {
+    std::vector<Message> parts;
+    const auto add = [&parts](std::size_t n, MessageKind how) {
         if (n > 0) {
-            parts += (parts.empty() ? "" : ", ") + cellCount(n) + " " + what;
+            parts.push_back(Message(how, {cellCount(n)}));
         }
     };
-    add(horizontal, "in orizzontale");
-    add(vertical, "in verticale");
-    add(both, "in entrambi i sensi");
-    return "Flip: " + parts;
+    add(horizontal, K::Horizontally);
+    add(vertical, K::Vertically);
+    add(both, K::BothWays);
+    return Message(K::InfoFlips, {listOf(parts, K::ListOfTwo)});
 }
 
-std::string infoNoFlipsInMode(std::string_view mode) {
-    return "Flip: nessuno, il formato " + std::string(mode) + " non li registra";
-}
+Message infoNoFlips() { return Message(K::InfoNoFlips); }
+
+Message infoNoFlipsInMode(MapMode mode) { return Message(K::InfoNoFlipsInMode, {modeMessage(mode)}); }
 
 } // namespace quendrel::cli::texts

@@ -25,7 +25,7 @@ void paintFirstTile(Form1& form, int col, int row) {
 } // namespace
 
 int fillArea(Form1& form, int col, int row) {
-    const TileMap& map = form.tileMap;
+    const TileMap& map = form.doc.cells;
     if (!map.contains(col, row)) {
         return 0;
     }
@@ -65,7 +65,7 @@ int fillArea(Form1& form, int col, int row) {
 }
 
 int replaceEqualCells(Form1& form, int col, int row) {
-    const TileMap& map = form.tileMap;
+    const TileMap& map = form.doc.cells;
     if (!map.contains(col, row)) {
         return 0;
     }

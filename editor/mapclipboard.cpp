@@ -13,7 +13,7 @@ namespace {
 
 constexpr MapCell kClearedCell = MapCell::cleared().withPalette(0).withFlip(false, false);
 
-Rect mapCells(const Form1& form) { return {0, 0, form.tileMap.columns(), form.tileMap.rows()}; }
+Rect mapCells(const Form1& form) { return {0, 0, form.doc.cells.columns(), form.doc.cells.rows()}; }
 
 void clearCells(Form1& form, const Rect& cells) {
     for (int r = cells.y; r < cells.bottom(); ++r) {
@@ -29,7 +29,7 @@ int placeClipboard(Form1& form, int col, int row) {
     int placed = 0;
     for (int r = 0; r < clip.rows; ++r) {
         for (int c = 0; c < clip.columns; ++c) {
-            if (form.tileMap.contains(col + c, row + r)) {
+            if (form.doc.cells.contains(col + c, row + r)) {
                 putCell(form, col + c, row + r, clip.at(c, r));
                 ++placed;
             }
@@ -41,21 +41,21 @@ int placeClipboard(Form1& form, int col, int row) {
 } // namespace
 
 void beginMapSelection(Form1& form, int col, int row) {
-    if (!form.tileMap.allocated()) {
+    if (!form.doc.cells.allocated()) {
         return;
     }
-    col = std::clamp(col, 0, form.tileMap.maxCol());
-    row = std::clamp(row, 0, form.tileMap.maxRow());
+    col = std::clamp(col, 0, form.doc.cells.maxCol());
+    row = std::clamp(row, 0, form.doc.cells.maxRow());
     form.mapGesture = {MapGesture::Kind::Selecting, col, row};
     form.mapSelection = {true, {col, row, 1, 1}};
 }
 
 void extendMapSelection(Form1& form, int col, int row) {
-    if (form.mapGesture.kind != MapGesture::Kind::Selecting || !form.tileMap.allocated()) {
+    if (form.mapGesture.kind != MapGesture::Kind::Selecting || !form.doc.cells.allocated()) {
         return;
     }
-    col = std::clamp(col, 0, form.tileMap.maxCol());
-    row = std::clamp(row, 0, form.tileMap.maxRow());
+    col = std::clamp(col, 0, form.doc.cells.maxCol());
+    row = std::clamp(row, 0, form.doc.cells.maxRow());
     const int anchorCol = form.mapGesture.anchorCol;
     const int anchorRow = form.mapGesture.anchorRow;
     form.mapSelection.cells = {std::min(col, anchorCol), std::min(row, anchorRow), std::abs(col - anchorCol) + 1,
@@ -77,7 +77,7 @@ bool copySelection(Form1& form) {
     clip.cells.reserve(static_cast<std::size_t>(cells.width) * static_cast<std::size_t>(cells.height));
     for (int r = cells.y; r < cells.bottom(); ++r) {
         for (int c = cells.x; c < cells.right(); ++c) {
-            clip.cells.push_back(form.tileMap.at(c, r));
+            clip.cells.push_back(form.doc.cells.at(c, r));
         }
     }
     form.clipboard = std::move(clip);
@@ -117,7 +117,8 @@ bool beginPaste(Form1& form) {
         return false;
     }
     form.floatingPaste = {
-        true, {form.Shape1.left / kTileSize, form.Shape1.top / kTileSize, form.clipboard.columns, form.clipboard.rows}};
+        true,
+        {form.mapCursor.left / kTileSize, form.mapCursor.top / kTileSize, form.clipboard.columns, form.clipboard.rows}};
     return true;
 }
 
@@ -146,8 +147,8 @@ bool useClipboardAsBrush(Form1& form) {
     }
     cancelPaste(form);
     form.clipboardBrush = true;
-    form.Shape1.width = kTileSize * form.clipboard.columns;
-    form.Shape1.height = kTileSize * form.clipboard.rows;
+    form.mapCursor.width = kTileSize * form.clipboard.columns;
+    form.mapCursor.height = kTileSize * form.clipboard.rows;
     return true;
 }
 
@@ -156,8 +157,8 @@ void endClipboardBrush(Form1& form) {
         return;
     }
     form.clipboardBrush = false;
-    form.Shape1.width = form.shpSelectedTile.width;
-    form.Shape1.height = form.shpSelectedTile.height;
+    form.mapCursor.width = form.tilesetSelectionOutline.width;
+    form.mapCursor.height = form.tilesetSelectionOutline.height;
 }
 
 bool clipboardBrushActive(const Form1& form) { return form.clipboardBrush && !form.clipboard.empty(); }
@@ -188,15 +189,15 @@ void outline(Shape& shape, const CellArea& area) {
 } // namespace
 
 void showMapEditingState(Form1& form) {
-    outline(form.shpMapSelection, form.mapSelection);
-    outline(form.shpFloatingPaste, form.floatingPaste);
+    outline(form.mapSelectionOutline, form.mapSelection);
+    outline(form.floatingPasteOutline, form.floatingPaste);
     const bool selected = !selectedCells(form).empty();
-    form.mnuTaglia.enabled = selected;
-    form.mnuCopia.enabled = selected;
-    form.mnuElimina.enabled = selected;
-    form.mnuIncolla.enabled = !form.clipboard.empty() && form.tileMap.allocated();
-    form.mnuPennello.enabled = !form.clipboard.empty();
-    form.mnuDeseleziona.enabled = selected || form.floatingPaste.active || clipboardBrushActive(form);
+    form.cutMenu.enabled = selected;
+    form.copyMenu.enabled = selected;
+    form.deleteMenu.enabled = selected;
+    form.pasteMenu.enabled = !form.clipboard.empty() && form.doc.cells.allocated();
+    form.useAsBrushMenu.enabled = !form.clipboard.empty();
+    form.deselectMenu.enabled = selected || form.floatingPaste.active || clipboardBrushActive(form);
 }
 
 } // namespace quendrel

@@ -9,13 +9,13 @@ namespace {
 
 // The fill's extent comes from the view, as the grids were sized from it.
 void paintEveryCellOfTheView(Form1& form) {
-    paintCells(form, roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1),
-               roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1));
+    paintCells(form, roundHalfEven(form.mapView.scaleWidth() / 8.0 - 1),
+               roundHalfEven(form.mapView.scaleHeight() / 8.0 - 1));
 }
 
 void cursorHome(Form1& form) {
-    form.Shape1.left = 0;
-    form.Shape1.top = 0;
+    form.mapCursor.left = 0;
+    form.mapCursor.top = 0;
 }
 
 } // namespace
@@ -26,24 +26,24 @@ void Riempi(Form1& form) {
 }
 
 void homeSelection(Form1& form) {
-    form.shpSelectedTile.left = 0;
-    form.shpSelectedTile.top = 0;
-    form.Label4.caption = "N° 0";
+    form.tilesetSelectionOutline.left = 0;
+    form.tilesetSelectionOutline.top = 0;
+    form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {0}));
 }
 
 void mnuRidisegna_Click(Form1& form) {
-    form.Command3.click();
+    form.resetBlockButton.click();
     homeSelection(form);
     paintEveryCellOfTheView(form);
     cursorHome(form);
-    form.mnuRidisegna.enabled = false;
+    form.redrawMapMenu.enabled = false;
 }
 
 void mnuCancellaImmy_Click(Form1& form) {
     form.mapWriter.changeEveryCell([](MapCell) { return MapCell::cleared().withPalette(0).withFlip(false, false); });
     cursorHome(form);
-    form.mnuCancellaImmy.enabled = false;
-    form.mnuRidisegna.enabled = true;
+    form.clearMapMenu.enabled = false;
+    form.redrawMapMenu.enabled = true;
 }
 
 } // namespace quendrel

@@ -23,12 +23,12 @@ void moveOverMap(Form1& form, int button, double x, double y) {
         return;
     }
     // The whole cursor, as large as the selection, must lie inside the map.
-    if (form.Shape1.width + kTileSize * form.CellX > kTileSize * (form.MapMaxCol + 1) ||
-        form.Shape1.height + kTileSize * form.CellY > kTileSize * (form.MapMaxRow + 1)) {
+    if (form.mapCursor.width + kTileSize * form.CellX > kTileSize * (form.MapMaxCol() + 1) ||
+        form.mapCursor.height + kTileSize * form.CellY > kTileSize * (form.MapMaxRow() + 1)) {
         return;
     }
-    form.Shape1.top = kTileSize * form.CellY;
-    form.Shape1.left = kTileSize * form.CellX;
+    form.mapCursor.top = kTileSize * form.CellY;
+    form.mapCursor.left = kTileSize * form.CellX;
     showMapFrameCaption(form);
     if (selecting || form.floatingPaste.active || form.mapGesture.kind == MapGesture::Kind::Finished) {
         return;
@@ -47,7 +47,8 @@ void moveOverMap(Form1& form, int button, double x, double y) {
 
 void Picture2_MouseMove(Form1& form, int button, int /*shift*/, double x, double y) {
     moveOverMap(form, button, x, y);
-    form.mapPointerText = pointerCellText(form, form.CellX, form.CellY); // as the move left the cell
+    setText(form.mapPointerText, form.mapPointerParts,
+            pointerCellText(form, form.CellX, form.CellY)); // as the move left it
 }
 
 } // namespace quendrel

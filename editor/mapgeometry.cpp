@@ -14,34 +14,31 @@ constexpr int kLastRowWithoutScrollBar = 21;
 } // namespace
 
 bool CalcolaTotaleMappa(Form1& form) {
-    const int w = form.Picture2.scaleWidth();
-    const int h = form.Picture2.scaleHeight();
-    form.MapMaxCol = roundHalfEven(w / 8.0 - 1);
-    form.MapMaxRow = roundHalfEven(h / 8.0 - 1);
+    const int w = form.mapView.scaleWidth();
+    const int h = form.mapView.scaleHeight();
     // A drawing area without a whole cell leaves no cell either, so nothing the
     // picture lost comes back when the map grows again.
-    form.mapWriter.resize(form.MapMaxCol, form.MapMaxRow);
-    if (form.MapMaxCol < 0 || form.MapMaxRow < 0) {
+    form.mapWriter.resize(roundHalfEven(w / 8.0 - 1), roundHalfEven(h / 8.0 - 1));
+    if (!form.doc.cells.allocated()) {
         return false;
     }
-    form.HScroll2.visible = form.MapMaxCol > kLastColumnWithoutScrollBar;
-    form.VScroll1.visible = form.MapMaxRow > kLastRowWithoutScrollBar;
+    form.mapHorizontalScrollBar.visible = form.MapMaxCol() > kLastColumnWithoutScrollBar;
+    form.mapVerticalScrollBar.visible = form.MapMaxRow() > kLastRowWithoutScrollBar;
     // Until a command sets its own, a bar's range ends where the map's last
     // tile comes into the container, one tile a step.
-    auto hiddenTiles = [](int tiles, int shownPixels) {
-        return std::max(0, (kTileSize * tiles - shownPixels + kTileSize - 1) / kTileSize);
-    };
-    form.HScroll2.setMax(hiddenTiles(form.MapMaxCol + 1, form.picConteiner.width));
-    form.VScroll1.setMax(hiddenTiles(form.MapMaxRow + 1, form.picConteiner.height));
+    form.mapHorizontalScrollBar.setMax(scrollStepsToReveal(kTileSize * form.doc.columns(), form.mapViewport.width));
+    form.mapVerticalScrollBar.setMax(scrollStepsToReveal(kTileSize * form.doc.rows(), form.mapViewport.height));
     return true;
 }
 
+int scrollStepsToReveal(int extent, int shown) { return std::max(0, (extent - shown + kTileSize - 1) / kTileSize); }
+
 void showTallMapScrollBar(Form1& form) {
     constexpr int kTallestUnscrolledMap = 512;
-    const int h = form.Picture2.scaleHeight();
+    const int h = form.mapView.scaleHeight();
     if (h > kTallestUnscrolledMap) {
-        form.VScroll1.visible = true;
-        form.VScroll1.setMax(roundHalfEven(h / 8.0));
+        form.mapVerticalScrollBar.visible = true;
+        form.mapVerticalScrollBar.setMax(roundHalfEven(h / 8.0));
     }
 }
 
@@ -50,34 +47,37 @@ std::int32_t ConvertiInNumeroTile(std::int32_t numero) {
     return roundHalfEven(twips);
 }
 
-std::string tilesetCoordinatesText(const Form1& form) {
-    const long long h = form.shpSelectedTile.height;
-    return "Coordinate TileSet: X: " + decimalText(form.CellX * h) + " Y: " + decimalText(form.CellY * h) + " ";
+Message tilesetCoordinatesText(const Form1& form) {
+    const long long h = form.tilesetSelectionOutline.height;
+    return Message(MessageKind::TilesetCoordinates, {form.CellX * h, form.CellY * h});
 }
 
-std::string mapSizeText(const Form1& form) {
-    return "Dimensioni TileMap: Altezza " + decimalText(form.Picture2.outerHeightTwips()) +
-           " Larghezza: " + decimalText(form.Picture2.outerWidthTwips()) + "  ";
+Message mapSizeText(const Form1& form) {
+    return Message(MessageKind::MapSizeStatus, {form.mapView.outerHeightTwips(), form.mapView.outerWidthTwips()});
 }
 
-std::string pointerCellText(const Form1& form, int col, int row) {
-    if (!form.tileMap.contains(col, row)) {
+Message pointerCellText(const Form1& form, int col, int row) {
+    if (!form.doc.cells.contains(col, row)) {
         return {};
     }
-    const MapCell cell = form.tileMap.at(col, row);
-    std::string text = "Cella " + decimalText(col) + ", " + decimalText(row) + " - ";
+    const MapCell cell = form.doc.cells.at(col, row);
     if (cell.tileState() != TileState::Set) {
-        return text + "vuota";
+        return Message(MessageKind::CellEmpty, {col, row});
     }
-    text += "tile " + tileNumberText(cell.tile());
-    if (modeHoldsPalettes(form.mapMode) && cell.hasPalette()) {
-        text += ", palette " + hexText(static_cast<std::uint8_t>(cell.palette()));
+    std::vector<MessageArgument> parts{col, row, tileNumberText(cell.tile())};
+    const bool palette = modeHoldsPalettes(form.doc.mode) && cell.hasPalette();
+    if (palette) {
+        parts.emplace_back(hexText(static_cast<std::uint8_t>(cell.palette())));
     }
-    if (modeHoldsFlips(form.mapMode) && cell.hasFlip()) {
-        const char* flips[] = {"nessuno", "O", "V", "OV"};
-        text += std::string(", flip ") + flips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)];
+    const bool flip = modeHoldsFlips(form.doc.mode) && cell.hasFlip();
+    if (flip) {
+        constexpr MessageKind kFlips[] = {MessageKind::FlipNone, MessageKind::FlipHorizontal, MessageKind::FlipVertical,
+                                          MessageKind::FlipBoth};
+        parts.emplace_back(Message(kFlips[(cell.flipH() ? 1 : 0) + (cell.flipV() ? 2 : 0)]));
     }
-    return text;
+    const MessageKind kind = palette ? (flip ? MessageKind::CellTilePaletteFlip : MessageKind::CellTilePalette)
+                                     : (flip ? MessageKind::CellTileFlip : MessageKind::CellTile);
+    return Message(kind, std::move(parts));
 }
 
 } // namespace quendrel

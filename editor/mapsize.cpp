@@ -14,37 +14,35 @@ namespace {
 // handler goes on past any failing statement.
 void setMapWidth(Form1& form, int twips) {
     if (twips >= 0) {
-        form.mapWriter.setViewSize(twips, form.Picture2.outerHeightTwips());
+        form.mapWriter.setViewSize(twips, form.mapView.outerHeightTwips());
     }
 }
 
 void setMapHeight(Form1& form, int twips) {
     if (twips >= 0) {
-        form.mapWriter.setViewSize(form.Picture2.outerWidthTwips(), twips);
+        form.mapWriter.setViewSize(form.mapView.outerWidthTwips(), twips);
     }
 }
 
 void resized(Form1& form) {
-    form.StatusBar1.panels[1] = mapSizeText(form);
+    form.statusBar.setPanel(1, mapSizeText(form));
     CalcolaTotaleMappa(form);
 }
 
 void preset(Form1& form, int heightTwips, int width4bpp, int width8bpp) {
     setMapHeight(form, heightTwips);
-    setMapWidth(form, form.mapMode == MapMode::EightBpp ? width8bpp : width4bpp);
+    setMapWidth(form, form.doc.mode == MapMode::EightBpp ? width8bpp : width4bpp);
     resized(form);
     mnuRidisegna_Click(form);
 }
-
-const char* const kModeQuestion = "Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?";
 
 // Switches to 8BPP (`eight`) or 4BPP: a question and a repaint when the other
 // mode was ticked and a tileset is loaded; the palette chooser and flip boxes
 // serve 4BPP only.
 void switchMode(Form1& form, MapMode mode) {
-    if (form.mapMode != mode && form.Picture2.enabled) {
-        if (form.platform.messageBox(kModeQuestion, MessageButtons::YesNo, MessageIcon::Information) !=
-            MessageAnswer::Yes) {
+    if (form.doc.mode != mode && form.mapView.enabled) {
+        if (form.platform.messageBox(Message(MessageKind::GoOnAnyway, {Message(MessageKind::ModeChangeClearsMap)}),
+                                     MessageButtons::YesNo, MessageIcon::Information) != MessageAnswer::Yes) {
             return;
         }
         // The new mode first, so that the map is painted anew as that mode keeps cells
@@ -60,30 +58,30 @@ void switchMode(Form1& form, MapMode mode) {
 
 void applyMapMode(Form1& form, MapMode mode) {
     setMapMode(form, mode);
-    if (form.Picture2.enabled) {
-        form.Combo1.enabled = modeHoldsPalettes(mode);
-        form.Check1.enabled = modeHoldsFlips(mode);
-        form.Check2.enabled = modeHoldsFlips(mode);
+    if (form.mapView.enabled) {
+        form.paletteComboBox.enabled = modeHoldsPalettes(mode);
+        form.horizontalFlipCheckBox.enabled = modeHoldsFlips(mode);
+        form.verticalFlipCheckBox.enabled = modeHoldsFlips(mode);
     }
 }
 
 void Command2_Click(Form1& form) {
-    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow + 2));
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow() + 2));
     resized(form);
 }
 
 void Command4_Click(Form1& form) {
-    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow));
+    setMapHeight(form, ConvertiInNumeroTile(form.MapMaxRow()));
     resized(form);
 }
 
 void Command5_Click(Form1& form) {
-    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol + 2));
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol() + 2));
     resized(form);
 }
 
 void Command6_Click(Form1& form) {
-    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol));
+    setMapWidth(form, ConvertiInNumeroTile(form.MapMaxCol()));
     resized(form);
 }
 
@@ -95,10 +93,10 @@ void setMapSize(Form1& form, int columns, int rows) {
 
 void mnuImpostaDimensioni_Click(Form1& form) {
     MapSizeQuestion question;
-    question.title = "Imposta dimensioni";
-    question.text = "Colonne e righe della mappa, da 1 a 256.";
-    question.columns = std::max(form.MapMaxCol + 1, 1);
-    question.rows = std::max(form.MapMaxRow + 1, 1);
+    question.title = Message(MessageKind::SetSizeTitle);
+    question.text = Message(MessageKind::SetSizeText);
+    question.columns = std::max(form.MapMaxCol() + 1, 1);
+    question.rows = std::max(form.MapMaxRow() + 1, 1);
     const MapSizeAnswer answer = form.platform.askMapSize(question);
     if (answer.choice == MapSizeAnswer::Choice::Size) {
         setMapSize(form, answer.columns, answer.rows);
@@ -116,13 +114,13 @@ void mnuMappaRS_Click(Form1& form) {
 }
 
 void setMapMode(Form1& form, MapMode mode) {
-    if (form.mapMode != mode) {
-        form.mapMode = mode;
+    if (form.doc.mode != mode) {
+        form.doc.mode = mode;
         form.mapWriter.redrawAll(); // 8BPP draws no flips, and only 4BPP has palette rows
     }
-    form.mn4bpp.checked = mode == MapMode::FourBpp;
-    form.mn8bpp.checked = mode == MapMode::EightBpp;
-    form.mn8bppText.checked = mode == MapMode::EightBppText;
+    form.fourBppMenu.checked = mode == MapMode::FourBpp;
+    form.eightBppMenu.checked = mode == MapMode::EightBpp;
+    form.eightBppTextMenu.checked = mode == MapMode::EightBppText;
 }
 
 void mn4bpp_Click(Form1& form) { switchMode(form, MapMode::FourBpp); }
@@ -131,7 +129,7 @@ void mn8bppText_Click(Form1& form) { switchMode(form, MapMode::EightBppText); }
 
 void mnPalette_Click(Form1& form, int index) {
     form.mapWriter.changeEveryCell([index](MapCell cell) { return cell.withPalette(index); });
-    form.platform.messageBox("Operazione completata!", MessageButtons::Ok, MessageIcon::Information);
+    form.platform.messageBox(Message(MessageKind::OperationDone), MessageButtons::Ok, MessageIcon::Information);
 }
 
 } // namespace quendrel

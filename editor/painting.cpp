@@ -10,18 +10,15 @@
 
 namespace quendrel {
 
-bool flipHorizontal(const Form1& form) { return form.Check1.value() != 0; }
-bool flipVertical(const Form1& form) { return form.Check2.value() != 0; }
-bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipHorizontal(form); }
-bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.mapMode) && flipVertical(form); }
+bool flipHorizontal(const Form1& form) { return form.horizontalFlipCheckBox.value() != 0; }
+bool flipVertical(const Form1& form) { return form.verticalFlipCheckBox.value() != 0; }
+bool paintFlipHorizontal(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipHorizontal(form); }
+bool paintFlipVertical(const Form1& form) { return modeHoldsFlips(form.doc.mode) && flipVertical(form); }
 
 void showMapFrameCaption(Form1& form) {
-    // Written in place, with no allocation once the caption has its length: a drag sets it at every move.
-    form.Frame1.caption.assign("Raw [X = ")
-        .append(decimalText(form.CellX))
-        .append(" || Y = ")
-        .append(decimalText(form.CellY))
-        .append("]");
+    // The parts are set in place, keeping their room: a drag sets them at every move.
+    form.mapFrame.captionParts.set(MessageKind::MapFrameCaption, form.CellX, form.CellY);
+    form.mapFrame.caption.assign(italianText(form.mapFrame.captionParts));
 }
 
 namespace {
@@ -33,8 +30,8 @@ void pointAtCell(Form1& form, int col, int row) {
     form.CellX = col;
     form.CellY = row;
     showMapFrameCaption(form);
-    form.Shape1.top = kTileSize * row;
-    form.Shape1.left = kTileSize * col;
+    form.mapCursor.top = kTileSize * row;
+    form.mapCursor.left = kTileSize * col;
 }
 
 // What a left click leaves besides the painted cells: the cell addressed and the
@@ -46,12 +43,12 @@ void addressCell(Form1& form, int col, int row) {
 
 } // namespace
 
-int selectionColumns(const Form1& form) { return roundHalfEven(form.shpSelectedTile.width / 8.0); }
-int selectionRows(const Form1& form) { return roundHalfEven(form.shpSelectedTile.height / 8.0); }
+int selectionColumns(const Form1& form) { return roundHalfEven(form.tilesetSelectionOutline.width / 8.0); }
+int selectionRows(const Form1& form) { return roundHalfEven(form.tilesetSelectionOutline.height / 8.0); }
 
 void enablePaintedMapMenus(Form1& form) {
-    for (MenuItem* m : {&form.mnuSaveImage, &form.mnuCancellaImmy, &form.mnuRidisegna, &form.mnuSaveTilemap,
-                        &form.mnuSaveTilemapAs}) {
+    for (MenuItem* m : {&form.saveImageMenu, &form.clearMapMenu, &form.redrawMapMenu, &form.saveTileMapMenu,
+                        &form.saveTileMapAsMenu}) {
         m->enabled = true;
     }
 }
@@ -76,11 +73,11 @@ Brush selectedBrush(const Form1& form) {
     Brush b;
     b.tilesWide = selectionColumns(form);
     b.tilesHigh = selectionRows(form);
-    b.left = form.shpSelectedTile.left;
-    b.top = form.shpSelectedTile.top;
+    b.left = form.tilesetSelectionOutline.left;
+    b.top = form.tilesetSelectionOutline.top;
     b.firstCol = floorDiv(b.left, kTileSize);
     b.firstRow = floorDiv(b.top, kTileSize);
-    b.palette = form.Combo1.listIndex();
+    b.palette = form.paletteComboBox.listIndex();
     b.h = paintFlipHorizontal(form);
     b.v = paintFlipVertical(form);
     return b;
@@ -92,18 +89,18 @@ Brush selectedBrush(const Form1& form) {
 void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
     const int tc = b.firstCol + s;
     const int tr = b.firstRow + q;
-    if (!form.tileMap.contains(col, row) || !form.TilesetTable.contains(tc, tr)) {
+    if (!form.doc.cells.contains(col, row) || !form.doc.TilesetTable.contains(tc, tr)) {
         return;
     }
-    MapCell cell = form.tileMap.at(col, row);
-    const auto number = form.TilesetTable.numberAt(tc, tr);
+    MapCell cell = form.doc.cells.at(col, row);
+    const auto number = form.doc.TilesetTable.numberAt(tc, tr);
     cell = number ? cell.withTile(*number) : cell.withUnsetTile();
     cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
     form.mapWriter.setCell(col, row, cell.withFlip(b.h, b.v));
 }
 
 void paintBrushAt(Form1& form, const Brush& b, int col, int row) {
-    if (col < 0 || col > form.MapMaxCol || row < 0 || row > form.MapMaxRow) {
+    if (col < 0 || col > form.MapMaxCol() || row < 0 || row > form.MapMaxRow()) {
         return;
     }
     if (clipboardBrushActive(form)) {
@@ -152,7 +149,7 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
     } else if (button == kRightButton) {
         mapRightButtonDown(form, shift, x, y);
     }
-    form.mapPointerText = pointerCellText(form, col, row); // the pressed cell as the press left it
+    setText(form.mapPointerText, form.mapPointerParts, pointerCellText(form, col, row)); // as the press left it
 }
 
 void Picture2_MouseUp(Form1& form, int button, int /*shift*/, double /*x*/, double /*y*/) {
@@ -175,6 +172,6 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
     addressCell(form, lastCol, lastRow);
 }
 
-void paintEveryCell(Form1& form) { paintCells(form, form.MapMaxCol, form.MapMaxRow); }
+void paintEveryCell(Form1& form) { paintCells(form, form.MapMaxCol(), form.MapMaxRow()); }
 
 } // namespace quendrel

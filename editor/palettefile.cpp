@@ -14,13 +14,11 @@ constexpr std::string_view kJascVersion = "0100";
 constexpr std::string_view kGimpHeader = "GIMP Palette";
 constexpr std::size_t kMaxRawBytes = 2 * kPaletteColours;
 
-PaletteLoad failure(std::string error) { return {{}, std::move(error)}; }
+PaletteLoad failure(Message error) { return {{}, std::move(error)}; }
 
-std::string tooManyColours() { return "Il file palette contiene più di 256 colori."; }
-std::string noColours() { return "Il file palette non contiene colori."; }
-std::string badColourLine(std::size_t line) {
-    return "La riga " + std::to_string(line) + " del file palette non contiene tre valori tra 0 e 255.";
-}
+Message tooManyColours() { return Message(MessageKind::PaletteTooManyColours); }
+Message noColours() { return Message(MessageKind::PaletteNoColours); }
+Message badColourLine(std::size_t line) { return Message(MessageKind::PaletteBadLine, {line}); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -101,11 +99,11 @@ std::optional<Rgb> colourOf(const std::vector<std::string_view>& words) {
 
 PaletteLoad parseJasc(const std::vector<std::string_view>& lines) {
     if (lines.size() < 2 || lines[1] != kJascVersion) {
-        return failure("La riga 2 del file palette non contiene la versione 0100 del formato JASC-PAL.");
+        return failure(Message(MessageKind::PaletteNoJascVersion));
     }
     const std::optional<int> count = lines.size() < 3 ? std::nullopt : numberOf(lines[2]);
     if (!count) {
-        return failure("La riga 3 del file palette non contiene il numero dei colori.");
+        return failure(Message(MessageKind::PaletteNoColourCount));
     }
     if (static_cast<std::size_t>(*count) > kPaletteColours) {
         return failure(tooManyColours());
@@ -123,8 +121,7 @@ PaletteLoad parseJasc(const std::vector<std::string_view>& lines) {
         load.colours.push_back(*colour);
     }
     if (load.colours.size() != static_cast<std::size_t>(*count)) {
-        return failure("Il file palette dichiara " + std::to_string(*count) + " colori ma ne contiene " +
-                       std::to_string(load.colours.size()) + ".");
+        return failure(Message(MessageKind::PaletteCountMismatch, {*count, load.colours.size()}));
     }
     if (load.colours.empty()) {
         return failure(noColours());
@@ -182,7 +179,7 @@ PaletteLoad parseRiff(std::span<const std::uint8_t> bytes) {
         at += 8 + static_cast<std::size_t>(size + (size & 1)); // chunks are padded to even sizes
     }
     if (at + 12 > bytes.size()) {
-        return failure("Il file palette RIFF non contiene il blocco dei colori.");
+        return failure(Message(MessageKind::PaletteRiffNoColours));
     }
     const std::size_t count = bytes[at + 10] | static_cast<std::size_t>(bytes[at + 11]) << 8;
     if (count > kPaletteColours) {
@@ -194,8 +191,7 @@ PaletteLoad parseRiff(std::span<const std::uint8_t> bytes) {
     const std::size_t first = at + 12;
     if (first + 4 * count > bytes.size()) {
         const std::size_t whole = (bytes.size() - first) / 4;
-        return failure("Il file palette RIFF dichiara " + std::to_string(count) + " colori ma finisce al byte " +
-                       std::to_string(bytes.size()) + ": ne mancano " + std::to_string(count - whole) + ".");
+        return failure(Message(MessageKind::PaletteRiffShort, {count, bytes.size(), count - whole}));
     }
     PaletteLoad load;
     for (std::size_t i = 0; i < count; ++i) {
@@ -213,8 +209,7 @@ PaletteLoad parseBgr555(std::span<const std::uint8_t> bytes) {
         return failure(tooManyColours());
     }
     if (bytes.size() % 2 != 0) {
-        return failure("Il file palette ha un numero dispari di byte: il byte " + std::to_string(bytes.size()) +
-                       " è incompleto.");
+        return failure(Message(MessageKind::PaletteOddBytes, {bytes.size()}));
     }
     PaletteLoad load;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
@@ -228,7 +223,7 @@ PaletteLoad parseBgr555(std::span<const std::uint8_t> bytes) {
 
 PaletteLoad parsePaletteFile(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
-        return failure("Il file palette è vuoto.");
+        return failure(Message(MessageKind::PaletteEmpty));
     }
     if (isRiffPalette(bytes)) {
         return parseRiff(bytes);

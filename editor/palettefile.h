@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/message.h"
 #include "toolkit/picture.h"
 
 #include <cstddef>
@@ -14,10 +15,10 @@ namespace quendrel {
 inline constexpr std::size_t kPaletteColours = 256;
 
 // A palette read from a file: up to 256 opaque colours in the file's order, or no
-// colours and an Italian sentence saying what is wrong with the file.
+// colours and a sentence saying what is wrong with the file.
 struct PaletteLoad {
     std::vector<Rgb> colours;
-    std::string error;
+    Message error;
     bool ok() const { return error.empty(); }
 };
 

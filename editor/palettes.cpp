@@ -8,18 +8,20 @@
 
 namespace quendrel {
 
-bool paletteColoursShown(const Form1& form) { return form.mnuMostraColori.checked && !form.tilesetColours.empty(); }
+bool paletteColoursShown(const Form1& form) {
+    return form.showPaletteColoursMenu.checked && !form.doc.tilesetColours.empty();
+}
 
 int paletteRowOf(const Form1& form, int palette) {
-    return modeHoldsPalettes(form.mapMode) ? std::clamp(palette, 0, 15) : -1;
+    return modeHoldsPalettes(form.doc.mode) ? std::clamp(palette, 0, 15) : -1;
 }
 
 TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
     if (!paletteColoursShown(form)) {
-        return {form.picPart, srcX, srcY};
+        return {form.tilesetView, srcX, srcY};
     }
-    const ColourIndexes& indexes = form.tilesetColours;
-    const std::array<Rgb, 256>& colourOf = form.palette.row(paletteRow);
+    const ColourIndexes& indexes = form.doc.tilesetColours;
+    const std::array<Rgb, 256>& colourOf = form.doc.palette.row(paletteRow);
     PictureView& tile = form.colouredTile;
     Picture& out = tile.drawingSurface();
     const bool inside =
@@ -43,41 +45,42 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
                 sx >= 0 && sy >= 0 && sx < indexes.width && sy < indexes.height
                     ? colourOf[indexes.indexes[static_cast<std::size_t>(sy) * static_cast<std::size_t>(indexes.width) +
                                                static_cast<std::size_t>(sx)]]
-                    : form.picPart.backColor;
+                    : form.tilesetView.backColor;
         }
     }
     return {tile, 0, 0};
 }
 
-void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) { form.palette.set(colours); }
+void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) { form.doc.palette.set(colours); }
 
 void useTilesetColours(Form1& form, ColourIndexes colours) {
-    form.tilesetColours = std::move(colours);
-    const bool indexed = !form.tilesetColours.empty();
-    for (MenuItem* m : {&form.mnuCaricaPalette, &form.mnuPaletteTileset, &form.mnuMostraColori}) {
+    form.doc.tilesetColours = std::move(colours);
+    const bool indexed = !form.doc.tilesetColours.empty();
+    for (MenuItem* m : {&form.loadPaletteMenu, &form.tilesetPaletteMenu, &form.showPaletteColoursMenu}) {
         m->enabled = indexed;
     }
     if (!indexed) {
-        form.mnuMostraColori.checked = false;
-    } else if (!form.paletteFromFile) {
-        setPaletteColours(form, paletteFromColourTable(form.tilesetColours.table));
+        form.showPaletteColoursMenu.checked = false;
+    } else if (!form.doc.paletteFromFile) {
+        setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
     }
 }
 
 void mnuVisualizza_Open(Form1& form) {
-    if (form.TilesetTable.exists() && form.tilesetColours.empty() &&
-        form.StatusBar1.panels[2].find(kTruecolourTilesetText) == std::string::npos) {
-        form.StatusBar1.panels[2] += std::string(" - ") + kTruecolourTilesetText;
+    const Message* shown = partsOf(form.statusBar.panels[2], form.statusBar.panelParts[2]);
+    if (form.doc.TilesetTable.exists() && form.doc.tilesetColours.empty() &&
+        (shown == nullptr || shown->kind() != MessageKind::TruecolourStatus)) {
+        form.statusBar.setPanel(2, Message(MessageKind::TruecolourStatus, {form.statusBar.panels[2]}));
     }
 }
 
 bool redrawCell(Form1& form, int col, int row) {
     form.mapWriter.redraw({col, row, 1, 1});
-    const MapCell cell = form.tileMap.cellOrUnset(col, row);
-    return cell.tileState() == TileState::Set && form.TilesetTable.findNumber(cell.tile()).has_value();
+    const MapCell cell = form.doc.cells.cellOrUnset(col, row);
+    return cell.tileState() == TileState::Set && form.doc.TilesetTable.findNumber(cell.tile()).has_value();
 }
 
-void redrawRow(Form1& form, int row) { form.mapWriter.redraw({0, row, form.tileMap.columns(), 1}); }
+void redrawRow(Form1& form, int row) { form.mapWriter.redraw({0, row, form.doc.cells.columns(), 1}); }
 
 void showNewColours(Form1& form) { redrawMapFromCells(form); }
 

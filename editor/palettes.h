@@ -37,7 +37,6 @@ void useTilesetColours(Form1& form, ColourIndexes colours);
 // The "Visualizza" menu opens: with a truecolour tileset, the status bar says why
 // its palette items cannot be used.
 void mnuVisualizza_Open(Form1& form);
-inline constexpr const char* kTruecolourTilesetText = "TileSet a colori reali: le palette non si possono mostrare";
 
 // The map's colours changed (the view turned on or off, another palette): the
 // whole map is drawn again.

@@ -18,8 +18,8 @@ void setFlipBoxes(Form1& form, MapCell cell) {
         return; // an unpainted cell leaves both boxes as they are
     }
     // Horizontal first, then vertical; each change runs the box's click handler.
-    form.Check1.setValue(cell.flipH() ? 1 : 0);
-    form.Check2.setValue(cell.flipV() ? 1 : 0);
+    form.horizontalFlipCheckBox.setValue(cell.flipH() ? 1 : 0);
+    form.verticalFlipCheckBox.setValue(cell.flipV() ? 1 : 0);
 }
 
 } // namespace
@@ -50,33 +50,33 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
 }
 
 void pickUp(Form1& form, double x, double y) {
-    if (form.mapMode == MapMode::EightBpp) {
+    if (form.doc.mode == MapMode::EightBpp) {
         return;
     }
-    form.Command3.click();
+    form.resetBlockButton.click();
     const int c = cellIndex(x);
     const int r = cellIndex(y);
-    if (form.tileMap.contains(c, r)) {
-        setFlipBoxes(form, form.tileMap.at(c, r));
-        if (form.tileMap.at(c, r).tileState() == TileState::Unset) {
-            form.mapWriter.setCell(c, r, form.tileMap.at(c, r).withTile(0));
+    if (form.doc.cells.contains(c, r)) {
+        setFlipBoxes(form, form.doc.cells.at(c, r));
+        if (form.doc.cells.at(c, r).tileState() == TileState::Unset) {
+            form.mapWriter.setCell(c, r, form.doc.cells.at(c, r).withTile(0));
         }
-        const MapCell cell = form.tileMap.at(c, r);
-        form.Combo1.setListIndex(cell.hasPalette() ? cell.palette() : 0);
+        const MapCell cell = form.doc.cells.at(c, r);
+        form.paletteComboBox.setListIndex(cell.hasPalette() ? cell.palette() : 0);
         // Columns left to right, each top to bottom; no match ends one past the last column and row.
         const TilePos found =
-            (cell.tileState() == TileState::Set ? form.TilesetTable.findNumber(cell.tile()) : std::nullopt)
+            (cell.tileState() == TileState::Set ? form.doc.TilesetTable.findNumber(cell.tile()) : std::nullopt)
                 .value_or(TilePos{form.TilesetCols + 1, form.TilesetRows + 1});
-        form.Label4.caption = "N° " + std::string(tileText(cell));
-        form.shpSelectedTile.left = kTileSize * found.col;
-        form.shpSelectedTile.top = kTileSize * found.row;
+        form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {std::string(tileText(cell))}));
+        form.tilesetSelectionOutline.left = kTileSize * found.col;
+        form.tilesetSelectionOutline.top = kTileSize * found.row;
     }
     // A press that finds no cell leaves the selection where it is.
-    form.Picture1.cls();
+    form.tilePreview.cls();
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    const TileSource from = tileSource(form, form.shpSelectedTile.left, form.shpSelectedTile.top,
-                                       paletteRowOf(form, form.Combo1.listIndex()));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, from.view, from.x, from.y, 7, 7, SRCCOPY);
+    const TileSource from = tileSource(form, form.tilesetSelectionOutline.left, form.tilesetSelectionOutline.top,
+                                       paletteRowOf(form, form.paletteComboBox.listIndex()));
+    Blt(form.tilePreview, d.x, d.y, d.width, d.height, from.view, from.x, from.y, 7, 7, SRCCOPY);
 }
 
 } // namespace quendrel

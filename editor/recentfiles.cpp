@@ -56,8 +56,8 @@ void removeMissingRecentFiles(Form1& form) {
 
 void refreshRecentFilesMenu(Form1& form) {
     bool anyMissing = false;
-    for (std::size_t i = 0; i < form.mnuRecente.size(); ++i) {
-        MenuItem& item = form.mnuRecente[i];
+    for (std::size_t i = 0; i < form.recentFileItems.size(); ++i) {
+        MenuItem& item = form.recentFileItems[i];
         item.visible = i < form.recentFiles.size();
         if (!item.visible) {
             item.enabled = false;
@@ -69,8 +69,8 @@ void refreshRecentFilesMenu(Form1& form) {
         item.enabled = fileExists(path);
         anyMissing = anyMissing || !item.enabled;
     }
-    form.mnuRimuoviMancanti.enabled = anyMissing;
-    form.mnuRecenti.enabled = !form.recentFiles.empty();
+    form.removeMissingFilesMenu.enabled = anyMissing;
+    form.recentFilesMenu.enabled = !form.recentFiles.empty();
 }
 
 bool isTilesetPicturePath(const std::string& path) {

@@ -13,60 +13,60 @@ namespace {
 void applyStep(Form1& form, EditStep& step, bool backwards) {
     const bool whole = step.cells.whole;
     const MapMode mode = backwards ? step.modeBefore : step.modeAfter;
-    if (mode != form.mapMode) {
+    if (mode != form.doc.mode) {
         applyMapMode(form, mode);
     }
     form.mapWriter.swapCells(step.cells);
     if (whole) {
-        form.StatusBar1.panels[1] = mapSizeText(form);
+        form.statusBar.setPanel(1, mapSizeText(form));
         CalcolaTotaleMappa(form);
     }
 }
 
 void refreshDocument(Form1& form) {
     refreshEditMenu(form);
-    form.caption = documentCaption(form);
+    setText(form.caption, form.captionParts, documentCaption(form));
 }
 
 } // namespace
 
 bool beginStep(Form1& form, const char* name, StepKind kind) {
-    if (form.history.open.gesture) {
+    if (form.doc.history.open.gesture) {
         endStep(form); // a press whose release never came is over
     }
-    if (form.history.open.name != nullptr) {
+    if (form.doc.history.open.name != nullptr) {
         return false;
     }
     form.mapWriter.takeChange();
     form.mapWriter.startRecording();
-    form.history.open = {name, form.mapMode,
-                         kind == StepKind::Canvas && form.document.path.empty() && !hasUnsavedChanges(form)};
+    form.doc.history.open = {name, form.doc.mode,
+                             kind == StepKind::Canvas && form.doc.file.path.empty() && !hasUnsavedChanges(form)};
     return true;
 }
 
 void beginGesture(Form1& form) {
     if (beginStep(form, "pittura")) {
-        form.history.open.gesture = true;
+        form.doc.history.open.gesture = true;
     }
 }
 
 void endStep(Form1& form) {
-    const EditHistory::OpenStep open = form.history.open;
+    const EditHistory::OpenStep open = form.doc.history.open;
     if (open.name == nullptr) {
         return;
     }
-    form.history.open = {};
+    form.doc.history.open = {};
     MapChange change = form.mapWriter.takeChange();
-    form.history.lastChanged = {change.cells, change.pixels, change.resized};
-    if (change.changedAnything() || open.modeBefore != form.mapMode) {
+    form.doc.history.lastChanged = {change.cells, change.pixels, change.resized};
+    if (change.changedAnything() || open.modeBefore != form.doc.mode) {
         EditStep step;
         step.name = open.name;
         step.cells = std::move(change.before);
         step.modeBefore = open.modeBefore;
-        step.modeAfter = form.mapMode;
-        form.history.push(std::move(step));
+        step.modeAfter = form.doc.mode;
+        form.doc.history.push(std::move(step));
         if (open.keepsCanvas) {
-            form.document.savedState = form.history.state();
+            form.doc.file.savedState = form.doc.history.state();
         }
     }
     refreshDocument(form);
@@ -74,54 +74,60 @@ void endStep(Form1& form) {
 
 bool undoStep(Form1& form) {
     endStep(form); // an undo in the middle of a drag undoes the drag so far
-    if (!form.history.canUndo()) {
+    if (!form.doc.history.canUndo()) {
         return false;
     }
-    EditStep step = form.history.takeUndo();
+    EditStep step = form.doc.history.takeUndo();
     applyStep(form, step, true);
-    form.history.undone(std::move(step));
+    form.doc.history.undone(std::move(step));
     refreshDocument(form);
     return true;
 }
 
 bool redoStep(Form1& form) {
     endStep(form);
-    if (!form.history.canRedo()) {
+    if (!form.doc.history.canRedo()) {
         return false;
     }
-    EditStep step = form.history.takeRedo();
+    EditStep step = form.doc.history.takeRedo();
     applyStep(form, step, false);
-    form.history.redone(std::move(step));
+    form.doc.history.redone(std::move(step));
     refreshDocument(form);
     return true;
 }
 
-bool hasUnsavedChanges(const Form1& form) { return form.history.state() != form.document.savedState; }
+bool hasUnsavedChanges(const Form1& form) { return form.doc.hasUnsavedChanges(); }
 
 void markSaved(Form1& form, const std::string& path) {
-    form.document.path = path;
-    form.document.savedState = form.history.state();
+    form.doc.file.path = path;
+    form.doc.file.savedState = form.doc.history.state();
     refreshDocument(form);
 }
 
 void forgetDocumentFile(Form1& form) {
-    form.document.path.clear();
+    form.doc.file.path.clear();
     refreshDocument(form);
 }
 
 void refreshEditMenu(Form1& form) {
-    const auto caption = [](const char* verb, const char* name) {
-        return *name == '\0' ? std::string(verb) : std::string(verb) + " " + name;
+    const auto caption = [](MenuItem& item, const char* verb, MessageKind withStep, const char* name) {
+        if (*name == '\0') {
+            item.caption = verb;
+        } else {
+            item.setCaption(Message(withStep, {Message::text(name)}));
+        }
     };
-    form.mnuAnnulla.enabled = form.history.canUndo();
-    form.mnuAnnulla.caption = caption("Annulla", form.history.undoName());
-    form.mnuRipeti.enabled = form.history.canRedo();
-    form.mnuRipeti.caption = caption("Ripeti", form.history.redoName());
+    form.undoMenu.enabled = form.doc.history.canUndo();
+    caption(form.undoMenu, "Annulla", MessageKind::UndoMenuItem, form.doc.history.undoName());
+    form.redoMenu.enabled = form.doc.history.canRedo();
+    caption(form.redoMenu, "Ripeti", MessageKind::RedoMenuItem, form.doc.history.redoName());
 }
 
-std::string documentCaption(const Form1& form) {
-    const std::string name = form.document.path.empty() ? "Senza titolo" : fileTitleOf(form.document.path);
-    return "Quendrel - " + name + (hasUnsavedChanges(form) ? "*" : "");
+Message documentCaption(const Form1& form) {
+    Message name = form.doc.file.path.empty() ? Message(MessageKind::Untitled)
+                                              : Message::verbatim(fileTitleOf(form.doc.file.path));
+    return Message(hasUnsavedChanges(form) ? MessageKind::WindowTitleUnsaved : MessageKind::WindowTitle,
+                   {std::move(name)});
 }
 
 } // namespace quendrel

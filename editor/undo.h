@@ -65,6 +65,6 @@ void forgetDocumentFile(Form1& form);
 // The captions and states that show the history and the document: "Annulla
 // pittura", "Ripeti riempimento", and the title "Quendrel - nome.raw*".
 void refreshEditMenu(Form1& form);
-std::string documentCaption(const Form1& form);
+Message documentCaption(const Form1& form);
 
 } // namespace quendrel

@@ -33,11 +33,11 @@ struct Request {
 struct Decoded {
     Picture picture;
     PictureFailure failure = PictureFailure::None;
-    std::string detail; // a reason of its own; empty: the failure's usual one
+    Message detail; // a reason of its own; empty: the failure's usual one
     ColourIndexes indexes;
 };
 
-Decoded failed(PictureFailure failure, std::string detail = {}) { return {Picture{}, failure, std::move(detail), {}}; }
+Decoded failed(PictureFailure failure, Message detail = {}) { return {Picture{}, failure, std::move(detail), {}}; }
 
 // Qt's allocation limit (in megabytes, 0 when switched off) also bounds what is built
 // here from the decoded image, counted at 4 bytes a pixel.
@@ -255,8 +255,7 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     case StructureCheck::Sound:
         break;
     case StructureCheck::TooManyScans:
-        return failed(PictureFailure::Corrupt, "il file JPEG ha più di " + std::to_string(kMaxJpegScans) +
-                                                   " scansioni: aprirlo bloccherebbe il programma");
+        return failed(PictureFailure::Corrupt, Message(MessageKind::JpegTooManyScans, {kMaxJpegScans}));
     case StructureCheck::Truncated:
     case StructureCheck::Malformed:
         return failed(PictureFailure::Corrupt);
@@ -354,7 +353,7 @@ Decoded decodeFile(const std::string& path, Rgb back, const Request& req) {
     case EFBIG:
         return failed(PictureFailure::TooLarge);
     default: // a folder, a pipe, a device, a file we may not read
-        return failed(PictureFailure::Unreadable, "il file non può essere letto: " + fileErrorReason(error));
+        return failed(PictureFailure::Unreadable, Message(MessageKind::FileUnreadable, {fileErrorReason(error)}));
     }
     // Read in place: `data` outlives the decoding.
     const QByteArray bytes =
@@ -370,18 +369,18 @@ template <typename Decode> Decoded guarded(Decode&& decode) {
     }
 }
 
-std::string detailFor(PictureFailure failure) {
+Message detailFor(PictureFailure failure) {
     switch (failure) {
     case PictureFailure::Missing:
-        return "il file non esiste";
+        return Message(MessageKind::FileMissing);
     case PictureFailure::Unreadable:
-        return "il file non può essere letto";
+        return Message(MessageKind::FileUnreadablePlain);
     case PictureFailure::NotAPicture:
-        return "il file non è un'immagine valida (sono accettati GIF, BMP, JPEG e PNG)";
+        return Message(MessageKind::NotAPicture);
     case PictureFailure::Corrupt:
-        return "il file è danneggiato o incompleto";
+        return Message(MessageKind::PictureCorrupt);
     case PictureFailure::TooLarge:
-        return "l'immagine è troppo grande";
+        return Message(MessageKind::PictureTooLarge);
     case PictureFailure::None:
     case PictureFailure::TooManyColours:
     case PictureFailure::WriteFailed:

@@ -35,11 +35,12 @@ SaveFormat formatForName(const QFileInfo& info) {
 constexpr int kGifMaxSide = 65535; // sizes are 16-bit in the GIF header
 constexpr int kJpegQuality = 95;
 
-PictureSave failure(PictureFailure kind, const std::string& detail) { return {kind, detail}; }
+PictureSave failure(PictureFailure kind, Message detail) { return {kind, std::move(detail)}; }
 
-PictureSave writeFailed(const std::string& reason) {
-    return failure(PictureFailure::WriteFailed, "impossibile scrivere il file: " + reason);
+PictureSave writeFailed(Message reason) {
+    return failure(PictureFailure::WriteFailed, Message(MessageKind::CannotWriteFile, {std::move(reason)}));
 }
+PictureSave writeFailed(MessageKind reason) { return writeFailed(Message(reason)); }
 
 PictureSave writeFailed(int error) { return writeFailed(fileErrorReason(error)); }
 
@@ -72,18 +73,18 @@ std::optional<IndexedPicture> pngIndexes(const Picture& picture, std::span<const
 
 PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable, DiskFlush flush) {
     if (picture.isNull()) {
-        return writeFailed("l'immagine è vuota");
+        return writeFailed(MessageKind::PictureEmpty);
     }
     const QString name = QString::fromStdString(path);
     const QFileInfo info(name);
     if (name.isEmpty() || info.fileName().isEmpty()) {
-        return writeFailed("nome del file non valido");
+        return writeFailed(MessageKind::FileNameInvalid);
     }
     if (info.isDir()) {
-        return writeFailed("esiste una cartella con questo nome");
+        return writeFailed(MessageKind::FolderWithThatName);
     }
     if (!QFileInfo(info.absolutePath()).isDir()) {
-        return writeFailed("la cartella non esiste");
+        return writeFailed(MessageKind::FolderMissing);
     }
 
     const SaveFormat format = formatForName(info);
@@ -91,12 +92,11 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
     QImage image;
     if (format == SaveFormat::Gif) {
         if (picture.width() > kGifMaxSide || picture.height() > kGifMaxSide) {
-            return failure(PictureFailure::TooLarge,
-                           "l'immagine è troppo grande per il formato GIF: salvala in formato PNG");
+            return failure(PictureFailure::TooLarge, Message(MessageKind::GifTooLarge));
         }
         indexed = indexColours(picture);
         if (!indexed) {
-            return failure(PictureFailure::TooManyColours, "l'immagine ha più di 256 colori: salvala in formato PNG");
+            return failure(PictureFailure::TooManyColours, Message(MessageKind::TooManyColoursForGif));
         }
     } else if (format == SaveFormat::Png) {
         indexed = pngIndexes(picture, colourTable);
@@ -104,7 +104,7 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
     if (!indexed) {
         image = toImage(picture);
         if (image.isNull()) {
-            return writeFailed("memoria insufficiente");
+            return writeFailed(MessageKind::OutOfMemory);
         }
     }
 
@@ -116,11 +116,11 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
         buffer.open(QIODevice::WriteOnly);
         if (format == SaveFormat::Gif) {
             if (!writeGif(*indexed, buffer)) {
-                return writeFailed("errore nella codifica GIF");
+                return writeFailed(MessageKind::GifEncodingFailed);
             }
         } else if (indexed) {
             if (!writeIndexedPng(*indexed, buffer)) {
-                return writeFailed("errore nella codifica PNG");
+                return writeFailed(MessageKind::PngEncodingFailed);
             }
         } else {
             QImageWriter writer(&buffer, format == SaveFormat::Png    ? "png"
@@ -130,9 +130,9 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
                 writer.setQuality(kJpegQuality);
             }
             if (!writer.write(image)) {
-                return writeFailed(format == SaveFormat::Png    ? "errore nella codifica PNG"
-                                   : format == SaveFormat::Jpeg ? "errore nella codifica JPEG"
-                                                                : "errore nella codifica BMP");
+                return writeFailed(format == SaveFormat::Png    ? MessageKind::PngEncodingFailed
+                                   : format == SaveFormat::Jpeg ? MessageKind::JpegEncodingFailed
+                                                                : MessageKind::BmpEncodingFailed);
             }
         }
     }
@@ -155,7 +155,7 @@ PictureSave savePicture(const Picture& picture, const std::string& path, std::sp
     try {
         return save(picture, path, colourTable, flush);
     } catch (const std::bad_alloc&) {
-        return writeFailed("memoria insufficiente");
+        return writeFailed(MessageKind::OutOfMemory);
     }
 }
 

@@ -70,7 +70,7 @@ LanguageChoice chooseLanguage(const EnvironmentLookup& environment, std::span<co
         std::string_view code;
         if (argument == kOption) {
             if (i + 1 == arguments.size()) {
-                choice.error = "l'opzione --lang vuole una lingua: it oppure en";
+                choice.error = Message(MessageKind::LanguageNeedsValue);
                 return choice;
             }
             code = arguments[++i];
@@ -81,7 +81,7 @@ LanguageChoice chooseLanguage(const EnvironmentLookup& environment, std::span<co
         }
         const std::optional<Language> language = languageOfCode(code);
         if (!language) {
-            choice.error = "lingua sconosciuta \"" + std::string(code) + "\" per --lang (ammesse: it, en)";
+            choice.error = Message(MessageKind::UnknownLanguage, {std::string(code)});
             return choice;
         }
         choice.language = *language; // the last one given counts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/message.h"
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -29,11 +31,11 @@ std::optional<Language> languageOfLocale(std::string_view locale);
 Language languageOfEnvironment(const EnvironmentLookup& environment);
 
 // The language asked for on the command line ("--lang en", "--lang=it"), which
-// overrides the system's, or the system's. `error` says, in Italian, why the
-// option cannot be used; the other arguments are not looked at.
+// overrides the system's, or the system's. `error` says why the option cannot
+// be used; the other arguments are not looked at.
 struct LanguageChoice {
     Language language = Language::Italian;
-    std::string error;
+    Message error;
 };
 LanguageChoice chooseLanguage(const EnvironmentLookup& environment, std::span<const std::string> arguments);
 

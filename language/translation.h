@@ -1,38 +1,35 @@
 #pragma once
 
+#include "toolkit/message.h"
+
 #include <QString>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quendrel::language {
 
-// The models speak Italian; the window and the command line show their texts
-// in the language in force (see installLanguage). A text is looked up whole in the catalogue, or
-// else matched against the few patterns of texts built from parts at run time
-// ("Il file ha %1 byte, ..."), whose parts that are texts themselves (a reason,
-// a step's name) are translated in turn and whose numbers and file names stay.
+// The core speaks in messages (toolkit/message.h) and in the fixed Italian texts
+// of its tables; the window and the command line word both in the language in force through Qt's
+// catalogue (see installLanguage): a message kind by its source text, with its
+// arguments filled in (numbers and names as they are, messages worded in turn),
+// a fixed text looked up whole. Under the Italian interface no catalogue is
+// loaded and every source text is its own.
 
 // The editor's catalogue, for installLanguage: translations/quendrel_en.ts.
 inline constexpr const char* kEditorCatalogue = "quendrel";
 
-// How a text is used: a menu item's caption has its own catalogue entry, with
-// its access letter marked ("&Undo") and a literal '&' doubled.
-enum class TextUse { Plain, Menu };
-
-// The text in the language in force, or nothing when the catalogue holds no
-// entry (or pattern) for it. Under the Italian interface no catalogue is loaded
-// and every text is its own.
-std::optional<QString> lookUpTranslation(const std::string& italian, TextUse use = TextUse::Plain);
-
-// The text as it is shown: its translation, or the text itself.
+// A message as it is shown.
+QString worded(const Message& message);
+// A fixed text as it is shown: its translation, or the text itself.
 QString translated(const std::string& italian);
+// A text of the window's model that may have been built from parts (see partsOf).
+QString shownText(const std::string& text, const Message& parts);
 
-// The patterns of texts built at run time, as the catalogue holds them.
-struct TextPattern {
-    const char* italian;
-    TextUse use;
-};
-std::vector<TextPattern> textPatterns();
+// The text in the language in force, or nothing when the program's catalogue
+// holds no entry for it (for a message: for its kind or for any message among
+// its arguments). Under the Italian interface no catalogue is loaded, and there
+// is never one.
+std::optional<QString> lookUpTranslation(const std::string& italian, TextUse use = TextUse::Plain);
+std::optional<QString> lookUpTranslation(const Message& message);
 
 } // namespace quendrel::language

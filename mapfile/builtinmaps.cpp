@@ -20,12 +20,12 @@ struct BuiltInMap {
 };
 
 constexpr std::array kMaps = {
-    BuiltInMap{&Form1::mnuImportaTileMapIntroRyby, "Ruby.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroSapphire, "Sapphire.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroFireRed, "FireRed.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroLeafGreen, "LeafGreen.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapIntroEmerald, "Emerald.raw"},
-    BuiltInMap{&Form1::mnuImportaTileMapWorldRS, "WorldRS.raw"},
+    BuiltInMap{&Form1::importRubyIntroTileMapMenu, "Ruby.raw"},
+    BuiltInMap{&Form1::importSapphireIntroTileMapMenu, "Sapphire.raw"},
+    BuiltInMap{&Form1::importFireRedIntroTileMapMenu, "FireRed.raw"},
+    BuiltInMap{&Form1::importLeafGreenIntroTileMapMenu, "LeafGreen.raw"},
+    BuiltInMap{&Form1::importEmeraldIntroTileMapMenu, "Emerald.raw"},
+    BuiltInMap{&Form1::importWorldMapTileMapMenu, "WorldRS.raw"},
 };
 
 std::string joinPath(const std::string& folder, const std::string& name) {
@@ -61,7 +61,7 @@ void mnuStrum_Click(Form1& form) {
     for (const BuiltInMap& map : kMaps) {
         (form.*map.item).enabled = FileExists(builtInPath(folder, map));
     }
-    form.mnuTuto.enabled = FileExists(findFileNoCase(folder, tutorialFileName()));
+    form.tutorialMenu.enabled = FileExists(findFileNoCase(folder, tutorialFileName()));
 }
 
 void mnuImportaTileMapIntroRyby_Click(Form1& form) { importMap(form, kMaps[0]); }
@@ -77,11 +77,11 @@ void mnuImportaTileMapWorldRS_Click(Form1& form) {
 
 void mnuTuto_Click(Form1& form) {
     const std::string program = findFileNoCase(form.platform.programFolder(), tutorialFileName());
-    std::string error = "il programma non si trova nella cartella di Quendrel";
+    Message error(MessageKind::TutorialNotFound);
     if (!program.empty() && form.platform.startProcess(program, error)) {
         return;
     }
-    form.platform.messageBox("Impossibile avviare il tutorial: " + error + ".", MessageButtons::Ok, MessageIcon::Error);
+    form.platform.messageBox(Message(MessageKind::TutorialFailed, {error}), MessageButtons::Ok, MessageIcon::Error);
 }
 
 } // namespace quendrel

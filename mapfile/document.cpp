@@ -39,19 +39,19 @@ bool saveTo(Form1& form, const std::string& path) {
 bool saveDocumentAs(Form1& form) {
     // The dialog starts at the map's own file when it has one, or else at the name
     // it was last given; a cancel still saves nothing.
-    if (!form.document.path.empty()) {
-        form.CommonDialog4.fileName = form.document.path;
-        form.CommonDialog4.fileTitle = fileTitleOf(form.document.path);
+    if (!form.doc.file.path.empty()) {
+        form.saveTileMapDialog.fileName = form.doc.file.path;
+        form.saveTileMapDialog.fileTitle = fileTitleOf(form.doc.file.path);
     }
-    if (!form.platform.showSaveDialog(form.CommonDialog4)) {
+    if (!form.platform.showSaveDialog(form.saveTileMapDialog)) {
         return false;
     }
-    addDefaultExtension(form.CommonDialog4);
-    return saveTo(form, form.CommonDialog4.fileName);
+    addDefaultExtension(form.saveTileMapDialog);
+    return saveTo(form, form.saveTileMapDialog.fileName);
 }
 
 bool saveDocument(Form1& form) {
-    return form.document.path.empty() ? saveDocumentAs(form) : saveTo(form, form.document.path);
+    return form.doc.file.path.empty() ? saveDocumentAs(form) : saveTo(form, form.doc.file.path);
 }
 
 void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
@@ -69,10 +69,9 @@ std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int col
     }
     const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
     MapSizeQuestion question;
-    question.title = "Apri TileMap";
-    question.text = "Il file ha " + std::to_string(length) + " byte, ma la mappa di " + std::to_string(columns) +
-                    " × " + std::to_string(rows) + " celle ne richiede " + std::to_string(cells * perCell) +
-                    ". Con quali dimensioni vuoi aprirlo?";
+    question.title = Message(MessageKind::OpenTileMapTitle);
+    question.text = Message(MessageKind::SizeToOpen,
+                            {Message(MessageKind::FileNeedsOtherSize, {length, columns, rows, cells * perCell})});
     question.columns = guess.columns;
     question.rows = guess.rows;
     question.offerCurrentSize = true;
@@ -84,8 +83,9 @@ namespace {
 // A file whose length does not fit the map: the sizes that fit are offered (the
 // likeliest prefilled), or the size the map has. False when the user cancels.
 bool offerTheFilesSize(Form1& form, const std::string& path) {
-    const std::optional<MapSizeQuestion> question =
-        fileSizeQuestion(path, form.tileMap.columns(), form.tileMap.rows(), form.mapMode);
+    const int columns = form.doc.cells.allocated() ? form.doc.cells.columns() : 0;
+    const int rows = form.doc.cells.allocated() ? form.doc.cells.rows() : 0;
+    const std::optional<MapSizeQuestion> question = fileSizeQuestion(path, columns, rows, form.doc.mode);
     if (!question) {
         return true;
     }
@@ -105,15 +105,15 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
 } // namespace
 
 void mnuApriTilemap_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog3)) {
+    if (!form.platform.showOpenDialog(form.openTileMapDialog)) {
         return;
     }
-    openMapFile(form, form.CommonDialog3.fileName);
+    openMapFile(form, form.openTileMapDialog.fileName);
 }
 
 bool openMapFile(Form1& form, const std::string& path) {
-    form.CommonDialog3.fileName = path;
-    form.CommonDialog3.fileTitle = fileTitleOf(path);
+    form.openTileMapDialog.fileName = path;
+    form.openTileMapDialog.fileTitle = fileTitleOf(path);
     if (!offerTheFilesSize(form, path)) {
         return false;
     }
@@ -141,8 +141,9 @@ bool openChosenFile(Form1& form, const std::string& chosen) {
     bool opened = false;
     if (isTilesetPicturePath(path)) {
         recordStep(form, "apertura del TileSet", StepKind::Canvas, [&] { opened = openTilesetFile(form, path); });
-    } else if (!form.TilesetTable.exists()) {
-        form.platform.messageBox(kMapNeedsATilesetText, MessageButtons::Ok, MessageIcon::Information, "Apri TileMap");
+    } else if (!form.doc.TilesetTable.exists()) {
+        form.platform.messageBox(Message(MessageKind::MapNeedsATileset), MessageButtons::Ok, MessageIcon::Information,
+                                 Message(MessageKind::OpenTileMapTitle));
     } else {
         recordStep(form, "apertura del TileMap", StepKind::Work, [&] { opened = openMapFile(form, path); });
     }
@@ -163,7 +164,8 @@ bool settleUnsavedWork(Form1& form) {
     if (!hasUnsavedChanges(form)) {
         return true;
     }
-    switch (form.platform.messageBox(kUnsavedWorkQuestion, MessageButtons::YesNoCancel, MessageIcon::Information)) {
+    switch (form.platform.messageBox(Message(MessageKind::UnsavedWork), MessageButtons::YesNoCancel,
+                                     MessageIcon::Information)) {
     case MessageAnswer::Yes:
         return saveDocument(form);
     case MessageAnswer::No:

@@ -35,14 +35,10 @@ bool openChosenFile(Form1& form, const std::string& path);
 // "File recenti": item `index` opens its file; "Rimuovi i file mancanti".
 void mnuRecente_Click(Form1& form, int index);
 void mnuRimuoviMancanti_Click(Form1& form);
-inline constexpr const char* kMapNeedsATilesetText =
-    "Per aprire un TileMap apri prima un TileSet: le celle si disegnano con i suoi tile.";
 
 // Before a command that would lose changes not saved: asks whether to save
 // them. "Sì" saves (a failed or cancelled save stops the command), "No" goes on,
 // "Annulla" stops. True when the command may go on.
 bool settleUnsavedWork(Form1& form);
-
-inline constexpr const char* kUnsavedWorkQuestion = "Il TileMap contiene modifiche non salvate. Vuoi salvarle?";
 
 } // namespace quendrel

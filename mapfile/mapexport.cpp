@@ -5,29 +5,25 @@
 
 namespace quendrel {
 
-Picture exportedMapPicture(Form1& form) { return drawMap(form.tileMap, form.mapWriter.art()); }
+Picture exportedMapPicture(Form1& form) { return drawMap(form.doc.cells, form.mapWriter.art()); }
 
-std::string imageSaveFailureText(const std::string& detail) {
-    std::string reason = detail.empty() ? std::string("errore di scrittura") : detail;
-    if (reason.back() == '.') {
-        reason.pop_back();
-    }
-    return "Impossibile salvare l'immagine: " + reason + ".";
+Message imageSaveFailureText(const Message& detail) {
+    return Message(MessageKind::ImageSaveFailed, {detail.empty() ? Message(MessageKind::WriteError) : detail});
 }
 
 void mnuSaveImage_Click(Form1& form) {
     // Each export starts with an empty name rather than the picture saved last time.
-    form.CommonDialog2.fileName.clear();
-    if (!form.platform.showSaveDialog(form.CommonDialog2)) {
+    form.saveImageDialog.fileName.clear();
+    if (!form.platform.showSaveDialog(form.saveImageDialog)) {
         return;
     }
     // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
     const std::span<const Rgb> table =
-        paletteColoursShown(form) ? std::span<const Rgb>(form.palette.colours()) : std::span<const Rgb>();
-    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.CommonDialog2.fileName, table);
+        paletteColoursShown(form) ? std::span<const Rgb>(form.doc.palette.colours()) : std::span<const Rgb>();
+    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.saveImageDialog.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
-                                 "Salva Immagine");
+                                 Message(MessageKind::SaveImageTitle));
     }
 }
 

@@ -17,6 +17,6 @@ void mnuSaveImage_Click(Form1& form);
 Picture exportedMapPicture(Form1& form);
 
 // The message for a picture that could not be written.
-std::string imageSaveFailureText(const std::string& detail);
+Message imageSaveFailureText(const Message& detail);
 
 } // namespace quendrel

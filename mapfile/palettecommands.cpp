@@ -12,7 +12,6 @@ namespace quendrel {
 
 namespace {
 
-constexpr const char* kTitle = "Carica palette";
 // No palette file is larger: 256 colours as text lines with names and comments.
 constexpr std::size_t kLargestPaletteFile = 64 * 1024;
 
@@ -28,45 +27,49 @@ PaletteLoad readPaletteFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     const int error = ReadByteFile(path, bytes, kLargestPaletteFile + 1);
     if (error != 0) {
-        return {{}, fileReadErrorReason(error) + "."};
+        return {{}, Message(MessageKind::PaletteLoadFailed, {fileReadErrorReason(error)})};
     }
     if (bytes.size() > kLargestPaletteFile) {
-        return {{}, "il file è troppo grande per essere una palette."};
+        return {{}, Message(MessageKind::PaletteRefused, {Message(MessageKind::PaletteFileTooLarge)})};
     }
-    return parsePaletteFile(bytes);
+    PaletteLoad palette = parsePaletteFile(bytes);
+    if (!palette.ok()) {
+        palette.error = Message(MessageKind::PaletteRefused, {std::move(palette.error)});
+    }
+    return palette;
 }
 
-std::string paletteLoadFailureText(const std::string& why, const std::string& fileTitle) {
-    return "Impossibile caricare la palette: " + why + "\n\nFile: " + fileTitle;
+Message paletteLoadFailureText(const Message& why, const std::string& fileTitle) {
+    return Message(MessageKind::InFile, {why, fileTitle});
 }
 
 void mnuCaricaPalette_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog5)) {
+    if (!form.platform.showOpenDialog(form.loadPaletteDialog)) {
         return;
     }
-    const PaletteLoad palette = readPaletteFile(form.CommonDialog5.fileName);
+    const PaletteLoad palette = readPaletteFile(form.loadPaletteDialog.fileName);
     if (!palette.ok()) {
-        form.platform.messageBox(paletteLoadFailureText(palette.error, form.CommonDialog5.fileTitle),
-                                 MessageButtons::Ok, MessageIcon::Error, kTitle);
+        form.platform.messageBox(paletteLoadFailureText(palette.error, form.loadPaletteDialog.fileTitle),
+                                 MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::LoadPaletteTitle));
         return;
     }
     setPaletteColours(form, palette.colours);
-    form.paletteFromFile = true;
+    form.doc.paletteFromFile = true;
     if (paletteColoursShown(form)) {
         showColoursNow(form);
     }
 }
 
 void mnuPaletteTileset_Click(Form1& form) {
-    setPaletteColours(form, paletteFromColourTable(form.tilesetColours.table));
-    form.paletteFromFile = false;
+    setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
+    form.doc.paletteFromFile = false;
     if (paletteColoursShown(form)) {
         showColoursNow(form);
     }
 }
 
 void mnuMostraColori_Click(Form1& form) {
-    form.mnuMostraColori.checked = !form.mnuMostraColori.checked;
+    form.showPaletteColoursMenu.checked = !form.showPaletteColoursMenu.checked;
     showColoursNow(form);
 }
 

@@ -13,10 +13,10 @@ namespace quendrel {
 // file that cannot be read or is no palette is told and changes nothing.
 void mnuCaricaPalette_Click(Form1& form);
 // The palette file "Carica palette..." reads: its colours, or why it is none
-// (a sentence, closed by its full stop: unreadable, too large, no palette).
+// (the window's statement: unreadable, too large, no palette).
 PaletteLoad readPaletteFile(const std::string& path);
 // The message for a palette file that could not be taken.
-std::string paletteLoadFailureText(const std::string& why, const std::string& fileTitle);
+Message paletteLoadFailureText(const Message& why, const std::string& fileTitle);
 // "Palette del TileSet": the indexed tileset's own colour table becomes the palette.
 void mnuPaletteTileset_Click(Form1& form);
 // "Mostra colori delle palette": the map and the preview in the palette's colours, or as the tileset shows them.

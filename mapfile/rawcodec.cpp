@@ -135,15 +135,14 @@ GuessedSize likeliestMapSize(std::size_t cells) {
     return {static_cast<int>(width), static_cast<int>(std::clamp<std::size_t>((cells + width - 1) / width, 1, kMax))};
 }
 
-std::string rawProblemText(const RawProblem& problem, const DecodedMap& map) {
+Message rawProblemText(const RawProblem& problem, const DecodedMap& map) {
     switch (problem.kind) {
     case RawProblem::Kind::Empty:
-        return "Il file è vuoto.";
+        return Message(MessageKind::FileEmpty);
     case RawProblem::Kind::Short:
         break;
     }
-    return "Il file ha " + std::to_string(map.fileBytes) + " byte, la mappa ne richiede " +
-           std::to_string(map.neededBytes) + ".";
+    return Message(MessageKind::FileShort, {map.fileBytes, map.neededBytes});
 }
 
 } // namespace quendrel

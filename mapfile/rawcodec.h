@@ -2,6 +2,7 @@
 
 #include "editor/mapcell.h"
 #include "editor/tilemap.h"
+#include "toolkit/message.h"
 
 #include <array>
 #include <cstddef>
@@ -83,6 +84,6 @@ struct GuessedSize {
 GuessedSize likeliestMapSize(std::size_t cells);
 
 // What the user is told of a problem, one sentence.
-std::string rawProblemText(const RawProblem& problem, const DecodedMap& map);
+Message rawProblemText(const RawProblem& problem, const DecodedMap& map);
 
 } // namespace quendrel

@@ -18,23 +18,19 @@ namespace quendrel {
 
 namespace {
 
-constexpr const char* kSaveTitle = "Salva TileMap";
-
 // ---------------------------------------------------------------- writing
-
-// The reason of a failed save as the user reads it.
-std::string saveFailureReason(int error) { return fileErrorReason(error); }
 
 bool isAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 void reportSave(Form1& form, int error, const std::string& Filename) {
     if (error == 0) {
-        form.platform.messageBox(kTileMapSaved, MessageButtons::Ok, MessageIcon::Information);
+        form.platform.messageBox(Message(MessageKind::TileMapSaved), MessageButtons::Ok, MessageIcon::Information);
     } else if (isAccessDenied(error)) {
-        form.platform.messageBox(kFileInUse, MessageButtons::Ok, MessageIcon::Information, kFileInUseTitle);
+        form.platform.messageBox(Message(MessageKind::FileInUse), MessageButtons::Ok, MessageIcon::Information,
+                                 Message(MessageKind::CannotGoOnTitle));
     } else {
         form.platform.messageBox(tileMapSaveFailureText(error, Filename), MessageButtons::Ok, MessageIcon::Error,
-                                 kSaveTitle);
+                                 Message(MessageKind::SaveTileMapTitle));
     }
 }
 
@@ -55,9 +51,9 @@ template <class WriteCells> bool saveMap(Form1& form, const std::string& Filenam
     return error == 0;
 }
 
-// The extent the writers save: the map view's drawing area, as the grids were sized from it.
-int savedColumns(const Form1& form) { return roundHalfEven(form.Picture2.scaleWidth() / 8.0 - 1) + 1; }
-int savedRows(const Form1& form) { return roundHalfEven(form.Picture2.scaleHeight() / 8.0 - 1) + 1; }
+// The extent the writers save: the map's own.
+int savedColumns(const Form1& form) { return std::max(0, form.doc.columns()); }
+int savedRows(const Form1& form) { return std::max(0, form.doc.rows()); }
 
 // A one-byte cell holds tile numbers up to FF: a map that uses higher ones is
 // saved so only when the user says so, told how many cells and where the first is.
@@ -66,20 +62,19 @@ bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, 
     if (tiles.count == 0) {
         return true;
     }
-    const std::string where = "colonna " + decimalText(tiles.column) + ", riga " + decimalText(tiles.row) +
-                              ", il tile " + tileNumberText(tiles.first.tile());
-    const std::string question =
-        (tiles.count == 1 ? "1 cella usa un tile oltre FF (in " + where
-                          : std::to_string(tiles.count) + " celle usano un tile oltre FF (la prima in " + where) +
-        "), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi "
-        "salvare ugualmente?";
-    return form.platform.messageBox(question, MessageButtons::YesNo, MessageIcon::Information, kSaveTitle) ==
-           MessageAnswer::Yes;
+    const Message where =
+        tiles.count == 1
+            ? Message(MessageKind::TilesAboveFFOne, {tiles.column, tiles.row, tileNumberText(tiles.first.tile())})
+            : Message(MessageKind::TilesAboveFFMany,
+                      {tiles.count, tiles.column, tiles.row, tileNumberText(tiles.first.tile())});
+    return form.platform.messageBox(Message(MessageKind::SaveAnyway, {where}), MessageButtons::YesNo,
+                                    MessageIcon::Information,
+                                    Message(MessageKind::SaveTileMapTitle)) == MessageAnswer::Yes;
 }
 
 bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
     const int columns = savedColumns(form);
-    const std::vector<MapCell> cells = cellsOf(form.tileMap, columns, savedRows(form));
+    const std::vector<MapCell> cells = cellsOf(form.doc.cells, columns, savedRows(form));
     if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
@@ -91,12 +86,12 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 
 } // namespace
 
-std::optional<std::string> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError) {
+std::optional<Message> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError) {
     if (readError != 0) {
-        return "Impossibile leggere il file: " + fileReadErrorReason(readError) + ".";
+        return Message(MessageKind::MapUnreadable, {fileReadErrorReason(readError)});
     }
     if (!tileset.exists()) {
-        return std::string("Nessun TileSet è stato aperto.");
+        return Message(MessageKind::NoTilesetOpen);
     }
     // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
     const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
@@ -110,10 +105,9 @@ std::optional<std::string> mapLoadProblem(const TilesetIndex& tileset, const Dec
         }
     }
     if (firstMissing) {
-        const std::string first = "Il tile " + tileNumberText(*firstMissing) + " non è nel TileSet";
-        return missing == 1 ? first + "."
-                            : first + " (" + std::to_string(missing) +
-                                  " celle nominano tile che il TileSet non ha: saranno disegnate vuote).";
+        const std::string& first = tileNumberText(*firstMissing);
+        return missing == 1 ? Message(MessageKind::TileNotInTileset, {first})
+                            : Message(MessageKind::TilesNotInTileset, {first, missing});
     }
     if (!map.problems.empty()) {
         return rawProblemText(map.problems.front(), map);
@@ -129,9 +123,9 @@ void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.
 
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
 bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
-    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol + 1, form.MapMaxRow + 1, mode);
-    if (const auto problem = mapLoadProblem(form.TilesetTable, map, readError)) {
-        if (form.platform.messageBox(std::string(kLoadQuestion) + "\n" + *problem, MessageButtons::YesNo,
+    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol() + 1, form.MapMaxRow() + 1, mode);
+    if (const auto problem = mapLoadProblem(form.doc.TilesetTable, map, readError)) {
+        if (form.platform.messageBox(Message(MessageKind::LoadAnyway, {*problem}), MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
             return false;
         }
@@ -141,9 +135,9 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
 }
 
 MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
-    const std::size_t cells = form.MapMaxCol < 0 || form.MapMaxRow < 0
+    const std::size_t cells = form.MapMaxCol() < 0 || form.MapMaxRow() < 0
                                   ? 0
-                                  : static_cast<std::size_t>(form.MapMaxCol + 1) * (form.MapMaxRow + 1);
+                                  : static_cast<std::size_t>(form.MapMaxCol() + 1) * (form.MapMaxRow() + 1);
     std::vector<std::uint8_t> bytes;
     // At least one byte, so that a file holding something never reads as empty.
     const int error = ReadByteFile(Filename, bytes, std::max<std::size_t>(cells * bytesPerCell(mode), 1));
@@ -158,20 +152,21 @@ MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
 
 } // namespace
 
-std::string tileMapSaveFailureText(int error, const std::string& Filename) {
-    return "Impossibile salvare il TileMap: " + saveFailureReason(error) + ".\n\nFile: " + fileTitleOf(Filename);
+Message tileMapSaveFailureText(int error, const std::string& Filename) {
+    return Message(MessageKind::InFile,
+                   {Message(MessageKind::TileMapSaveFailed, {fileErrorReason(error)}), fileTitleOf(Filename)});
 }
 
-bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.mapMode); }
+bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.doc.mode); }
 
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
-    return loadFile(form, Filename, form.mapMode) != MapFileLoad::Declined;
+    return loadFile(form, Filename, form.doc.mode) != MapFileLoad::Declined;
 }
 
-MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.mapMode); }
+MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.doc.mode); }
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
-    return loadBytes(form, bytes, form.mapMode, 0);
+    return loadBytes(form, bytes, form.doc.mode, 0);
 }
 
 } // namespace quendrel

@@ -34,19 +34,12 @@ MapFileLoad loadMapFile(Form1& form, const std::string& Filename);
 // The first thing in the way of a load, in file order, as the load's question
 // names it: the file unreadable (`readError`, an errno), no tileset, a tile the
 // tileset lacks, or the file's own problems; nothing when the map takes it as it is.
-std::optional<std::string> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError);
+std::optional<Message> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError);
 // The same from bytes already in memory, in the mode the menu says.
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
 
-// What the user is told.
-inline constexpr const char* kTileMapSaved = "TileMap Salvato con successo!";
-inline constexpr const char* kFileInUse =
-    "Il file selezionato è utilizzato da un altro programma, l'operazione verrà annullata.";
-inline constexpr const char* kFileInUseTitle = "Impossibile continuare";
-inline constexpr const char* kLoadQuestion =
-    "Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?";
 // The message of a save that failed for any reason but access: the reason said
 // from the errno, and the file.
-std::string tileMapSaveFailureText(int error, const std::string& Filename);
+Message tileMapSaveFailureText(int error, const std::string& Filename);
 
 } // namespace quendrel

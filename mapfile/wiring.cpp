@@ -12,34 +12,34 @@
 namespace quendrel {
 
 void wireMapFileHandlers(Form1& form) {
-    form.mnuApriTilemap.onClick = [&form] { mnuApriTilemap_Click(form); };
-    form.mnuSaveTilemap.onClick = [&form] { mnuSaveTilemap_Click(form); };
-    form.mnuSaveTilemapAs.onClick = [&form] { mnuSaveTilemapAs_Click(form); };
-    form.mnuSaveImage.onClick = [&form] { mnuSaveImage_Click(form); };
-    form.mnuStrum.onOpen = [&form] { mnuStrum_Click(form); };
-    form.mnuImportaTileMapIntroRyby.onClick = [&form] { mnuImportaTileMapIntroRyby_Click(form); };
-    form.mnuImportaTileMapIntroSapphire.onClick = [&form] { mnuImportaTileMapIntroSapphire_Click(form); };
-    form.mnuImportaTileMapIntroFireRed.onClick = [&form] { mnuImportaTileMapIntroFireRed_Click(form); };
-    form.mnuImportaTileMapIntroLeafGreen.onClick = [&form] { mnuImportaTileMapIntroLeafGreen_Click(form); };
-    form.mnuImportaTileMapIntroEmerald.onClick = [&form] { mnuImportaTileMapIntroEmerald_Click(form); };
-    form.mnuImportaTileMapWorldRS.onClick = [&form] { mnuImportaTileMapWorldRS_Click(form); };
-    form.mnuTuto.onClick = [&form] { mnuTuto_Click(form); };
-    form.mnuCaricaPalette.onClick = [&form] { mnuCaricaPalette_Click(form); };
-    form.mnuPaletteTileset.onClick = [&form] { mnuPaletteTileset_Click(form); };
-    form.mnuMostraColori.onClick = [&form] { mnuMostraColori_Click(form); };
-    form.mnuVisualizza.onOpen = [&form] { mnuVisualizza_Open(form); };
-    form.mnuFile.onOpen = [&form] { refreshRecentFilesMenu(form); }; // a file gone since shows greyed
-    for (MenuItem& item : form.mnuRecente) {
+    form.openTileMapMenu.onClick = [&form] { mnuApriTilemap_Click(form); };
+    form.saveTileMapMenu.onClick = [&form] { mnuSaveTilemap_Click(form); };
+    form.saveTileMapAsMenu.onClick = [&form] { mnuSaveTilemapAs_Click(form); };
+    form.saveImageMenu.onClick = [&form] { mnuSaveImage_Click(form); };
+    form.toolsMenu.onOpen = [&form] { mnuStrum_Click(form); };
+    form.importRubyIntroTileMapMenu.onClick = [&form] { mnuImportaTileMapIntroRyby_Click(form); };
+    form.importSapphireIntroTileMapMenu.onClick = [&form] { mnuImportaTileMapIntroSapphire_Click(form); };
+    form.importFireRedIntroTileMapMenu.onClick = [&form] { mnuImportaTileMapIntroFireRed_Click(form); };
+    form.importLeafGreenIntroTileMapMenu.onClick = [&form] { mnuImportaTileMapIntroLeafGreen_Click(form); };
+    form.importEmeraldIntroTileMapMenu.onClick = [&form] { mnuImportaTileMapIntroEmerald_Click(form); };
+    form.importWorldMapTileMapMenu.onClick = [&form] { mnuImportaTileMapWorldRS_Click(form); };
+    form.tutorialMenu.onClick = [&form] { mnuTuto_Click(form); };
+    form.loadPaletteMenu.onClick = [&form] { mnuCaricaPalette_Click(form); };
+    form.tilesetPaletteMenu.onClick = [&form] { mnuPaletteTileset_Click(form); };
+    form.showPaletteColoursMenu.onClick = [&form] { mnuMostraColori_Click(form); };
+    form.viewMenu.onOpen = [&form] { mnuVisualizza_Open(form); };
+    form.fileMenu.onOpen = [&form] { refreshRecentFilesMenu(form); }; // a file gone since shows greyed
+    for (MenuItem& item : form.recentFileItems) {
         const int index = item.index;
         item.onClick = [&form, index] { mnuRecente_Click(form, index); };
     }
-    form.mnuRimuoviMancanti.onClick = [&form] { mnuRimuoviMancanti_Click(form); };
+    form.removeMissingFilesMenu.onClick = [&form] { mnuRimuoviMancanti_Click(form); };
 
     // A map read from a file is one step of the history.
-    recordClicksAsSteps(form, form.mnuApriTilemap, "apertura del TileMap", StepKind::Work);
-    for (MenuItem* m :
-         {&form.mnuImportaTileMapIntroRyby, &form.mnuImportaTileMapIntroSapphire, &form.mnuImportaTileMapIntroFireRed,
-          &form.mnuImportaTileMapIntroLeafGreen, &form.mnuImportaTileMapIntroEmerald, &form.mnuImportaTileMapWorldRS}) {
+    recordClicksAsSteps(form, form.openTileMapMenu, "apertura del TileMap", StepKind::Work);
+    for (MenuItem* m : {&form.importRubyIntroTileMapMenu, &form.importSapphireIntroTileMapMenu,
+                        &form.importFireRedIntroTileMapMenu, &form.importLeafGreenIntroTileMapMenu,
+                        &form.importEmeraldIntroTileMapMenu, &form.importWorldMapTileMapMenu}) {
         recordClicksAsSteps(form, *m, "importazione del TileMap", StepKind::Work);
     }
 }

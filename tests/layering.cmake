@@ -27,7 +27,7 @@ set(allowed_editor toolkit editor)
 set(allowed_tileset toolkit editor tileset)
 set(allowed_mapfile toolkit editor tileset mapfile)
 set(allowed_imaging toolkit imaging)
-set(allowed_language language)
+set(allowed_language toolkit language)
 set(allowed_app toolkit editor tileset mapfile app)
 # The command line drives the window's model (app/shell.h), never its face; its
 # headless part adds the imaging layer and the choice of language.

@@ -13,7 +13,7 @@ constexpr int kLastForm = 5;
 // All or nothing: a step that would end past the tileset leaves the selection as it is.
 void grow(Form1& form, int stepWidth, int stepHeight) {
     endClipboardBrush(form);
-    Shape& sel = form.shpSelectedTile;
+    Shape& sel = form.tilesetSelectionOutline;
     if (stepWidth > 0 && sel.left + sel.width + stepWidth > form.TilesetCols * kTileSize) {
         return;
     }
@@ -22,23 +22,23 @@ void grow(Form1& form, int stepWidth, int stepHeight) {
     }
     sel.width += stepWidth;
     sel.height += stepHeight;
-    form.Shape1.width = sel.width;
-    form.Shape1.height = sel.height;
+    form.mapCursor.width = sel.width;
+    form.mapCursor.height = sel.height;
     plainPreviewRepaint(form);
 }
 
 void stepForm(Form1& form, int step) {
-    Button& pressed = step > 0 ? form.Command9 : form.Command8;
+    Button& pressed = step > 0 ? form.nextOutlineFormButton : form.previousOutlineFormButton;
     // A button gives up only when clicked at the end of the range.
-    if (form.Shape4.form == (step > 0 ? kLastForm : 0)) {
+    if (form.outlineFormSample.form == (step > 0 ? kLastForm : 0)) {
         pressed.enabled = false;
         return;
     }
-    form.Command8.enabled = true;
-    form.Command9.enabled = true;
-    form.Shape4.form += step;
-    form.shpSelectedTile.form = form.Shape4.form;
-    form.Shape1.form = form.Shape4.form;
+    form.previousOutlineFormButton.enabled = true;
+    form.nextOutlineFormButton.enabled = true;
+    form.outlineFormSample.form += step;
+    form.tilesetSelectionOutline.form = form.outlineFormSample.form;
+    form.mapCursor.form = form.outlineFormSample.form;
 }
 
 } // namespace

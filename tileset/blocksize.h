@@ -5,8 +5,8 @@
 namespace quendrel {
 
 // The selection grows by one ("+") or two ("++") tiles: in width and height
-// (Command1, Command7), in height (Command10, Command12) or in width
-// (Command11, Command13), only when the whole step still ends inside the tileset.
+// (growBlockButton, growBlockByTwoButton), in height (tallerBlockButton, tallerBlockByTwoButton) or in width
+// (widerBlockButton, widerBlockByTwoButton), only when the whole step still ends inside the tileset.
 void Command1_Click(Form1& form);
 void Command7_Click(Form1& form);
 void Command10_Click(Form1& form);

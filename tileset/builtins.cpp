@@ -55,8 +55,7 @@ bool ensureLoaded(Form1& form, PictureHolder& holder) {
     }
     PictureLoad load = form.platform.loadBuiltInPicture(holder.name);
     if (!load.ok()) {
-        form.platform.messageBox("Impossibile caricare il TileSet incorporato \"" + holder.name + "\": " + load.detail +
-                                     ".",
+        form.platform.messageBox(Message(MessageKind::BuiltInTilesetFailed, {holder.name, load.detail}),
                                  MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
@@ -72,11 +71,11 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
     if (!ensureLoaded(form, holder)) {
         return;
     }
-    form.picPart.assignPicture(holder.picture);
+    form.tilesetView.assignPicture(holder.picture);
     useTilesetColours(form, holder.colours);
     homeSelection(form);
     plainPreviewRepaint(form);
-    form.StatusBar1.panels[2] = statusNameOf(which);
+    form.statusBar.setPanel(2, Message::verbatim(statusNameOf(which)));
     enableEditorControls(form);
     selectFirstPalette(form);
     // A block keeps its size, and its cells record the tiles of this tileset they show.

@@ -18,29 +18,31 @@ namespace {
 // The preview of a tileset click: the selected tile over 64 x 64 pixels,
 // mirrored as the flip boxes say (the preview clips to its drawing area).
 void drawClickPreview(Form1& form) {
-    form.Picture1.assignPicture(Picture());
+    form.tilePreview.assignPicture(Picture());
     const DestRect d = previewRect(64, 64, flipHorizontal(form), flipVertical(form));
-    const TileSource from = tileSource(form, form.shpSelectedTile.left, form.shpSelectedTile.top,
-                                       paletteRowOf(form, form.Combo1.listIndex()));
-    Blt(form.Picture1, d.x, d.y, d.width, d.height, from.view, from.x, from.y, kTileSize, kTileSize, SRCCOPY);
+    const TileSource from = tileSource(form, form.tilesetSelectionOutline.left, form.tilesetSelectionOutline.top,
+                                       paletteRowOf(form, form.paletteComboBox.listIndex()));
+    Blt(form.tilePreview, d.x, d.y, d.width, d.height, from.view, from.x, from.y, kTileSize, kTileSize, SRCCOPY);
 }
 
 void selectCell(Form1& form) {
-    form.Frame2.caption = "Tileset [X = " + decimalText(form.CellX) + " || Y = " + decimalText(form.CellY) + "]";
-    form.shpSelectedTile.top = kTileSize * form.CellY;
-    form.shpSelectedTile.left = kTileSize * form.CellX;
+    form.tilesetFrame.setCaption(Message(MessageKind::TilesetFrameCaption, {form.CellX, form.CellY}));
+    form.tilesetSelectionOutline.top = kTileSize * form.CellY;
+    form.tilesetSelectionOutline.left = kTileSize * form.CellX;
     drawClickPreview(form);
-    form.StatusBar1.panels[0] = tilesetCoordinatesText(form);
+    form.statusBar.setPanel(0, tilesetCoordinatesText(form));
     const std::string_view number =
-        form.TilesetTable.contains(form.CellX, form.CellY) ? form.TilesetTable.at(form.CellX, form.CellY) : "";
-    form.Label4.caption = "N° " + std::string(number);
+        form.doc.TilesetTable.contains(form.CellX, form.CellY) ? form.doc.TilesetTable.at(form.CellX, form.CellY) : "";
+    form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {std::string(number)}));
     form.SelCol = form.CellX;
     form.SelRow = form.CellY;
 }
 
 // The tiles across and down that lie whole inside the tileset picture.
-int wholeTileColumns(const Form1& form) { return std::min(form.TilesetCols, form.picPart.scaleWidth() / kTileSize); }
-int wholeTileRows(const Form1& form) { return std::min(form.TilesetRows, form.picPart.scaleHeight() / kTileSize); }
+int wholeTileColumns(const Form1& form) {
+    return std::min(form.TilesetCols, form.tilesetView.scaleWidth() / kTileSize);
+}
+int wholeTileRows(const Form1& form) { return std::min(form.TilesetRows, form.tilesetView.scaleHeight() / kTileSize); }
 
 // The block from the press's tile to the tile under the pointer (held to the
 // whole tiles): the state "Default", a click on its top-left tile and the size
@@ -62,14 +64,14 @@ void spanBlock(Form1& form) {
     const int pointerRow = form.CellY;
     form.CellX = std::min(col, drag.col);
     form.CellY = std::min(row, drag.row);
-    Shape& sel = form.shpSelectedTile;
+    Shape& sel = form.tilesetSelectionOutline;
     sel.width = kTileSize;
     sel.height = kTileSize;
     selectCell(form);
     sel.width = kTileSize * (std::abs(col - drag.col) + 1);
     sel.height = kTileSize * (std::abs(row - drag.row) + 1);
-    form.Shape1.width = sel.width;
-    form.Shape1.height = sel.height;
+    form.mapCursor.width = sel.width;
+    form.mapCursor.height = sel.height;
     form.CellX = pointerCol;
     form.CellY = pointerRow;
 }

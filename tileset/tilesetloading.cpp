@@ -52,8 +52,8 @@ void fitTilesetScrollBar(ScrollBar& bar, int side) {
 } // namespace
 
 void showTilesetScrollBars(Form1& form) {
-    fitTilesetScrollBar(form.VScroll, form.picPart.scaleHeight());
-    fitTilesetScrollBar(form.HScroll1, form.picPart.scaleWidth());
+    fitTilesetScrollBar(form.tilesetVerticalScrollBar, form.tilesetView.scaleHeight());
+    fitTilesetScrollBar(form.tilesetHorizontalScrollBar, form.tilesetView.scaleWidth());
 }
 
 void paintMapWithNewTileset(Form1& form) {
@@ -63,55 +63,57 @@ void paintMapWithNewTileset(Form1& form) {
     paintEveryCell(form);
 }
 
-std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail) {
-    return "Impossibile aprire il TileSet selezionato: " +
-           (detail.empty() ? std::string("errore sconosciuto") : detail) + ".\n\nFile: " + fileTitle;
+Message tilesetOpenFailureText(const std::string& fileTitle, const Message& detail) {
+    const Message reason = detail.empty() ? Message(MessageKind::UnknownError) : detail;
+    return Message(MessageKind::InFile, {Message(MessageKind::TilesetOpenFailed, {reason}), fileTitle});
 }
 
 void enableEditorControls(Form1& form) {
     for (Control* c : std::initializer_list<Control*>{
-             &form.picPart, &form.Picture2, &form.Command1, &form.Command10, &form.Command11, &form.Command7,
-             &form.Command12, &form.Command13, &form.Command9, &form.Command3, &form.Command2, &form.Command5,
-             &form.Command4, &form.Command6, &form.Check1, &form.Check2, &form.Combo1}) {
+             &form.tilesetView, &form.mapView, &form.growBlockButton, &form.tallerBlockButton, &form.widerBlockButton,
+             &form.growBlockByTwoButton, &form.tallerBlockByTwoButton, &form.widerBlockByTwoButton,
+             &form.nextOutlineFormButton, &form.resetBlockButton, &form.addMapRowButton, &form.addMapColumnButton,
+             &form.removeMapRowButton, &form.removeMapColumnButton, &form.horizontalFlipCheckBox,
+             &form.verticalFlipCheckBox, &form.paletteComboBox}) {
         c->enabled = true;
     }
-    for (MenuItem* m : {&form.mnMetodo, &form.mnuRaw, &form.mnuDimensioni, &form.mnPaletteMain, &form.mnuApriTilemap,
-                        &form.mnuImporta, &form.mnuTuto}) {
+    for (MenuItem* m : {&form.mapModeMenu, &form.mapSizeMenu, &form.presetSizesMenu, &form.paletteForAllCellsMenu,
+                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu}) {
         m->enabled = true;
     }
-    form.Shape2.visible = false;
-    form.Shape3.visible = false;
+    form.mapEmptyMark.visible = false;
+    form.tilesetEmptyMark.visible = false;
 }
 
 void selectFirstPalette(Form1& form) {
-    form.Combo1.setListIndex(0);
+    form.paletteComboBox.setListIndex(0);
     Combo1_Click(form);
 }
 
 void mnuApriTileset_Click(Form1& form) {
-    if (!form.platform.showOpenDialog(form.CommonDialog1)) {
+    if (!form.platform.showOpenDialog(form.openTilesetDialog)) {
         return; // a cancel is a cancel: nothing changes
     }
-    openTilesetFile(form, form.CommonDialog1.fileName);
+    openTilesetFile(form, form.openTilesetDialog.fileName);
 }
 
 bool openTilesetFile(Form1& form, const std::string& path) {
-    FileDialog& dialog = form.CommonDialog1;
+    FileDialog& dialog = form.openTilesetDialog;
     dialog.fileName = path;
     dialog.fileTitle = fileTitleOf(path);
     PictureLoad load = decodeTileset(form, dialog);
     if (!load.ok()) {
         form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
-                                 MessageIcon::Error, "Apri TileSet");
+                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
         return false;
     }
     // Only a picture that decoded replaces anything.
-    form.picPart.assignPicture(std::move(load.picture));
+    form.tilesetView.assignPicture(std::move(load.picture));
     useTilesetColours(form, std::move(load.colourIndexes));
-    form.StatusBar1.panels[2] = dialog.fileTitle;
+    form.statusBar.setPanel(2, Message::verbatim(dialog.fileTitle));
     enableEditorControls(form);
     selectFirstPalette(form);
-    form.Command3.click();
+    form.resetBlockButton.click();
     homeSelection(form);
     plainPreviewRepaint(form);
     paintMapWithNewTileset(form);

@@ -27,6 +27,6 @@ void paintMapWithNewTileset(Form1& form);
 void showTilesetScrollBars(Form1& form);
 
 // The message for a tileset picture that cannot be opened.
-std::string tilesetOpenFailureText(const std::string& fileTitle, const std::string& detail);
+Message tilesetOpenFailureText(const std::string& fileTitle, const Message& detail);
 
 } // namespace quendrel

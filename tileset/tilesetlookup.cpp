@@ -3,9 +3,9 @@
 namespace quendrel {
 
 void RasterizeImageToText(Form1& form) {
-    form.TilesetTable.rebuild(form.picPart.scaleWidth(), form.picPart.scaleHeight());
-    form.TilesetCols = form.TilesetTable.cols();
-    form.TilesetRows = form.TilesetTable.rows();
+    form.doc.TilesetTable.rebuild(form.tilesetView.scaleWidth(), form.tilesetView.scaleHeight());
+    form.TilesetCols = form.doc.TilesetTable.cols();
+    form.TilesetRows = form.doc.TilesetTable.rows();
 }
 
 } // namespace quendrel

@@ -24,7 +24,9 @@ void ComboBox::setListIndex(int index) {
     }
     m_listIndex = index;
     if (index >= 0) {
-        text = items[static_cast<std::size_t>(index)];
+        const auto at = static_cast<std::size_t>(index);
+        text = items[at];
+        textParts = at < itemParts.size() ? itemParts[at] : Message();
     }
     if (onClick) {
         onClick();

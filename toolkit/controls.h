@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/message.h"
 #include "toolkit/picture.h"
 #include "toolkit/units.h"
 
@@ -34,9 +35,13 @@ public:
 
     std::string name;
     std::string caption;
+    Message captionParts; // what a caption built from parts was worded from (see partsOf)
     bool enabled = true;
     bool visible = true;
     int left = 0;
+
+    // A caption built from parts: the Italian, and the parts the face words.
+    void setCaption(Message parts) { setText(caption, captionParts, std::move(parts)); }
     int top = 0;
     int width = 0;
     int height = 0;
@@ -92,7 +97,9 @@ public:
     using Control::Control;
     std::function<void()> onClick;
     std::vector<std::string> items;
+    std::vector<Message> itemParts; // what each item was worded from, when it was built from parts
     std::string text;
+    Message textParts; // and the text, when it is an item's
 
     int listIndex() const { return m_listIndex; }
     void setListIndex(int index);
@@ -131,7 +138,10 @@ private:
 class StatusBar : public Control {
 public:
     using Control::Control;
-    std::array<std::string, 3> panels;           // texts of panels 1 to 3
+    std::array<std::string, 3> panels; // texts of panels 1 to 3
+    std::array<Message, 3> panelParts; // what each was worded from (see partsOf)
+
+    void setPanel(std::size_t i, Message parts) { setText(panels.at(i), panelParts.at(i), std::move(parts)); }
     std::array<int, 3> panelWidths{96, 96, 496}; // design widths in pixels
 };
 
@@ -240,6 +250,7 @@ public:
 
     std::string name;
     std::string caption;
+    Message captionParts; // what a caption built from parts was worded from (see partsOf)
     bool enabled = true;
     bool checked = false;
     bool visible = true;
@@ -250,6 +261,8 @@ public:
     std::vector<MenuItem*> children;
     std::function<void()> onClick;
     std::function<void()> onOpen;
+
+    void setCaption(Message parts) { setText(caption, captionParts, std::move(parts)); }
 
     void click() const {
         if (onClick) {

@@ -4,53 +4,53 @@
 
 namespace quendrel {
 
-std::string fileErrorReason(int error) {
+Message fileErrorReason(int error) {
     switch (error) {
     case ENOSPC:
-        return "spazio su disco esaurito";
+        return Message(MessageKind::NoSpace);
     case EDQUOT:
-        return "quota del disco esaurita";
+        return Message(MessageKind::NoQuota);
     case ENOENT:
     case ENOTDIR:
-        return "la cartella non esiste";
+        return Message(MessageKind::FolderMissing);
     case EISDIR:
-        return "il nome scelto è quello di una cartella";
+        return Message(MessageKind::NameIsAFolder);
     case ENAMETOOLONG:
-        return "il nome del file è troppo lungo";
+        return Message(MessageKind::NameTooLong);
     case EINVAL:
     case EILSEQ:
-        return "il nome del file non è valido";
+        return Message(MessageKind::NameInvalid);
     case EFBIG:
-        return "il file supera la dimensione massima consentita";
+        return Message(MessageKind::FileTooBig);
     case EIO:
-        return "errore di lettura o scrittura del disco";
+        return Message(MessageKind::DiskError);
     case EMFILE:
     case ENFILE:
-        return "troppi file aperti";
+        return Message(MessageKind::TooManyFiles);
     case EBUSY:
     case ETXTBSY:
-        return "il file è occupato";
+        return Message(MessageKind::FileBusy);
     case EACCES:
-        return "accesso negato";
+        return Message(MessageKind::AccessDenied);
     case EPERM:
-        return "il sistema non permette di modificare il file (può essere protetto o di sola aggiunta)";
+        return Message(MessageKind::ChangeNotPermitted);
     case EROFS:
-        return "il disco è protetto in scrittura";
+        return Message(MessageKind::DiskWriteProtected);
     case ELOOP:
-        return "troppi collegamenti simbolici uno dentro l'altro";
+        return Message(MessageKind::TooManyLinks);
     case ENOMEM:
-        return "memoria insufficiente";
+        return Message(MessageKind::OutOfMemory);
     case kErrorDanglingLink:
-        return "il collegamento simbolico punta a un file che non esiste";
+        return Message(MessageKind::DanglingLink);
     case kErrorNotAFile:
-        return "il nome scelto non è quello di un file normale";
+        return Message(MessageKind::NotAFile);
     default:
-        return "errore di sistema n. " + std::to_string(error);
+        return Message(MessageKind::SystemError, {error});
     }
 }
 
-std::string fileReadErrorReason(int error) {
-    return error == ENOENT || error == ENOTDIR ? "il file non esiste" : fileErrorReason(error);
+Message fileReadErrorReason(int error) {
+    return error == ENOENT || error == ENOTDIR ? Message(MessageKind::FileMissing) : fileErrorReason(error);
 }
 
 } // namespace quendrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/message.h"
 #include "toolkit/picture.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace quendrel {
 
 // Why a picture could not be read or written. The editor turns these into its
-// own Italian messages; `detail` is a short Italian explanation for the user.
+// own messages; `detail` is the reason it gives the user.
 enum class PictureFailure {
     None,
     Missing,        // no such file
@@ -42,7 +43,7 @@ struct PictureLoad {
     int errorNumber = 0;
     std::string errorSource;
     std::string errorDescription;
-    std::string detail;
+    Message detail;
 
     bool ok() const { return failure == PictureFailure::None; }
 };
@@ -50,7 +51,7 @@ struct PictureLoad {
 // Result of writing a picture file.
 struct PictureSave {
     PictureFailure failure = PictureFailure::None;
-    std::string detail;
+    Message detail;
 
     bool ok() const { return failure == PictureFailure::None; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls.h"
+#include "toolkit/message.h"
 #include "toolkit/picturefile.h"
 
 #include <cstdint>
@@ -16,8 +17,8 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 // The question of a map size: columns and rows, 1 ... 256 each, prefilled; with
 // a file to open, also the choice of the size the map has now.
 struct MapSizeQuestion {
-    std::string title;
-    std::string text;
+    Message title;
+    Message text;
     int columns = 32;
     int rows = 32;
     bool offerCurrentSize = false;
@@ -37,9 +38,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box; returns the button pressed (Ok for an OK box).
-    virtual MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                                     const std::string& title = {}) = 0;
+    // A modal message box, the message worded in the language in force; returns
+    // the button pressed (Ok for an OK box). Without a title the program's name stands.
+    virtual MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                                     const Message& title = {}) = 0;
 
     // File dialogs show the dialog's title and filter and start at its file name.
     // On a choice they set fileName (full path) and fileTitle and return true; on
@@ -71,7 +73,7 @@ public:
 
     // Starts a program as a separate process without arguments; on failure
     // returns false with a reason in `error`.
-    virtual bool startProcess(const std::string& program, std::string& error) = 0;
+    virtual bool startProcess(const std::string& program, Message& error) = 0;
 
     // Shows a window modally over the main window; returns when it is closed.
     virtual void showModal(Form& form) = 0;

@@ -1,7 +1,9 @@
 # The interface's English catalogues are Qt Linguist files kept by hand beside
-# this file: the texts they translate are the Italian std::string texts of the
-# core, which Qt's lupdate cannot find in the sources, so no lupdate step
-# rewrites them. The build compiles each with Qt's lrelease and embeds it.
+# this file: the texts they translate are the source texts of the message kinds
+# (toolkit/message.cpp, marked as lupdate reads them) and the fixed Italian
+# std::string texts of the core's tables, which lupdate cannot find, so no
+# lupdate step rewrites them; translations/check_catalogue.py checks that they
+# cover the sources. The build compiles each with Qt's lrelease and embeds it.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 # quendrel_add_catalogue(<target> <name>): translations/<name>.ts compiled into

@@ -3,12 +3,15 @@
 
 Each catalogue must be complete: no entry unfinished, obsolete or empty, none
 twice, and each translation with the placeholders (%1 ... %9) of its source.
-Every string literal of the sources that holds a letter must be covered by its
-catalogue (the whole literal is an entry, or a part of one: texts built from
-parts give pieces of their pattern), unless translations/untranslated.txt lists
+Every source text marked for the catalogue (QT_TRANSLATE_NOOP(context, text),
+QT_TRANSLATE_NOOP3(context, text, comment): the table of message kinds) must be
+an entry of its own, with that context and comment. Every other string literal
+of the sources that holds a letter must be covered by its catalogue (the whole
+literal is an entry, or a part of one), unless translations/untranslated.txt lists
 it as a text that needs none: one the program never shows (a format's signature,
 a file's name, an environment variable) or a name shown as it is. The layout tables of app/layout.cpp are left to the window's
-own test, which looks up every caption the window shows.
+own test, which looks up every caption the window shows and every name and
+description it gives assistive technology.
 
 Run as: check_catalogue.py <source folder>
 """
@@ -22,17 +25,20 @@ CATALOGUES = {
     "quendrel_en.ts": ["app", "editor", "tileset", "mapfile", "toolkit", "imaging", "language", "cli"],
     "tutorial_en.ts": ["tutorial"],
 }
-# The layout tables: every caption there is looked up by the window's test.
+# The layout tables: every caption and accessible text there is looked up by the window's test.
 TABLES = re.compile(r"^constexpr std::array k(Controls|Menus|Dialogs) = \{$")
 PLACEHOLDER = re.compile(r"%[1-9]")
-# A control made with its own name (Label Label4{"Label4"}), or an object named
-# for tests and style sheets: names, never shown.
-NAMES = [re.compile(r'\b(\w+)\{"\1"(?=[,}])'), re.compile(r"setObjectName\(.*\)")]
+LITERAL = r'"((?:[^"\\]|\\.)*)"'
+# A source text marked for the catalogue: its context, its text (adjacent literals joined) and its comment.
+MARKED = re.compile(r"QT_TRANSLATE_NOOP(3?)\(\s*" + LITERAL + r",\s*((?:" + r'"(?:[^"\\]|\\.)*"' + r"\s*)+)(?:,\s*" + LITERAL + r")?\s*\)")
+# A control made with its key (Button resetBlockButton{"Command3"}, Label Label4{"Label4"}),
+# or an object named for tests and style sheets: names, never shown.
+NAMES = [re.compile(r'\b[A-Z]\w* \w+\{"\w+"(?=[,}])'), re.compile(r"setObjectName\(.*\)")]
 
 
-def read_catalogue(path, problems):
+def read_catalogue(path, problems, keys=None):
     sources = []
-    seen = set()
+    seen = set() if keys is None else keys
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -160,12 +166,22 @@ def main():
             untranslated.add(entry)
     used = set()
     for name, dirs in CATALOGUES.items():
-        sources = read_catalogue(folder / name, problems)
+        keys = set()
+        sources = read_catalogue(folder / name, problems, keys)
         for d in dirs:
             for path in sorted((root / d).rglob("*")):
                 if path.suffix not in (".cpp", ".h") or "tests" in path.relative_to(root).parts:
                     continue
-                for line, body in literals(path.read_text(encoding="utf-8")):
+                text = path.read_text(encoding="utf-8")
+                for mark in MARKED.finditer(text):
+                    source = unescape("".join(re.findall(LITERAL, mark.group(3))))
+                    if (mark.group(2), source, mark.group(4)) not in keys:
+                        line = text.count("\n", 0, mark.start()) + 1
+                        problems.append(
+                            f"{path.relative_to(root)}:{line}: {source!r} (context {mark.group(2)!r}, comment "
+                            f"{mark.group(4)!r}) is not an entry of {name}"
+                        )
+                for line, body in literals(text):
                     value = unescape(body)
                     if value is None or not any(ch.isalpha() for ch in value):
                         continue

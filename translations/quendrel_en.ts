@@ -4,12 +4,16 @@
 <context>
     <name>Quendrel</name>
     <message>
-        <source>Quendrel - Senza titolo</source>
-        <translation>Quendrel - Untitled</translation>
+        <source>Quendrel - %1</source>
+        <translation>Quendrel - %1</translation>
     </message>
     <message>
-        <source>Quendrel - Senza titolo*</source>
-        <translation>Quendrel - Untitled*</translation>
+        <source>Quendrel - %1*</source>
+        <translation>Quendrel - %1*</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>TileSet</source>
@@ -466,14 +470,6 @@
         <translation>The map's columns and rows, from 1 to 256.</translation>
     </message>
     <message>
-        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4. Con quali dimensioni vuoi aprirlo?</source>
-        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4. At which size do you want to open it?</translation>
-    </message>
-    <message>
-        <source>Cambiando metodo azzererai completamente il TileMap. Vuoi continuare?</source>
-        <translation>Changing the method will clear the TileMap completely. Do you want to continue?</translation>
-    </message>
-    <message>
         <source>Operazione completata!</source>
         <translation>Operation completed!</translation>
     </message>
@@ -488,22 +484,6 @@
     <message>
         <source>Il TileMap contiene modifiche non salvate. Vuoi salvarle?</source>
         <translation>The TileMap has unsaved changes. Do you want to save them?</translation>
-    </message>
-    <message>
-        <source>1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>1 cell uses a tile above FF (at column %1, row %2, tile %3), which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved. Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?</source>
-        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4), which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Impossibile salvare il TileMap: %1.
-
-File: %2</source>
-        <translation>Cannot save the TileMap: %1.
-
-File: %2</translation>
     </message>
     <message>
         <source>Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?
@@ -536,14 +516,6 @@ File: %2</translation>
         <translation>The file has %1 bytes, the map needs %2.</translation>
     </message>
     <message>
-        <source>Impossibile aprire il TileSet selezionato: %1.
-
-File: %2</source>
-        <translation>Cannot open the selected TileSet: %1.
-
-File: %2</translation>
-    </message>
-    <message>
         <source>Impossibile caricare il TileSet incorporato "%1": %2.</source>
         <translation>Cannot load the built-in TileSet "%1": %2.</translation>
     </message>
@@ -554,22 +526,6 @@ File: %2</translation>
     <message>
         <source>Impossibile avviare il tutorial: %1.</source>
         <translation>Cannot start the tutorial: %1.</translation>
-    </message>
-    <message>
-        <source>Impossibile caricare la palette: %1.
-
-File: %2</source>
-        <translation>Cannot load the palette: %1.
-
-File: %2</translation>
-    </message>
-    <message>
-        <source>Impossibile caricare la palette: %1
-
-File: %2</source>
-        <translation>Cannot load the palette: %1
-
-File: %2</translation>
     </message>
     <message>
         <source>il file è troppo grande per essere una palette.</source>
@@ -614,10 +570,6 @@ File: %2</translation>
     <message>
         <source>Il file palette è vuoto.</source>
         <translation>The palette file is empty.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <translation>%1.</translation>
     </message>
     <message>
         <source>spazio su disco esaurito</source>
@@ -860,6 +812,10 @@ File: %2</translation>
         <translation>the dialog "%1" does not exist</translation>
     </message>
     <message>
+        <source>la riga "%1" porta al membro %2, che si chiama "%3"</source>
+        <translation>the row "%1" leads to the member %2, which is named "%3"</translation>
+    </message>
+    <message>
         <source>%1 "%2" compare più di una volta</source>
         <translation>%1 "%2" appears more than once</translation>
     </message>
@@ -1029,10 +985,6 @@ File: %2</translation>
         <translation>To open a TileMap, open a TileSet first: the cells are drawn with its tiles.</translation>
     </message>
     <message>
-        <source>Aggiunge o toglie una riga o una colonna alla mappa</source>
-        <translation>Adds or removes a row or a column of the map</translation>
-    </message>
-    <message>
         <source>Aggiungi una colonna alla mappa</source>
         <translation>Add a column to the map</translation>
     </message>
@@ -1061,20 +1013,8 @@ File: %2</translation>
         <translation>Tile preview</translation>
     </message>
     <message>
-        <source>Area del TileSet</source>
-        <translation>TileSet area</translation>
-    </message>
-    <message>
-        <source>Area della mappa</source>
-        <translation>Map area</translation>
-    </message>
-    <message>
         <source>Barra di stato</source>
         <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>Blocco di un tile</source>
-        <translation>One-tile block</translation>
     </message>
     <message>
         <source>Contenitore del TileSet</source>
@@ -1083,18 +1023,6 @@ File: %2</translation>
     <message>
         <source>Contenitore della mappa</source>
         <translation>Map container</translation>
-    </message>
-    <message>
-        <source>Dimensioni della mappa</source>
-        <translation>Map size</translation>
-    </message>
-    <message>
-        <source>Flip orizzontale</source>
-        <translation>Horizontal flip</translation>
-    </message>
-    <message>
-        <source>Flip verticale</source>
-        <translation>Vertical flip</translation>
     </message>
     <message>
         <source>Forma del contorno</source>
@@ -1127,10 +1055,6 @@ File: %2</translation>
     <message>
         <source>I pulsanti che cambiano la larghezza della mappa</source>
         <translation>The buttons that change the map's width</translation>
-    </message>
-    <message>
-        <source>Il TileSet aperto, da cui si scelgono i tile da disegnare</source>
-        <translation>The open TileSet, where the tiles to paint are chosen</translation>
     </message>
     <message>
         <source>Il blocco diventa due tile più alto</source>
@@ -1185,14 +1109,6 @@ File: %2</translation>
         <translation>The chosen tile enlarged, mirrored as the flips say</translation>
     </message>
     <message>
-        <source>Il tile scelto, i suoi flip, la grandezza del blocco e la palette</source>
-        <translation>The chosen tile, its flips, the block size and the palette</translation>
-    </message>
-    <message>
-        <source>Informazioni sul tile</source>
-        <translation>Tile information</translation>
-    </message>
-    <message>
         <source>Ingrandisci il blocco di due tile</source>
         <translation>Enlarge the block by two tiles</translation>
     </message>
@@ -1201,8 +1117,12 @@ File: %2</translation>
         <translation>Enlarge the block by one tile</translation>
     </message>
     <message>
-        <source>La mappa che si sta disegnando, con la colonna e la riga indicate</source>
-        <translation>The map being painted, with the column and row last pointed at</translation>
+        <source>L'area del TileSet: il TileSet aperto, da cui si scelgono i tile da disegnare</source>
+        <translation>The TileSet area: the open TileSet, where the tiles to paint are chosen</translation>
+    </message>
+    <message>
+        <source>L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga indicate</source>
+        <translation>The map area: the map being painted, with the column and row last pointed at</translation>
     </message>
     <message>
         <source>La mappa diventa una colonna più larga</source>
@@ -1231,6 +1151,14 @@ File: %2</translation>
     <message>
         <source>Le coordinate nel TileSet, le dimensioni della mappa e il nome del TileSet</source>
         <translation>The coordinates in the TileSet, the map size and the TileSet's name</translation>
+    </message>
+    <message>
+        <source>Le dimensioni della mappa: i pulsanti che aggiungono o tolgono una riga o una colonna</source>
+        <translation>The map size: the buttons that add or remove a row or a column</translation>
+    </message>
+    <message>
+        <source>Le informazioni sul tile: il tile scelto, i suoi flip, la grandezza del blocco e la palette</source>
+        <translation>The tile information: the chosen tile, its flips, the block size and the palette</translation>
     </message>
     <message>
         <source>Mostra la parte del TileSet che entra nella finestra</source>
@@ -1523,40 +1451,12 @@ File: %2</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Il formato %1 non può contenere questo TileMap: %2; %3; %4.</source>
-        <translation>The %1 format cannot hold this TileMap: %2; %3; %4.</translation>
-    </message>
-    <message>
-        <source>Il formato %1 non può contenere questo TileMap: %2; %3.</source>
-        <translation>The %1 format cannot hold this TileMap: %2; %3.</translation>
-    </message>
-    <message>
         <source>Il formato %1 non può contenere questo TileMap: %2.</source>
         <translation>The %1 format cannot hold this TileMap: %2.</translation>
     </message>
     <message>
-        <source>Flip: %1, %2, %3</source>
-        <translation>Flips: %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>Flip: %1, %2</source>
-        <translation>Flips: %1, %2</translation>
-    </message>
-    <message>
         <source>Flip: %1</source>
         <translation>Flips: %1</translation>
-    </message>
-    <message>
-        <source>Palette: %1 (%2), %3</source>
-        <translation>Palettes: %1 (%2), %3</translation>
-    </message>
-    <message>
-        <source>Palette: %1 (%2)</source>
-        <translation>Palettes: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 (%2), %3</source>
-        <translation>%1 (%2), %3</translation>
     </message>
     <message>
         <source>4BPP</source>
@@ -1641,6 +1541,81 @@ Exit status: 0 success, 1 a file cannot be read, used or written,
 2 the command line is wrong. A command that fails writes nothing.
 See also quendrel(1).
 </translation>
+    </message>
+    <message>
+        <source>%1
+
+File: %2</source>
+        <translation>%1
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>%1 Vuoi salvare ugualmente?</source>
+        <translation>%1 Do you want to save anyway?</translation>
+    </message>
+    <message>
+        <source>%1 Con quali dimensioni vuoi aprirlo?</source>
+        <translation>%1 At which size do you want to open it?</translation>
+    </message>
+    <message>
+        <source>Si è verificato un errore durante il caricamento. %1</source>
+        <translation>An error occurred while loading. %1</translation>
+    </message>
+    <message>
+        <source>%1 Vuoi continuare?</source>
+        <translation>%1 Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il TileMap: %1.</source>
+        <translation>Cannot save the TileMap: %1.</translation>
+    </message>
+    <message>
+        <source>1 cella usa un tile oltre FF (in colonna %1, riga %2, il tile %3), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso.</source>
+        <translation>1 cell uses a tile above FF (at column %1, row %2, tile %3), which the 8BPP format (one byte a cell) cannot hold: only its low byte would be saved.</translation>
+    </message>
+    <message>
+        <source>%1 celle usano un tile oltre FF (la prima in colonna %2, riga %3, il tile %4), che il formato 8BPP (un byte a cella) non può contenere: ne verrebbe salvato solo il byte basso.</source>
+        <translation>%1 cells use a tile above FF (the first at column %2, row %3, tile %4), which the 8BPP format (one byte a cell) cannot hold: only the low byte would be saved.</translation>
+    </message>
+    <message>
+        <source>Cambiando metodo azzererai completamente il TileMap.</source>
+        <translation>Changing the method will clear the TileMap completely.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il TileSet selezionato: %1.</source>
+        <translation>Cannot open the selected TileSet: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1.</source>
+        <translation>Cannot load the palette: %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la palette: %1</source>
+        <translation>Cannot load the palette: %1</translation>
+    </message>
+    <message>
+        <source>Il file ha %1 byte, ma la mappa di %2 × %3 celle ne richiede %4.</source>
+        <translation>The file has %1 bytes, but the map of %2 × %3 cells needs %4.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Palette: %1</source>
+        <comment>info</comment>
+        <translation>Palettes: %1</translation>
     </message>
 </context>
 </TS>

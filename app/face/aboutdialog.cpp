@@ -7,11 +7,12 @@
 
 namespace quendrel::face {
 
+using language::shownText;
 using language::translated;
 
 namespace {
 QLabel* makeLabel(const Label& model, QWidget* parent, bool wrap) {
-    auto* label = new QLabel(translated(model.caption), parent);
+    auto* label = new QLabel(shownText(model.caption, model.captionParts), parent);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);

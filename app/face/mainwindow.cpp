@@ -1,6 +1,5 @@
 #include "app/face/mainwindow.h"
 
-#include "app/face/accessiblenames.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
@@ -32,23 +31,29 @@
 namespace quendrel::face {
 
 using language::lookUpTranslation;
-using language::TextUse;
+using language::shownText;
 using language::translated;
+using language::worded;
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Captions are shown as they stand: an '&' is a character, never an access letter.
-QString literal(const std::string& s) { return translated(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString literal(const Control& control) {
+    return shownText(control.caption, control.captionParts).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // A menu caption with its access letter marked, and any '&' of its own shown.
 // A translated caption brings its own.
 QString menuText(const MenuItem& item) {
-    if (std::optional<QString> text = lookUpTranslation(item.caption, TextUse::Menu)) {
+    const Message* parts = partsOf(item.caption, item.captionParts);
+    if (std::optional<QString> text =
+            parts != nullptr ? lookUpTranslation(*parts) : lookUpTranslation(item.caption, TextUse::Menu)) {
         return *text;
     }
-    QString text = qs(item.caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString text =
+        (parts != nullptr ? worded(*parts) : qs(item.caption)).replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (item.mnemonic != 0) {
         const qsizetype at = text.indexOf(QLatin1Char(item.mnemonic));
         if (at >= 0) {
@@ -82,7 +87,7 @@ QRect placeOf(const ControlRow& entry) {
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(translated(form.caption));
+    setWindowTitle(shownText(form.caption, form.captionParts));
     setAcceptDrops(true);
     m_client = new QWidget(this);
     // The layout's size is the least the window takes, and what it opens at.
@@ -93,7 +98,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     buildControls();
     buildMenus();
     m_views = std::make_unique<ViewWorkspace>(
-        m_form, m_scrollFit, [this](const std::string& name) { return widget(name); },
+        m_form, m_scrollFit, [this](const Control& control) { return widget(control.name); },
         [this](std::function<void()> f) { dispatch(f); });
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
@@ -140,7 +145,7 @@ void MainWindow::refresh() {
         return;
     }
     m_refreshing = true;
-    setWindowTitle(translated(m_form.caption));
+    setWindowTitle(shownText(m_form.caption, m_form.captionParts));
     for (const auto& sync : m_syncers) {
         sync();
     }
@@ -206,7 +211,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::followClientSize() {
     const Growth growth = growthFor(m_client->size());
     for (const Placed& p : m_placed) {
-        const QRect place = grownPlace(p.name, p.place, growth);
+        const QRect place = grownPlace(p.growth, p.place, growth);
         if (auto* view = dynamic_cast<PictureViewWidget*>(p.widget)) {
             view->setShift(place.topLeft() - p.place.topLeft()); // the model places it; the face shifts it
         } else {
@@ -221,7 +226,10 @@ void MainWindow::followClientSize() {
 void MainWindow::buildControls() {
     auto runner = [this](std::function<void()> f) { dispatch(f); };
     for (const ControlRow& entry : controlTable()) {
-        Control* model = m_form.control(entry.name);
+        Control* model = controlOf(m_form, entry);
+        if (model == nullptr) {
+            continue; // a row the start-up check reports
+        }
         QWidget* parent = entry.container.empty() ? m_client : widget(std::string(entry.container));
         const std::string name(entry.name);
         QWidget* w = nullptr;
@@ -230,7 +238,7 @@ void MainWindow::buildControls() {
             auto* box = new QGroupBox(parent);
             box->setFont(controlFont(true));
             box->setGeometry(placeOf(entry));
-            m_syncers.push_back([box, model] { box->setTitle(literal(model->caption)); });
+            m_syncers.push_back([box, model] { box->setTitle(literal(*model)); });
             w = box;
             break;
         }
@@ -288,7 +296,7 @@ void MainWindow::buildControls() {
             label->setFont(controlFont(entry.bold));
             label->move(twipsToPixels(entry.left), twipsToPixels(entry.top));
             m_syncers.push_back([label, model] {
-                if (const QString text = translated(model->caption); label->text() != text) {
+                if (const QString text = shownText(model->caption, model->captionParts); label->text() != text) {
                     label->setText(text);
                     label->adjustSize(); // sizes to its text
                 }
@@ -303,7 +311,7 @@ void MainWindow::buildControls() {
             box->setGeometry(placeOf(entry));
             connect(box, &QCheckBox::clicked, this, [this, boxModel] { dispatch([boxModel] { boxModel->toggle(); }); });
             m_syncers.push_back([box, boxModel] {
-                box->setText(literal(boxModel->caption));
+                box->setText(literal(*boxModel));
                 box->setChecked(boxModel->value() != 0);
             });
             w = box;
@@ -317,7 +325,7 @@ void MainWindow::buildControls() {
             button->setFocusPolicy(Qt::TabFocus);
             connect(button, &QPushButton::clicked, this,
                     [this, buttonModel] { dispatch([buttonModel] { buttonModel->click(); }); });
-            m_syncers.push_back([button, model] { button->setText(literal(model->caption)); });
+            m_syncers.push_back([button, model] { button->setText(literal(*model)); });
             w = button;
             break;
         }
@@ -343,12 +351,14 @@ void MainWindow::buildControls() {
                 const QSignalBlocker block(combo);
                 if (combo->count() != static_cast<int>(comboModel->items.size())) {
                     combo->clear();
-                    for (const std::string& item : comboModel->items) {
-                        combo->addItem(translated(item));
+                    for (std::size_t i = 0; i < comboModel->items.size(); ++i) {
+                        combo->addItem(shownText(comboModel->items[i], i < comboModel->itemParts.size()
+                                                                           ? comboModel->itemParts[i]
+                                                                           : Message()));
                     }
                 }
                 combo->setCurrentIndex(comboModel->listIndex());
-                combo->setEditText(translated(comboModel->text));
+                combo->setEditText(shownText(comboModel->text, comboModel->textParts));
             });
             w = combo;
             break;
@@ -375,7 +385,8 @@ void MainWindow::buildControls() {
                 }
                 row->addWidget(panel, i == 2 ? 1 : 0);
                 m_syncers.push_back([panel, statusModel, i] {
-                    const QString text = translated(statusModel->panels[static_cast<std::size_t>(i)]);
+                    const auto at = static_cast<std::size_t>(i);
+                    const QString text = shownText(statusModel->panels[at], statusModel->panelParts[at]);
                     if (panel->text() != text) {
                         panel->setText(text);
                     }
@@ -390,7 +401,7 @@ void MainWindow::buildControls() {
             pointer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             row->addWidget(pointer, 1);
             m_syncers.push_back([this, pointer] {
-                const QString text = translated(m_form.mapPointerText);
+                const QString text = shownText(m_form.mapPointerText, m_form.mapPointerParts);
                 if (pointer->text() != text) {
                     pointer->setText(text);
                 }
@@ -400,13 +411,20 @@ void MainWindow::buildControls() {
         }
         }
         w->setObjectName(QString::fromStdString(name));
-        const AccessibleText accessible = accessibleTextOf(name);
-        if (!accessible.name.empty()) {
-            w->setAccessibleName(translated(std::string(accessible.name)));
+        if (captionNamesControl(entry.caption)) {
+            // Named by its caption as it reads now: a screen reader finds the control
+            // by what it shows, and hears the caption change.
+            m_syncers.push_back([w, model] {
+                if (const QString text = shownText(model->caption, model->captionParts); w->accessibleName() != text) {
+                    w->setAccessibleName(text);
+                }
+            });
+        } else {
+            w->setAccessibleName(translated(std::string(entry.accessibleName)));
         }
-        w->setAccessibleDescription(translated(std::string(accessible.description)));
+        w->setAccessibleDescription(translated(std::string(entry.description)));
         if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Shape) {
-            m_placed.push_back({w, name, placeOf(entry)});
+            m_placed.push_back({w, entry.growth, placeOf(entry)});
         }
         m_widgets[name] = w;
         m_syncers.push_back([w, model] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/face/overlays.h"
+#include "app/layout.h"
 #include "app/scrollfit.h"
 #include "editor/form1.h"
 
@@ -49,7 +50,7 @@ protected:
 private:
     struct Placed {
         QWidget* widget;
-        std::string name;
+        Anchors growth;
         QRect place; // at the default size
     };
 

@@ -24,26 +24,27 @@
 namespace quendrel::face {
 
 using language::translated;
+using language::worded;
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Why a program did not start, from Qt's error code: its own text is English.
-std::string startFailureReason(QProcess::ProcessError error) {
+MessageKind startFailureReason(QProcess::ProcessError error) {
     switch (error) {
     case QProcess::FailedToStart:
-        return "il file manca o non è un programma eseguibile";
+        return MessageKind::ProgramMissing;
     case QProcess::Crashed:
-        return "il programma si è chiuso subito";
+        return MessageKind::ProgramClosedAtOnce;
     case QProcess::Timedout:
-        return "il programma non ha risposto in tempo";
+        return MessageKind::ProgramTimedOut;
     case QProcess::ReadError:
     case QProcess::WriteError:
-        return "errore di comunicazione con il programma";
+        return MessageKind::ProgramCommunication;
     case QProcess::UnknownError:
         break;
     }
-    return "errore sconosciuto";
+    return MessageKind::UnknownError;
 }
 } // namespace
 
@@ -58,11 +59,11 @@ QString qtFilter(const std::string& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-MessageAnswer QtPlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                                     const std::string& title) {
+MessageAnswer QtPlatform::messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                                     const Message& title) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title.empty() ? QStringLiteral("Quendrel") : translated(title), translated(text),
-                    QMessageBox::NoButton, m_owner);
+                    title.empty() ? QStringLiteral("Quendrel") : worded(title), worded(text), QMessageBox::NoButton,
+                    m_owner);
     if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
         QPushButton* yes = box.addButton(translated("Sì"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(translated("No"), QMessageBox::NoRole);
@@ -123,10 +124,10 @@ bool QtPlatform::showSaveDialog(FileDialog& dialog) { return runFileDialog(m_own
 
 MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     QDialog box(m_owner);
-    box.setWindowTitle(translated(question.title));
+    box.setWindowTitle(worded(question.title));
     auto* layout = new QVBoxLayout(&box);
     if (!question.text.empty()) {
-        auto* text = new QLabel(translated(question.text), &box);
+        auto* text = new QLabel(worded(question.text), &box);
         text->setWordWrap(true);
         layout->addWidget(text);
     }
@@ -196,7 +197,7 @@ PictureLoad QtPlatform::loadBuiltInPicture(const std::string& name) {
     missing.errorNumber = 53;
     missing.errorSource = "Quendrel";
     missing.errorDescription = "File non trovato";
-    missing.detail = "il TileSet incorporato \"" + name + "\" manca dal programma";
+    missing.detail = Message(MessageKind::BuiltInTilesetMissing, {name});
     return missing;
 }
 
@@ -204,14 +205,14 @@ PictureSave QtPlatform::savePicture(const Picture& picture, const std::string& p
     return imaging::savePicture(picture, path, colourTable);
 }
 
-bool QtPlatform::startProcess(const std::string& program, std::string& error) {
+bool QtPlatform::startProcess(const std::string& program, Message& error) {
     QProcess process;
     process.setProgram(qs(program));
     process.setWorkingDirectory(QFileInfo(qs(program)).absolutePath());
     if (process.startDetached()) {
         return true;
     }
-    error = "il sistema non ha potuto avviarlo (" + startFailureReason(process.error()) + ")";
+    error = Message(MessageKind::ProcessCouldNotStart, {Message(startFailureReason(process.error()))});
     return false;
 }
 

@@ -15,8 +15,8 @@ public:
     // The window that owns dialogs and message boxes.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                             const std::string& title) override;
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon icon,
+                             const Message& title) override;
     bool showOpenDialog(FileDialog& dialog) override;
     bool showSaveDialog(FileDialog& dialog) override;
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
@@ -28,7 +28,7 @@ public:
     PictureLoad loadPicture(const std::string& path) override;
     PictureLoad loadBuiltInPicture(const std::string& name) override;
     PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
-    bool startProcess(const std::string& program, std::string& error) override;
+    bool startProcess(const std::string& program, Message& error) override;
     void showModal(Form& form) override;
     void endProgram() override;
 

@@ -10,21 +10,25 @@
 namespace quendrel::face {
 
 ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& widget, ViewZoom::Dispatch dispatch)
-    : m_form(form), m_tileset(static_cast<PictureViewWidget*>(widget("picPart"))),
-      m_map(static_cast<PictureViewWidget*>(widget("Picture2"))) {
-    const auto areaOf = [&widget](std::initializer_list<const char*> names) {
+    : m_form(form), m_tileset(static_cast<PictureViewWidget*>(widget(form.tilesetView))),
+      m_map(static_cast<PictureViewWidget*>(widget(form.mapView))) {
+    const auto areaOf = [&widget](std::initializer_list<const Control*> controls) {
         std::vector<QWidget*> area;
-        for (const char* n : names) {
-            area.push_back(widget(n));
+        for (const Control* c : controls) {
+            area.push_back(widget(*c));
         }
         return area;
     };
     m_zoom = std::make_unique<ViewZoom>(
         form, fit,
-        std::array<ViewZoom::Panel, 2>{ViewZoom::Panel{m_tileset, widget("Picture3"), &form.HScroll1, &form.VScroll,
-                                                       areaOf({"Frame2", "picPart", "HScroll1", "VScroll"})},
-                                       ViewZoom::Panel{m_map, widget("picConteiner"), &form.HScroll2, &form.VScroll1,
-                                                       areaOf({"Frame1", "Picture2", "HScroll2", "VScroll1"})}},
+        std::array<ViewZoom::Panel, 2>{
+            ViewZoom::Panel{m_tileset, widget(form.tilesetViewport), &form.tilesetHorizontalScrollBar,
+                            &form.tilesetVerticalScrollBar,
+                            areaOf({&form.tilesetFrame, &form.tilesetView, &form.tilesetHorizontalScrollBar,
+                                    &form.tilesetVerticalScrollBar})},
+            ViewZoom::Panel{
+                m_map, widget(form.mapViewport), &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar,
+                areaOf({&form.mapFrame, &form.mapView, &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar})}},
         std::move(dispatch));
     m_tileset->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
         const QRect cells = cellsOf(source);
@@ -32,7 +36,7 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
             drawTileGrid(p, cells, zoom);
         }
         if (m_overlays.numbers) {
-            drawTilesetNumbers(p, m_form.TilesetTable, cells, zoom);
+            drawTilesetNumbers(p, m_form.doc.TilesetTable, cells, zoom);
         }
     });
     m_map->setOverlayPainter([this](QPainter& p, const QRect& source, int zoom) {
@@ -40,21 +44,21 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
         if (m_overlays.grid) {
             drawTileGrid(p, cells, zoom);
         }
-        drawMapCellMarks(p, m_form.tileMap, cells, zoom, m_overlays);
+        drawMapCellMarks(p, m_form.doc.cells, cells, zoom, m_overlays);
     });
 
-    form.mnuIngrandisci.onClick = [this] { m_zoom->stepCurrent(1); };
-    form.mnuRiduci.onClick = [this] { m_zoom->stepCurrent(-1); };
-    form.mnuDimensioniReali.onClick = [this] { m_zoom->zoomCurrent(kMinZoom); };
-    form.mnuGriglia.onClick = [this] { toggle(m_form.mnuGriglia, m_overlays.grid); };
-    form.mnuNumeriTile.onClick = [this] { toggle(m_form.mnuNumeriTile, m_overlays.numbers); };
-    form.mnuFlipPalette.onClick = [this] { toggle(m_form.mnuFlipPalette, m_overlays.marks); };
+    form.zoomInMenu.onClick = [this] { m_zoom->stepCurrent(1); };
+    form.zoomOutMenu.onClick = [this] { m_zoom->stepCurrent(-1); };
+    form.actualSizeMenu.onClick = [this] { m_zoom->zoomCurrent(kMinZoom); };
+    form.tileGridMenu.onClick = [this] { toggle(m_form.tileGridMenu, m_overlays.grid); };
+    form.tileNumbersMenu.onClick = [this] { toggle(m_form.tileNumbersMenu, m_overlays.numbers); };
+    form.cellFlipsAndPalettesMenu.onClick = [this] { toggle(m_form.cellFlipsAndPalettesMenu, m_overlays.marks); };
 
     const ViewSettings kept = loadViewSettings();
     m_overlays = kept.overlays;
-    form.mnuGriglia.checked = m_overlays.grid;
-    form.mnuNumeriTile.checked = m_overlays.numbers;
-    form.mnuFlipPalette.checked = m_overlays.marks;
+    form.tileGridMenu.checked = m_overlays.grid;
+    form.tileNumbersMenu.checked = m_overlays.numbers;
+    form.cellFlipsAndPalettesMenu.checked = m_overlays.marks;
     m_zoom->setZoom(ViewZoom::Tileset, kept.zoom[0]);
     m_zoom->setZoom(ViewZoom::Map, kept.zoom[1]);
     m_zoom->onZoomChanged = [this] { save(); };
@@ -62,8 +66,8 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
 
 ViewWorkspace::~ViewWorkspace() {
     // The model outlives the window: its items must no longer reach the face.
-    for (MenuItem* item : {&m_form.mnuIngrandisci, &m_form.mnuRiduci, &m_form.mnuDimensioniReali, &m_form.mnuGriglia,
-                           &m_form.mnuNumeriTile, &m_form.mnuFlipPalette}) {
+    for (MenuItem* item : {&m_form.zoomInMenu, &m_form.zoomOutMenu, &m_form.actualSizeMenu, &m_form.tileGridMenu,
+                           &m_form.tileNumbersMenu, &m_form.cellFlipsAndPalettesMenu}) {
         item->onClick = nullptr;
     }
 }
@@ -72,7 +76,7 @@ void ViewWorkspace::refreshMarks() {
     if (!m_overlays.numbers && !m_overlays.marks) {
         return;
     }
-    if (const QRect cells = m_cellWatch.changedCells(m_form.tileMap); !cells.isEmpty()) {
+    if (const QRect cells = m_cellWatch.changedCells(m_form.doc.cells); !cells.isEmpty()) {
         const int step = kTileSize * m_zoom->zoom(ViewZoom::Map);
         m_map->update(QRect(1 + cells.x() * step, 1 + cells.y() * step, cells.width() * step, cells.height() * step));
     }

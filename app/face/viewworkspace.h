@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 class QWidget;
 
@@ -18,7 +17,8 @@ namespace quendrel::face {
 // What the user chose comes back in the next run.
 class ViewWorkspace {
 public:
-    using WidgetLookup = std::function<QWidget*(const std::string& name)>;
+    // The widget that shows a control of the window.
+    using WidgetLookup = std::function<QWidget*(const Control& control)>;
     ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& widget, ViewZoom::Dispatch dispatch);
     ~ViewWorkspace();
     ViewWorkspace(const ViewWorkspace&) = delete;

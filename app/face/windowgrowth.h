@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/layout.h"
+
 #include <QRect>
 #include <QSize>
-#include <string_view>
 
 namespace quendrel::face {
 
@@ -18,11 +19,9 @@ struct Growth {
 
 Growth growthFor(const QSize& client);
 
-// Where control `name` stands in a client area grown by `growth`, `place` being
-// its place at the default size (relative to its container). The views'
-// frames, containers and scroll bars stretch with their areas, the tile and map
-// information column moves with the right edge, the status bar with the bottom
-// edge, and everything else keeps its place in its container.
-QRect grownPlace(std::string_view name, const QRect& place, const Growth& growth);
+// Where a control with `anchors` (its row's growth) stands in a client area
+// grown by `growth`, `place` being its place at the default size (relative to
+// its container).
+QRect grownPlace(const Anchors& anchors, const QRect& place, const Growth& growth);
 
 } // namespace quendrel::face

@@ -37,7 +37,7 @@ int runHeadless(const ParsedCommandLine& line, int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const language::Language chosen = language::chooseLanguage(language::processEnvironment(), arguments).language;
     language::installLanguage(chosen, language::kEditorCatalogue);
-    texts::setTranslation([](const std::string& italian) { return language::translated(italian).toStdString(); });
+    texts::setTranslation([](const Message& message) { return language::worded(message).toStdString(); });
     if (!line.ok()) {
         reportUsageError(line.error, std::cerr);
         return kUsageError;

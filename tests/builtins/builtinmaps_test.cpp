@@ -3,6 +3,7 @@
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/support/loadedwindow.h"
+#include "tests/support/messagetexts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ protected:
     // A 4BPP map of the present size whose every cell is tile `tile`, palette 2, no flip.
     std::vector<std::uint8_t> filledMap(std::uint8_t tile) const {
         std::vector<std::uint8_t> bytes;
-        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+        for (int i = 0; i < (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1); ++i) {
             bytes.push_back(tile);
             bytes.push_back(0x20);
         }
@@ -41,13 +42,13 @@ protected:
     }
     std::vector<const MenuItem*> enabledItems() {
         std::vector<const MenuItem*> items;
-        for (const MenuItem* m : form.mnuImportaTileMap.children) {
+        for (const MenuItem* m : form.importTileMapMenu.children) {
             if (!m->separator && m->enabled) {
                 items.push_back(m);
             }
         }
-        if (form.mnuTuto.enabled) {
-            items.push_back(&form.mnuTuto);
+        if (form.tutorialMenu.enabled) {
+            items.push_back(&form.tutorialMenu);
         }
         return items;
     }
@@ -56,27 +57,27 @@ protected:
 };
 
 TEST_F(BuiltInMaps, OpeningToolsEnablesWhatLiesInTheProgramFolder) {
-    form.mnuStrum.open();
+    form.toolsMenu.open();
     EXPECT_TRUE(enabledItems().empty());
-    EXPECT_FALSE(form.mnuTuto.enabled); // a tileset load enabled it, the folder decides
+    EXPECT_FALSE(form.tutorialMenu.enabled); // a tileset load enabled it, the folder decides
 
     put("Ruby.raw", filledMap(5));
-    form.mnuStrum.open();
-    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.mnuImportaTileMapIntroRyby}));
+    form.toolsMenu.open();
+    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.importRubyIntroTileMapMenu}));
 
     fs::remove(folder / "Ruby.raw");
     put("worldrs.RAW", {1});
     put(tutorialFileName(), {0});
     fs::create_directories(folder / "Sapphire.raw"); // a folder does not count
-    form.mnuStrum.open();
-    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.mnuImportaTileMapWorldRS, &form.mnuTuto}));
+    form.toolsMenu.open();
+    EXPECT_EQ(enabledItems(), (std::vector<const MenuItem*>{&form.importWorldMapTileMapMenu, &form.tutorialMenu}));
 }
 
 TEST_F(BuiltInMaps, ALowerCaseFileIsTheOneLoaded) {
     put("ruby.raw", filledMap(7));
-    form.mnuStrum.open();
-    ASSERT_TRUE(form.mnuImportaTileMapIntroRyby.enabled);
-    form.mnuImportaTileMapIntroRyby.click();
+    form.toolsMenu.open();
+    ASSERT_TRUE(form.importRubyIntroTileMapMenu.enabled);
+    form.importRubyIntroTileMapMenu.click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(form.MapTiles.at(4, 4), "7");
     EXPECT_EQ(form.MapPalettes.at(31, 19), "2");
@@ -98,9 +99,9 @@ TEST_F(BuiltInMaps, OfTwoNamesInDifferentCaseTheOneThatEnablesIsTheOneLoaded) {
         SCOPED_TRACE(c.found);
         put(c.found, filledMap(5));
         put(c.other, c.otherEmpty ? std::vector<std::uint8_t>{} : filledMap(7));
-        form.mnuStrum.open();
-        ASSERT_TRUE(form.mnuImportaTileMapIntroRyby.enabled);
-        form.mnuImportaTileMapIntroRyby.click(); // the second time, the map of the first is not saved: No
+        form.toolsMenu.open();
+        ASSERT_TRUE(form.importRubyIntroTileMapMenu.enabled);
+        form.importRubyIntroTileMapMenu.click(); // the second time, the map of the first is not saved: No
         for (const auto& m : platform.messages) {
             EXPECT_EQ(m.text, kUnsavedWorkQuestion) << "no load question";
         }
@@ -113,10 +114,10 @@ TEST_F(BuiltInMaps, OfTwoNamesInDifferentCaseTheOneThatEnablesIsTheOneLoaded) {
 
 TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
     put("Emerald.raw", filledMap(3));
-    form.mnuStrum.open();
+    form.toolsMenu.open();
     fs::remove(folder / "Emerald.raw");
     platform.messageAnswers.push_back(MessageAnswer::No);
-    form.mnuImportaTileMapIntroEmerald.click();
+    form.importEmeraldIntroTileMapMenu.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               std::string(kLoadQuestion) + "\nImpossibile leggere il file: il file non esiste.");
@@ -125,48 +126,48 @@ TEST_F(BuiltInMaps, AFileThatVanishedGoesThroughTheLoadsQuestion) {
 
 TEST_F(BuiltInMaps, EightBppImportsReadOneBytePerCell) {
     platform.messageAnswers.push_back(MessageAnswer::Yes);
-    form.mn8bpp.click();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((form.MapMaxCol + 1) * (form.MapMaxRow + 1)), 9);
+    form.eightBppMenu.click();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((form.MapMaxCol() + 1) * (form.MapMaxRow() + 1)), 9);
     bytes[1] = 4;
     put("FireRed.raw", bytes);
-    form.mnuImportaTileMapIntroFireRed.click();
+    form.importFireRedIntroTileMapMenu.click();
     EXPECT_EQ(form.MapTiles.at(0, 0), "9");
     EXPECT_EQ(form.MapTiles.at(1, 0), "4");
     EXPECT_EQ(form.MapPalettes.at(1, 0), "0");
 }
 
 TEST_F(BuiltInMaps, WorldMapImportGivesATallMapItsScrollBar) {
-    form.Picture2.setOuterHeight((528 + 2) * 15);
+    form.mapView.setOuterHeight((528 + 2) * 15);
     CalcolaTotaleMappa(form);
     put("WorldRS.raw", filledMap(1));
-    form.VScroll1.setMax(3);
-    form.mnuImportaTileMapWorldRS.click();
-    EXPECT_TRUE(form.VScroll1.visible);
-    EXPECT_EQ(form.VScroll1.max(), 66);
+    form.mapVerticalScrollBar.setMax(3);
+    form.importWorldMapTileMapMenu.click();
+    EXPECT_TRUE(form.mapVerticalScrollBar.visible);
+    EXPECT_EQ(form.mapVerticalScrollBar.max(), 66);
 
-    form.Picture2.setOuterHeight((512 + 2) * 15);
+    form.mapView.setOuterHeight((512 + 2) * 15);
     CalcolaTotaleMappa(form);
     put("WorldRS.raw", filledMap(1));
-    form.VScroll1.setMax(3);
-    form.mnuImportaTileMapWorldRS.click();
-    EXPECT_EQ(form.VScroll1.max(), 3); // left as it was
+    form.mapVerticalScrollBar.setMax(3);
+    form.importWorldMapTileMapMenu.click();
+    EXPECT_EQ(form.mapVerticalScrollBar.max(), 3); // left as it was
 }
 
 TEST_F(BuiltInMaps, TutorialStartsOrSaysWhyNot) {
     put(tutorialFileName(), {0});
-    form.mnuTuto.click();
+    form.tutorialMenu.click();
     ASSERT_EQ(platform.startedProcesses.size(), 1u);
     EXPECT_EQ(platform.startedProcesses[0], (folder / tutorialFileName()).string());
     EXPECT_TRUE(platform.messages.empty());
 
     platform.processStarts = false;
-    form.mnuTuto.click();
+    form.tutorialMenu.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(platform.messages[0].text.rfind("Impossibile avviare il tutorial: ", 0), 0u);
 
     fs::remove(folder / tutorialFileName());
-    form.mnuTuto.click();
+    form.tutorialMenu.click();
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.startedProcesses.size(), 2u); // nothing to start
 }

@@ -9,6 +9,7 @@
 #include "mapfile/rawcodec.h"
 #include "tests/cli/processrun.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <cstdlib>
 #include <random>
@@ -39,7 +40,9 @@ public:
 };
 
 const MenuItem& modeItem(const Form1& form, MapMode mode) {
-    return mode == MapMode::EightBpp ? form.mn8bpp : mode == MapMode::EightBppText ? form.mn8bppText : form.mn4bpp;
+    return mode == MapMode::EightBpp       ? form.eightBppMenu
+           : mode == MapMode::EightBppText ? form.eightBppTextMenu
+                                           : form.fourBppMenu;
 }
 
 struct Size {
@@ -134,22 +137,22 @@ protected:
             modeItem(f, *c.mode).click();
         }
         p.dialogAnswers.push_back(tileset);
-        f.mnuApriTileset.click();
+        f.openTilesetMenu.click();
         if (c.size) {
             p.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.size->columns, c.size->rows});
-            f.mnuImpostaDimensioni.click();
+            f.setMapSizeMenu.click();
         } else {
             p.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.offered.columns, c.offered.rows});
         }
         p.dialogAnswers.push_back(map);
-        f.mnuApriTilemap.click();
+        f.openTileMapMenu.click();
         for (const MapSizeQuestion& q : p.mapSizeQuestions) {
             if (q.offerCurrentSize) {
                 EXPECT_EQ(q.columns, c.offered.columns);
                 EXPECT_EQ(q.rows, c.offered.rows);
             }
         }
-        ASSERT_EQ(f.document.path, map);
+        ASSERT_EQ(f.doc.file.path, map);
         // A size set by hand is a change of the map: opening another asks first, and "No" goes on.
         std::erase_if(p.messages, [&c](const testing::FakePlatform::Message& m) {
             return c.size && m.text == kUnsavedWorkQuestion;
@@ -164,12 +167,12 @@ protected:
         openInWindow(c, p, f, c.tileset, inputPath(c.map));
         if (c.palette) {
             p.dialogAnswers.push_back(folder.file("palette.pal"));
-            f.mnuCaricaPalette.click();
-            f.mnuMostraColori.click();
+            f.loadPaletteMenu.click();
+            f.showPaletteColoursMenu.click();
         }
         const std::string out = folder.file(std::string("window-") + c.output);
         p.dialogAnswers.push_back(out);
-        f.mnuSaveImage.click();
+        f.saveImageMenu.click();
         EXPECT_TRUE(p.messages.empty()) << p.messages.front().text;
         return testing::readAll(out);
     }
@@ -185,7 +188,7 @@ protected:
         setMapMode(f, to);
         const std::string out = folder.file(std::string("window-") + c.output);
         p.dialogAnswers.push_back(out);
-        f.mnuSaveTilemapAs.click();
+        f.saveTileMapAsMenu.click();
         EXPECT_EQ(p.messages.size(), 1u);
         return testing::readAll(out);
     }

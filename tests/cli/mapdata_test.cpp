@@ -10,6 +10,15 @@
 namespace quendrel::cli {
 namespace {
 
+// What the commands print, in Italian.
+std::vector<std::string> italianLines(const std::vector<Message>& lines) {
+    std::vector<std::string> texts;
+    for (const Message& line : lines) {
+        texts.push_back(italianText(line));
+    }
+    return texts;
+}
+
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(CommandLineMapData, TheSizeIsTheOneGivenOrTheLikeliestAndMustHoldEveryCell) {
@@ -41,7 +50,7 @@ TEST(CommandLineMapData, TheSizeIsTheOneGivenOrTheLikeliestAndMustHoldEveryCell)
         const SizeChoice size = chooseSize(c.bytes, c.mode, c.given);
         EXPECT_EQ(size.columns, c.columns);
         EXPECT_EQ(size.rows, c.rows);
-        EXPECT_EQ(size.problem, c.problem);
+        EXPECT_EQ(italianText(size.problem), c.problem);
     }
 }
 
@@ -52,20 +61,20 @@ Bytes sampleMap() {
 
 TEST(CommandLineMapData, EachModeRefusesWhatItCannotHold) {
     const DecodedMap map = decodeRawMap(sampleMap(), 4, 2, MapMode::FourBpp);
-    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::FourBpp), "");
-    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::EightBppText),
+    EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::FourBpp)), "");
+    EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::EightBppText)),
               "Il formato 8BPP testo non può contenere questo TileMap: 1 cella ha una palette diversa da 0 (la prima "
               "in colonna 1, riga 0, la palette 3).");
-    EXPECT_EQ(whatModeCannotHold(map.cells, 4, MapMode::EightBpp),
+    EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::EightBpp)),
               "Il formato 8BPP non può contenere questo TileMap: 1 cella usa un tile oltre FF (la prima in colonna 1, "
               "riga 0, il tile 1FF); 1 cella ha una palette diversa da 0 (la prima in colonna 1, riga 0, la palette "
               "3); 2 celle sono capovolte (la prima in colonna 1, riga 0).");
     const DecodedMap plain = decodeRawMap(Bytes{0x05, 0x00, 0xFF, 0x00}, 2, 1, MapMode::FourBpp);
-    EXPECT_EQ(whatModeCannotHold(plain.cells, 2, MapMode::EightBpp), "");
+    EXPECT_EQ(italianText(whatModeCannotHold(plain.cells, 2, MapMode::EightBpp)), "");
 }
 
 TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {
-    EXPECT_EQ(mapInfoLines("m.raw", sampleMap(), MapMode::FourBpp),
+    EXPECT_EQ(italianLines(mapInfoLines("m.raw", sampleMap(), MapMode::FourBpp)),
               (std::vector<std::string>{"m.raw: 16 byte in 4BPP, 8 celle",
                                         "Dimensioni (colonne × righe): 1 × 8, 2 × 4, 4 × 2, 8 × 1; la più probabile, "
                                         "3 × 3, non ha esattamente 8 celle",
@@ -74,38 +83,20 @@ TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {
     Bytes odd = sampleMap();
     odd.push_back(0x01);
     EXPECT_EQ(
-        mapInfoLines("m.raw", odd, MapMode::EightBpp),
+        italianLines(mapInfoLines("m.raw", odd, MapMode::EightBpp)),
         (std::vector<std::string>{"m.raw: 17 byte in 8BPP, 17 celle",
                                   "Dimensioni (colonne × righe): 1 × 17, 17 × 1; la più probabile, 4 × 5, non "
                                   "ha esattamente 17 celle",
                                   "Tile: da 0 a FF, 8 diversi", "Palette: nessuna, il formato 8BPP non le registra",
                                   "Flip: nessuno, il formato 8BPP non li registra"}));
     EXPECT_EQ(
-        mapInfoLines("m.raw", Bytes{0x01, 0x00, 0x02}, MapMode::EightBppText),
+        italianLines(mapInfoLines("m.raw", Bytes{0x01, 0x00, 0x02}, MapMode::EightBppText)),
         (std::vector<std::string>{"m.raw: 3 byte in 8BPP testo, 1 cella e 1 byte che non fa una cella intera",
                                   "Dimensioni (colonne × righe): 1 × 1 (la più probabile)", "Tile: da 1 a 1, 1 diverso",
                                   "Palette: nessuna, il formato 8BPP testo non le registra", "Flip: nessuno"}));
-    const std::vector<std::string> prime = mapInfoLines("p.raw", Bytes(257 * 263, 0), MapMode::EightBpp);
+    const std::vector<std::string> prime = italianLines(mapInfoLines("p.raw", Bytes(257 * 263, 0), MapMode::EightBpp));
     EXPECT_EQ(prime[1], "Dimensioni: nessuna da 1 a 256 colonne e righe ha esattamente 67591 celle; la più probabile è "
                         "256 × 256");
-}
-
-TEST(CommandLineMapData, AWindowMessageBecomesOneLineWithoutItsQuestions) {
-    const struct {
-        std::string text, line;
-    } cases[] = {
-        {"Si è verificato un errore durante il caricamento. Vuoi continuare ugualmente a caricare?\nIl file è vuoto.",
-         "Si è verificato un errore durante il caricamento. Il file è vuoto."},
-        {"Impossibile aprire il TileSet selezionato: il file non esiste.\n\nFile: a.gif",
-         "Impossibile aprire il TileSet selezionato: il file non esiste."},
-        {"Il file ha 10 byte, ma la mappa di 2 × 2 celle ne richiede 8. Con quali dimensioni vuoi aprirlo?",
-         "Il file ha 10 byte, ma la mappa di 2 × 2 celle ne richiede 8."},
-        {"Vuoi salvare ugualmente?", ""},
-        {"TileMap Salvato con successo!", "TileMap Salvato con successo!"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(statementOf(c.text), c.line);
-    }
 }
 
 TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {

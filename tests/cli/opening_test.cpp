@@ -43,17 +43,17 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     EXPECT_TRUE(fake.dialogs.empty());
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(form.mn8bpp.checked);
-    EXPECT_EQ(form.StatusBar1.panels[2], "sheet.gif");
-    EXPECT_EQ(form.tileMap.columns(), 64);
-    EXPECT_EQ(form.tileMap.rows(), 64);
+    EXPECT_TRUE(form.eightBppMenu.checked);
+    EXPECT_EQ(form.statusBar.panels[2], "sheet.gif");
+    EXPECT_EQ(form.doc.cells.columns(), 64);
+    EXPECT_EQ(form.doc.cells.rows(), 64);
     EXPECT_EQ(form.MapTiles.at(3, 1), "D5"); // cell 67: 67 x 7 = 0x1D5
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
 
     // What was not asked for is forgotten: the user's next map asks the user.
     testing::writeAll(folder.file("small.raw"), Bytes(50, 1));
     fake.dialogAnswers.push_back(folder.file("small.raw"));
-    form.mnuApriTilemap.click();
+    form.openTileMapMenu.click();
     ASSERT_EQ(fake.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
@@ -68,8 +68,8 @@ TEST_F(CommandLineWindow, ASizeGivenThatDoesNotFitIsTheUsersToAnswer) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     ASSERT_EQ(fake.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(fake.mapSizeQuestions[0].columns, 64); // the window offers the file's own size
-    EXPECT_EQ(form.tileMap.columns(), 32);
-    EXPECT_TRUE(form.document.path.empty());
+    EXPECT_EQ(form.doc.cells.columns(), 32);
+    EXPECT_TRUE(form.doc.file.path.empty());
 }
 
 TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
@@ -81,9 +81,9 @@ TEST_F(CommandLineWindow, ASizeThatFitsIsSetWithoutAQuestionAboutUnsavedWork) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     EXPECT_TRUE(fake.messages.empty()); // setting up a new window is no work to lose
     EXPECT_TRUE(fake.mapSizeQuestions.empty());
-    EXPECT_EQ(form.tileMap.columns(), 64);
+    EXPECT_EQ(form.doc.cells.columns(), 64);
     EXPECT_EQ(form.MapTiles.at(3, 1), "D5");
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
     EXPECT_FALSE(hasUnsavedChanges(form));
 }
 
@@ -95,9 +95,9 @@ TEST_F(CommandLineWindow, ATilesetThatDoesNotOpenIsToldAndTheMapIsNotTried) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(fake.messages[0].text.rfind("Impossibile aprire il TileSet selezionato", 0), 0u);
-    EXPECT_TRUE(form.document.path.empty());
+    EXPECT_TRUE(form.doc.file.path.empty());
     // The dialog the user opens next is the user's own.
-    form.mnuApriTileset.click();
+    form.openTilesetMenu.click();
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     EXPECT_TRUE(openNamedFiles(form, start.answers, in));
     ASSERT_EQ(fake.dialogs.size(), 1u);
     EXPECT_EQ(fake.dialogs[0].dialogName, "CommonDialog1");
-    EXPECT_EQ(form.document.path, mapPath);
+    EXPECT_EQ(form.doc.file.path, mapPath);
 
     // A user who cancels the tileset has the window as it was, with no map.
     testing::FakePlatform other;
@@ -117,17 +117,17 @@ TEST_F(CommandLineWindow, AMapAloneOpensOverTheTilesetTheUserPicks) {
     MainWindowModel otherWindow{otherStart};
     EXPECT_FALSE(openNamedFiles(otherWindow.form, otherStart.answers, in));
     EXPECT_EQ(other.dialogs.size(), 1u);
-    EXPECT_TRUE(otherWindow.form.document.path.empty());
+    EXPECT_TRUE(otherWindow.form.doc.file.path.empty());
 }
 
 // "render" reads a map without a size into the map the window has once a tileset
 // is open, as "Apri TileMap" would: the file's length is measured against it.
 TEST_F(CommandLineWindow, RenderStartsFromTheMapOfAWindowWithATileset) {
     fake.dialogAnswers.push_back("/tiles/sheet.gif");
-    form.mnuApriTileset.click();
-    ASSERT_TRUE(form.TilesetTable.exists());
-    EXPECT_EQ(form.tileMap.columns(), kFirstMapColumns);
-    EXPECT_EQ(form.tileMap.rows(), kFirstMapRows);
+    form.openTilesetMenu.click();
+    ASSERT_TRUE(form.doc.TilesetTable.exists());
+    EXPECT_EQ(form.doc.cells.columns(), kFirstMapColumns);
+    EXPECT_EQ(form.doc.cells.rows(), kFirstMapRows);
 }
 
 // Fails putting a file in place when its name ends as given.

@@ -125,7 +125,7 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.words);
-        EXPECT_EQ(parsed.error, c.error) << c.words.front();
+        EXPECT_EQ(italianText(parsed.error), c.error) << c.words.front();
     }
 }
 

@@ -19,21 +19,35 @@ TEST(LayoutTables, EveryRowResolvesInTheWindow) {
     Form1 form(platform);
     for (const ControlRow& row : controlTable()) {
         EXPECT_NE(form.control(row.name), nullptr) << row.name;
+        EXPECT_EQ(controlOf(form, row), form.control(row.name)) << row.name << " as " << row.role;
         if (!row.container.empty()) {
             EXPECT_NE(form.control(row.container), nullptr) << row.name << " in " << row.container;
+        }
+        // A caption that is text names its control; the row keeps a name only for the others.
+        if (captionNamesControl(row.caption)) {
+            EXPECT_EQ(row.accessibleName, "") << row.name;
         }
     }
     for (const MenuRow& row : menuTable()) {
         EXPECT_NE(form.menu(row.name), nullptr) << row.name;
+        ASSERT_FALSE(itemsOf(form, row).empty()) << row.name << " as " << row.role;
+        EXPECT_EQ(&itemsOf(form, row).front(), form.menu(row.name)) << row.name;
         if (!row.parent.empty()) {
             EXPECT_NE(form.menu(row.parent), nullptr) << row.name << " under " << row.parent;
         }
     }
     for (const DialogRow& row : dialogTable()) {
         EXPECT_NE(form.dialog(row.name), nullptr) << row.name;
+        EXPECT_EQ(dialogOf(form, row), form.dialog(row.name)) << row.name << " as " << row.role;
     }
-    EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
-    EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<std::string>{});
+    // A row of a menu array stands for all of its items.
+    const auto palettes = std::find_if(menuTable().begin(), menuTable().end(),
+                                       [](const MenuRow& row) { return row.name == "mnPalette"; });
+    ASSERT_NE(palettes, menuTable().end());
+    EXPECT_EQ(itemsOf(form, *palettes).data(), form.paletteForAllCellsItems.data());
+    EXPECT_EQ(itemsOf(form, *palettes).size(), form.paletteForAllCellsItems.size());
+    EXPECT_EQ(layoutProblems(form), std::vector<Message>{});
+    EXPECT_EQ(MainWindowModel(platform).layoutFaults, std::vector<Message>{});
 }
 
 // The window's tables as copies that a case can spoil.
@@ -68,6 +82,14 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         {"misspelt control",
          [](Tables& t) { t.control("Command3").name = "Comand3"; },
          {kIntro + "il controllo \"Comand3\" non esiste."}},
+        {"row that leads to another control",
+         [](Tables& t) {
+             const ControlRow grow = t.control("Command1");
+             ControlRow& reset = t.control("Command3");
+             reset.role = grow.role;
+             reset.control = grow.control;
+         },
+         {kIntro + "la riga \"Command3\" porta al membro growBlockButton, che si chiama \"Command1\"."}},
         {"control of another kind",
          [](Tables& t) { t.control("Label4").kind = ControlKind::Button; },
          {kIntro + "il controllo \"Label4\" non è un pulsante."}},
@@ -87,6 +109,14 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         {"misspelt menu item",
          [](Tables& t) { t.menu("mnuApriTileset").name = "mnuApriTilest"; },
          {kIntro + "la voce di menu \"mnuApriTilest\" non esiste."}},
+        {"row that leads to another menu item",
+         [](Tables& t) {
+             const MenuRow open = t.menu("mnuApriTileset");
+             MenuRow& exit = t.menu("mnuEsci");
+             exit.role = open.role;
+             exit.items = open.items;
+         },
+         {kIntro + "la riga \"mnuEsci\" porta al membro openTilesetMenu, che si chiama \"mnuApriTileset\"."}},
         {"unknown parent menu",
          [](Tables& t) { t.menu("mnuEsci").parent = "mnuFlie"; },
          {kIntro + "il menu \"mnuFlie\" della voce \"mnuEsci\" non esiste."}},
@@ -110,12 +140,16 @@ TEST(LayoutTables, AWrongRowIsNamedAndTheRestStillLaysOut) {
         c.spoil(tables);
         testing::FakePlatform platform;
         Form1 form(platform);
-        EXPECT_EQ(layoutProblems(form, tables.view()), c.messages);
+        std::vector<std::string> problems;
+        for (const Message& problem : layoutProblems(form, tables.view())) {
+            problems.push_back(italianText(problem));
+        }
+        EXPECT_EQ(problems, c.messages);
         // Laying out regardless leaves the wrong row out and lays out every other one.
         applyLayout(form, tables.view());
-        EXPECT_EQ(form.Frame1.caption, "Raw");
-        EXPECT_EQ(form.mnuInformazioni.caption, "Info sul programma");
-        EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
+        EXPECT_EQ(form.mapFrame.caption, "Raw");
+        EXPECT_EQ(form.aboutMenu.caption, "Info sul programma");
+        EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
     }
 }
 

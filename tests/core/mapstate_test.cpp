@@ -38,10 +38,10 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
         {33 * 120, 7 * 120, 32, 6}, {1 * 120, 1 * 120, 0, 0},
     };
     for (const Case& c : cases) {
-        form.Picture2.setOuterSize(c.widthTwips, c.heightTwips);
+        form.mapView.setOuterSize(c.widthTwips, c.heightTwips);
         ASSERT_TRUE(CalcolaTotaleMappa(form));
-        EXPECT_EQ(form.MapMaxCol, c.maxCol) << c.widthTwips;
-        EXPECT_EQ(form.MapMaxRow, c.maxRow) << c.heightTwips;
+        EXPECT_EQ(form.MapMaxCol(), c.maxCol) << c.widthTwips;
+        EXPECT_EQ(form.MapMaxRow(), c.maxRow) << c.heightTwips;
         for (const CellTextGrid* g : {&form.MapTiles, &form.MapPalettes, &form.MapFlips}) {
             EXPECT_EQ(g->maxCol(), c.maxCol);
             EXPECT_EQ(g->maxRow(), c.maxRow);
@@ -50,14 +50,14 @@ TEST_F(MapState, GridSizeFollowsTheMapViewsOuterSize) {
 }
 
 TEST_F(MapState, MapScrollBarsShowFrom55ColumnsAnd23Rows) {
-    form.Picture2.setOuterSize(ConvertiInNumeroTile(55), ConvertiInNumeroTile(23));
+    form.mapView.setOuterSize(ConvertiInNumeroTile(55), ConvertiInNumeroTile(23));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    EXPECT_TRUE(form.HScroll2.visible);
-    EXPECT_TRUE(form.VScroll1.visible);
-    form.Picture2.setOuterSize(ConvertiInNumeroTile(54), ConvertiInNumeroTile(22));
+    EXPECT_TRUE(form.mapHorizontalScrollBar.visible);
+    EXPECT_TRUE(form.mapVerticalScrollBar.visible);
+    form.mapView.setOuterSize(ConvertiInNumeroTile(54), ConvertiInNumeroTile(22));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    EXPECT_FALSE(form.HScroll2.visible);
-    EXPECT_FALSE(form.VScroll1.visible);
+    EXPECT_FALSE(form.mapHorizontalScrollBar.visible);
+    EXPECT_FALSE(form.mapVerticalScrollBar.visible);
 }
 
 TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
@@ -66,13 +66,13 @@ TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
     testing::setPaletteText(form, 31, 19, "3");
     testing::setFlipText(form, 31, 19, "4");
     testing::setTileText(form, 2, 2, "7");
-    form.Picture2.setOuterWidth(ConvertiInNumeroTile(33));
+    form.mapView.setOuterWidth(ConvertiInNumeroTile(33));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
     EXPECT_EQ(form.MapTiles.at(31, 19), "1F");
     EXPECT_EQ(form.MapPalettes.at(31, 19), "3");
     EXPECT_EQ(form.MapFlips.at(31, 19), "4");
     EXPECT_EQ(form.MapTiles.at(32, 19), ""); // the new column starts empty
-    form.Picture2.setOuterWidth(ConvertiInNumeroTile(31));
+    form.mapView.setOuterWidth(ConvertiInNumeroTile(31));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
     EXPECT_FALSE(testing::setTileText(form, 31, 19, "1"));
     EXPECT_EQ(form.MapTiles.at(2, 2), "7");
@@ -81,15 +81,15 @@ TEST_F(MapState, ResizeKeepsTheCellsThatStillFit) {
 TEST_F(MapState, AMapShrunkToNothingAndGrownBackIsEmpty) {
     ASSERT_TRUE(CalcolaTotaleMappa(form));
     testing::setTileText(form, 0, 0, "A");
-    form.HScroll2.visible = true; // whatever it was, it stays
-    form.Picture2.setOuterWidth(0);
+    form.mapHorizontalScrollBar.visible = true; // whatever it was, it stays
+    form.mapView.setOuterWidth(0);
     EXPECT_FALSE(CalcolaTotaleMappa(form));
-    EXPECT_EQ(form.MapMaxCol, -1);
+    EXPECT_EQ(form.MapMaxCol(), -1);
     EXPECT_FALSE(form.MapTiles.allocated()); // the picture shows nothing, so the map holds nothing
-    EXPECT_TRUE(form.HScroll2.visible);
-    form.Picture2.setOuterWidth(ConvertiInNumeroTile(1));
+    EXPECT_TRUE(form.mapHorizontalScrollBar.visible);
+    form.mapView.setOuterWidth(ConvertiInNumeroTile(1));
     ASSERT_TRUE(CalcolaTotaleMappa(form));
-    EXPECT_EQ(form.MapMaxCol, 0);
+    EXPECT_EQ(form.MapMaxCol(), 0);
     EXPECT_EQ(form.MapTiles.at(0, 0), "");
 }
 

@@ -215,7 +215,7 @@ TEST(PaletteFile, EveryFaultIsToldWithItsLineOrByteAndGivesNoColours) {
     for (const auto& c : cases) {
         const PaletteLoad load = parsePaletteFile(c.bytes);
         EXPECT_FALSE(load.ok()) << c.label;
-        EXPECT_EQ(load.error, c.error) << c.label;
+        EXPECT_EQ(italianText(load.error), c.error) << c.label;
         EXPECT_TRUE(load.colours.empty()) << c.label;
     }
 }

@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/files.h"
+#include "toolkit/message.h"
 #include "toolkit/units.h"
 
 #include <filesystem>
@@ -10,6 +11,58 @@
 
 namespace quendrel {
 namespace {
+
+TEST(Messages, AreWordedInItalianWithTheirPartsInOnePass) {
+    using K = MessageKind;
+    const struct {
+        Message message;
+        std::string italian;
+    } cases[] = {
+        {Message(), ""},
+        {Message(K::TileMapSaved), "TileMap Salvato con successo!"},
+        {Message(K::InFile, {Message(K::TileMapSaveFailed, {Message(K::SystemError, {4095})}), "a.raw"}),
+         "Impossibile salvare il TileMap: errore di sistema n. 4095.\n\nFile: a.raw"},
+        // A name that holds a placeholder stays as it is.
+        {Message(K::ContainerMissing, {"%2", "Frame1"}), "il contenitore \"%2\" del controllo \"Frame1\" non esiste"},
+        {Message::text("Info Tileset"), "Info Tileset"},
+        {Message::verbatim("%1.raw"), "%1.raw"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(italianText(c.message), c.italian);
+    }
+}
+
+TEST(Messages, StateThemselvesWithoutTheirFrames) {
+    using K = MessageKind;
+    const Message empty(K::FileEmpty);
+    const struct {
+        Message message;
+        std::string statement;
+    } cases[] = {
+        {Message(K::LoadAnyway, {empty}), "Si è verificato un errore durante il caricamento. Il file è vuoto."},
+        {Message(K::InFile, {Message(K::TilesetOpenFailed, {Message(K::FileMissing)}), "a.gif"}),
+         "Impossibile aprire il TileSet selezionato: il file non esiste."},
+        {Message(K::SizeToOpen, {Message(K::FileNeedsOtherSize, {10, 2, 2, 8})}),
+         "Il file ha 10 byte, ma la mappa di 2 × 2 celle ne richiede 8."},
+        {Message(K::SaveAnyway, {Message(K::TilesAboveFFOne, {3, 4, "1A3"})}),
+         "1 cella usa un tile oltre FF (in colonna 3, riga 4, il tile 1A3), che il formato 8BPP (un byte a cella) non "
+         "può contenere: ne verrebbe salvato solo il byte basso."},
+        {Message(K::TileMapSaved), "TileMap Salvato con successo!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(italianText(statementOf(c.message)), c.statement);
+    }
+}
+
+TEST(Messages, PartsCountOnlyWhileTheyStillWordTheText) {
+    Label label("Label4");
+    label.setCaption(Message(MessageKind::TileNumberCaption, {"1A"}));
+    EXPECT_EQ(label.caption, "N° 1A");
+    ASSERT_NE(partsOf(label.caption, label.captionParts), nullptr);
+    EXPECT_EQ(partsOf(label.caption, label.captionParts)->kind(), MessageKind::TileNumberCaption);
+    label.caption = "N°"; // set whole since: the parts no longer say it
+    EXPECT_EQ(partsOf(label.caption, label.captionParts), nullptr);
+}
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     struct Case {

@@ -20,9 +20,9 @@ protected:
 
 TEST_F(Window, LoadWritesTheFirstStatusTexts) {
     EXPECT_EQ(form.caption, "Quendrel - Senza titolo");
-    EXPECT_EQ(form.StatusBar1.panels[0], "Coordinate TileSet: X: 0 Y: 0 ");
-    EXPECT_EQ(form.StatusBar1.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ");
-    EXPECT_EQ(form.StatusBar1.panels[2], "");
+    EXPECT_EQ(form.statusBar.panels[0], "Coordinate TileSet: X: 0 Y: 0 ");
+    EXPECT_EQ(form.statusBar.panels[1], "Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ");
+    EXPECT_EQ(form.statusBar.panels[2], "");
 }
 
 TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
@@ -64,43 +64,44 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
                                      "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
                                      "mnuImportaTilesetWorldRS", "mnuInformazioni", "mnuIngrandisci", "mnuRiduci",
                                      "mnuDimensioniReali", "mnuGriglia", "mnuNumeriTile", "mnuFlipPalette"}));
-    EXPECT_TRUE(form.mn4bpp.checked);
-    EXPECT_FALSE(form.mn8bpp.checked);
+    EXPECT_TRUE(form.fourBppMenu.checked);
+    EXPECT_FALSE(form.eightBppMenu.checked);
 }
 
 TEST_F(Window, ControlsStartWithTheirCaptionsAndStates) {
-    EXPECT_EQ(form.Label4.caption, "N°");
-    EXPECT_EQ(form.Frame1.caption, "Raw");
-    EXPECT_EQ(form.Frame2.caption, "TileSet");
-    EXPECT_EQ(form.Label5.caption, "Palette:");
-    EXPECT_EQ(form.Combo1.text, "<Palette>");
-    EXPECT_EQ(form.Combo1.listIndex(), -1);
-    ASSERT_EQ(form.Combo1.items.size(), 16u);
-    EXPECT_EQ(form.Combo1.items[0], "Pal 0 [01]");
-    EXPECT_EQ(form.Combo1.items[9], "Pal 9 [10]");
-    EXPECT_EQ(form.Combo1.items[10], "Pal A [11]");
-    EXPECT_EQ(form.Combo1.items[15], "Pal F [16]");
-    EXPECT_EQ(form.Check1.value(), 0);
-    EXPECT_EQ(form.Check2.value(), 0);
-    EXPECT_FALSE(form.Shape3.visible);
-    EXPECT_TRUE(form.Shape2.visible);
-    EXPECT_EQ(form.Shape2.form, static_cast<int>(ShapeForm::RoundedSquare));
-    EXPECT_EQ(form.Shape4.form, static_cast<int>(ShapeForm::Rectangle));
-    for (const ScrollBar* bar : {&form.HScroll1, &form.VScroll, &form.HScroll2, &form.VScroll1}) {
+    EXPECT_EQ(form.tileNumberLabel.caption, "N°");
+    EXPECT_EQ(form.mapFrame.caption, "Raw");
+    EXPECT_EQ(form.tilesetFrame.caption, "TileSet");
+    EXPECT_EQ(form.paletteLabel.caption, "Palette:");
+    EXPECT_EQ(form.paletteComboBox.text, "<Palette>");
+    EXPECT_EQ(form.paletteComboBox.listIndex(), -1);
+    ASSERT_EQ(form.paletteComboBox.items.size(), 16u);
+    EXPECT_EQ(form.paletteComboBox.items[0], "Pal 0 [01]");
+    EXPECT_EQ(form.paletteComboBox.items[9], "Pal 9 [10]");
+    EXPECT_EQ(form.paletteComboBox.items[10], "Pal A [11]");
+    EXPECT_EQ(form.paletteComboBox.items[15], "Pal F [16]");
+    EXPECT_EQ(form.horizontalFlipCheckBox.value(), 0);
+    EXPECT_EQ(form.verticalFlipCheckBox.value(), 0);
+    EXPECT_FALSE(form.tilesetEmptyMark.visible);
+    EXPECT_TRUE(form.mapEmptyMark.visible);
+    EXPECT_EQ(form.mapEmptyMark.form, static_cast<int>(ShapeForm::RoundedSquare));
+    EXPECT_EQ(form.outlineFormSample.form, static_cast<int>(ShapeForm::Rectangle));
+    for (const ScrollBar* bar : {&form.tilesetHorizontalScrollBar, &form.tilesetVerticalScrollBar,
+                                 &form.mapHorizontalScrollBar, &form.mapVerticalScrollBar}) {
         EXPECT_FALSE(bar->visible) << bar->name;
         EXPECT_EQ(bar->value(), 0);
     }
-    EXPECT_EQ(form.Picture2.outerWidthTwips(), 3850);
-    EXPECT_EQ(form.Picture2.outerHeightTwips(), 2430);
-    EXPECT_EQ(form.Picture1.scaleWidth(), 63);
-    EXPECT_EQ(form.Picture1.scaleHeight(), 63);
-    EXPECT_EQ(form.Picture2.cursor, MouseCursor::Cross);
-    EXPECT_EQ(form.picPart.cursor, MouseCursor::Arrow);
-    EXPECT_EQ(form.shpSelectedTile.width, 8);
-    EXPECT_EQ(form.Shape1.height, 8);
+    EXPECT_EQ(form.mapView.outerWidthTwips(), 3850);
+    EXPECT_EQ(form.mapView.outerHeightTwips(), 2430);
+    EXPECT_EQ(form.tilePreview.scaleWidth(), 63);
+    EXPECT_EQ(form.tilePreview.scaleHeight(), 63);
+    EXPECT_EQ(form.mapView.cursor, MouseCursor::Cross);
+    EXPECT_EQ(form.tilesetView.cursor, MouseCursor::Arrow);
+    EXPECT_EQ(form.tilesetSelectionOutline.width, 8);
+    EXPECT_EQ(form.mapCursor.height, 8);
     EXPECT_EQ(form.CellX, 0);
     EXPECT_FALSE(form.CtrlHeld);
-    EXPECT_FALSE(form.TilesetTable.exists());
+    EXPECT_FALSE(form.doc.TilesetTable.exists());
 }
 
 TEST_F(Window, PlacesFollowTheLayoutTable) {
@@ -147,72 +148,72 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     }
     EXPECT_EQ(mnemonics, "FMVSI");
     std::vector<std::string> file;
-    for (const MenuItem* m : form.mnuFile.children) {
+    for (const MenuItem* m : form.fileMenu.children) {
         file.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap",
                                               "Salva TileMap con nome...", "-", "Salva Immagine", "File recenti", "-",
                                               "Esci"}));
     std::vector<std::string> edit;
-    for (const MenuItem* m : form.mnuModifica.children) {
+    for (const MenuItem* m : form.editMenu.children) {
         edit.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(edit, (std::vector<std::string>{"Annulla", "Ripeti", "-", "Taglia", "Copia", "Incolla", "Elimina",
                                               "Usa come pennello", "Deseleziona"}));
-    EXPECT_FALSE(form.mnuAnnulla.enabled);
-    EXPECT_FALSE(form.mnuRipeti.enabled);
+    EXPECT_FALSE(form.undoMenu.enabled);
+    EXPECT_FALSE(form.redoMenu.enabled);
     std::vector<std::string> tools;
-    for (const MenuItem* m : form.mnuStrum.children) {
+    for (const MenuItem* m : form.toolsMenu.children) {
         tools.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Dimensioni RAW", "Dimensioni Predefinite", "-",
                                                "Ridisegna Immagine", "Cancella Immagine", "Cambio di Tutte le Palette",
                                                "-", "Importa", "-", "Tutorial - Creare Introduzioni In RF/LF"}));
-    ASSERT_EQ(form.mnPaletteMain.children.size(), 16u);
-    EXPECT_EQ(form.mnPaletteMain.children[0]->caption, "Palette 1");
-    EXPECT_EQ(form.mnPaletteMain.children[15]->caption, "Palette 16");
-    EXPECT_EQ(form.mnPaletteMain.children[15]->index, 15);
-    ASSERT_EQ(form.mnuImportaTileset.children.size(), 7u);
-    EXPECT_TRUE(form.mnuImportaTileset.children[5]->separator);
-    EXPECT_EQ(form.mnuImportaTileset.children[6]->caption, "Mappa R/S");
-    EXPECT_EQ(form.mnuImportaTileMap.children[0]->caption, "Intro Ruby");
-    EXPECT_EQ(form.mnuDimensioni.children[0]->caption, "Intro R/S & FR/LF (4 BPP)");
-    EXPECT_EQ(form.mnuDimensioni.children[1]->caption, "Mappa R/S (8BPP)");
+    ASSERT_EQ(form.paletteForAllCellsMenu.children.size(), 16u);
+    EXPECT_EQ(form.paletteForAllCellsMenu.children[0]->caption, "Palette 1");
+    EXPECT_EQ(form.paletteForAllCellsMenu.children[15]->caption, "Palette 16");
+    EXPECT_EQ(form.paletteForAllCellsMenu.children[15]->index, 15);
+    ASSERT_EQ(form.importTilesetMenu.children.size(), 7u);
+    EXPECT_TRUE(form.importTilesetMenu.children[5]->separator);
+    EXPECT_EQ(form.importTilesetMenu.children[6]->caption, "Mappa R/S");
+    EXPECT_EQ(form.importTileMapMenu.children[0]->caption, "Intro Ruby");
+    EXPECT_EQ(form.presetSizesMenu.children[0]->caption, "Intro R/S & FR/LF (4 BPP)");
+    EXPECT_EQ(form.presetSizesMenu.children[1]->caption, "Mappa R/S (8BPP)");
 }
 
 TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
-    EXPECT_EQ(form.CommonDialog1.dialogTitle, "Apri");
-    EXPECT_EQ(form.CommonDialog1.filter,
+    EXPECT_EQ(form.openTilesetDialog.dialogTitle, "Apri");
+    EXPECT_EQ(form.openTilesetDialog.filter,
               "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg");
-    EXPECT_EQ(form.CommonDialog2.dialogTitle, "Salva");
-    EXPECT_EQ(form.CommonDialog3.dialogTitle, "Apri RAW");
-    EXPECT_EQ(form.CommonDialog3.filter, "File RAW|*.raw;*.bin|Tutti i file|*");
-    EXPECT_EQ(form.CommonDialog4.dialogTitle, "Salva RAW");
-    EXPECT_EQ(form.CommonDialog4.filter, "*.raw|*.raw");
-    EXPECT_EQ(form.CommonDialog4.defaultExtension, "raw");
+    EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
+    EXPECT_EQ(form.openTileMapDialog.dialogTitle, "Apri RAW");
+    EXPECT_EQ(form.openTileMapDialog.filter, "File RAW|*.raw;*.bin|Tutti i file|*");
+    EXPECT_EQ(form.saveTileMapDialog.dialogTitle, "Salva RAW");
+    EXPECT_EQ(form.saveTileMapDialog.filter, "*.raw|*.raw");
+    EXPECT_EQ(form.saveTileMapDialog.defaultExtension, "raw");
 }
 
 TEST_F(Window, ScrollBarsMoveTheirViewsByOneTileAStep) {
-    form.HScroll1.setValue(10);
-    form.VScroll.setValue(3);
-    form.HScroll2.setValue(10);
-    form.VScroll1.setValue(1);
-    EXPECT_EQ(form.picPart.left, -80);
-    EXPECT_EQ(form.picPart.top, -24);
-    EXPECT_EQ(form.Picture2.left, -80);
-    EXPECT_EQ(form.Picture2.top, -8);
-    form.HScroll2.dragThumb(4); // nothing moves while the thumb is dragged
-    EXPECT_EQ(form.Picture2.left, -80);
-    form.HScroll2.releaseThumb();
-    EXPECT_EQ(form.Picture2.left, -32);
-    form.HScroll1.setValue(0);
-    EXPECT_EQ(form.picPart.left, 0);
+    form.tilesetHorizontalScrollBar.setValue(10);
+    form.tilesetVerticalScrollBar.setValue(3);
+    form.mapHorizontalScrollBar.setValue(10);
+    form.mapVerticalScrollBar.setValue(1);
+    EXPECT_EQ(form.tilesetView.left, -80);
+    EXPECT_EQ(form.tilesetView.top, -24);
+    EXPECT_EQ(form.mapView.left, -80);
+    EXPECT_EQ(form.mapView.top, -8);
+    form.mapHorizontalScrollBar.dragThumb(4); // nothing moves while the thumb is dragged
+    EXPECT_EQ(form.mapView.left, -80);
+    form.mapHorizontalScrollBar.releaseThumb();
+    EXPECT_EQ(form.mapView.left, -32);
+    form.tilesetHorizontalScrollBar.setValue(0);
+    EXPECT_EQ(form.tilesetView.left, 0);
 }
 
 TEST_F(Window, EsciEndsTheProgramWithoutAQuestion) {
     form.mapWriter.resize(1, 1);
     testing::setTileText(form, 0, 0, "5"); // unsaved work
-    form.mnuEsci.click();
+    form.exitMenu.click();
     EXPECT_TRUE(platform.programEnded);
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -220,12 +221,12 @@ TEST_F(Window, EsciEndsTheProgramWithoutAQuestion) {
 TEST_F(Window, AboutBoxShowsTheVersionEveryTimeAndChangesNothing) {
     std::vector<std::string> versions;
     platform.onModal = [&](Form& f) { versions.push_back(static_cast<Form2&>(f).Label1.caption); };
-    const std::string before = form.StatusBar1.panels[0] + form.Label4.caption;
-    form.mnuInformazioni.click();
-    form.mnuInformazioni.click();
+    const std::string before = form.statusBar.panels[0] + form.tileNumberLabel.caption;
+    form.aboutMenu.click();
+    form.aboutMenu.click();
     EXPECT_EQ(platform.modalForms, (std::vector<std::string>{"Form2", "Form2"}));
     EXPECT_EQ(versions, (std::vector<std::string>{"Versione: 1.0.0", "Versione: 1.0.0"}));
-    EXPECT_EQ(form.StatusBar1.panels[0] + form.Label4.caption, before);
+    EXPECT_EQ(form.statusBar.panels[0] + form.tileNumberLabel.caption, before);
 }
 
 TEST(AboutBox, OkClosesItAndTheTextsNameNoOne) {

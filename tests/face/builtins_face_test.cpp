@@ -3,6 +3,7 @@
 #include "app/face/qtplatform.h"
 #include "app/shell.h"
 #include "mapfile/rawfile.h"
+#include "tests/support/messagetexts.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,9 +21,8 @@ namespace {
 class RecordingPlatform : public face::QtPlatform {
 public:
     std::vector<std::string> messages;
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
-                             const std::string&) override {
-        messages.push_back(text);
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon, const Message&) override {
+        messages.push_back(italianText(text)); // in Italian, as the window words it
         return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 };
@@ -94,13 +94,13 @@ private slots:
     void importingTheWorldSetNumbersItsTiles() {
         face::QtPlatform platform;
         MainWindowModel model(platform);
-        model.form.mnuImportaTilesetWorldRS.click();
+        model.form.importWorldMapTilesetMenu.click();
         QCOMPARE(model.form.TilesetCols, 32);
         QCOMPARE(model.form.TilesetRows, 16);
-        QCOMPARE(model.form.StatusBar1.panels[2], std::string("World R/S"));
+        QCOMPARE(model.form.statusBar.panels[2], std::string("World R/S"));
         // Tile 0 of the world set fills the new map, pixel for pixel.
-        const Picture& tiles = model.form.picPart.image();
-        QCOMPARE(model.form.Picture2.image().pixel(8 * 4 + 3, 8 * 2 + 5), tiles.pixel(3, 5));
+        const Picture& tiles = model.form.tilesetView.image();
+        QCOMPARE(model.form.mapView.image().pixel(8 * 4 + 3, 8 * 2 + 5), tiles.pixel(3, 5));
     }
 
     // Each ready-made map loads with its own tileset, at its preset and mode,
@@ -131,19 +131,19 @@ private slots:
         form.menu(tileset.toStdString())->click();
         const bool world = map == QStringLiteral("WorldRS");
         if (world) {
-            form.mn8bpp.click();
-            form.mnuMappaRS.click();
+            form.eightBppMenu.click();
+            form.worldMapSizeMenu.click();
         } else {
-            form.mnuIntro.click();
+            form.introSizeMenu.click();
         }
         const std::size_t before = platform.messages.size();
         const std::string path = std::string(QUENDREL_SOURCE_DIR) + "/resources/maps/" + map.toStdString() + ".raw";
         CaricaRawFile(form, path);
         QCOMPARE(platform.messages.size(), before);
-        QCOMPARE(form.MapMaxCol + 1, world ? 64 : 32);
-        QCOMPARE(form.MapMaxRow + 1, world ? 64 : 20);
-        for (int c = 0; c <= form.MapMaxCol; ++c) {
-            for (int r = 0; r <= form.MapMaxRow; ++r) {
+        QCOMPARE(form.MapMaxCol() + 1, world ? 64 : 32);
+        QCOMPARE(form.MapMaxRow() + 1, world ? 64 : 20);
+        for (int c = 0; c <= form.MapMaxCol(); ++c) {
+            for (int r = 0; r <= form.MapMaxRow(); ++r) {
                 QVERIFY(!form.MapTiles.at(c, r).empty());
             }
         }

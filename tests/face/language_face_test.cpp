@@ -13,6 +13,7 @@
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/rawfile.h"
+#include "tests/support/messagetexts.h"
 #include "tests/support/shownwindow.h"
 #include "tileset/tilesetloading.h"
 #include "toolkit/fileerror.h"
@@ -35,6 +36,8 @@
 #include <memory>
 
 using namespace quendrel;
+
+Q_DECLARE_METATYPE(quendrel::Message)
 
 namespace {
 
@@ -189,7 +192,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, italian);
         QFETCH(QString, english);
-        QCOMPARE(shownText(m_window->widget(control.toStdString())), this->english() ? english : italian);
+        QWidget* widget = m_window->widget(control.toStdString());
+        QCOMPARE(shownText(widget), this->english() ? english : italian);
+        // Assistive technology names the control by what it shows, in the same language.
+        QCOMPARE(widget->accessibleName(), this->english() ? english : italian);
     }
 
     void statusBarAndTitleSpeakTheLanguage() {
@@ -205,11 +211,12 @@ private slots:
     void aPaintedMapSpeaksTheLanguage() {
         m_window->action("mnuImportaTilesetIntroRuby")->trigger();
         // Tile 2 painted where the load put tile 0.
-        m_window->dispatch([this] { m_model->form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2); });
-        m_window->dispatch([this] { m_model->form.Picture2.mouseDown(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
-        m_window->dispatch([this] { m_model->form.Picture2.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        m_window->dispatch([this] { m_model->form.tilesetView.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2); });
+        m_window->dispatch([this] { m_model->form.mapView.mouseDown(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
+        m_window->dispatch([this] { m_model->form.mapView.mouseUp(kLeftButton, 0, 8 * 3 + 2, 8 * 4 + 2); });
         QCOMPARE(shownText(m_window->widget("Frame1")), QStringLiteral("Raw [X = 3 || Y = 4]"));
         QCOMPARE(shownText(m_window->widget("Label4")), expected("N° 2", "No. 2"));
+        QCOMPARE(m_window->widget("Label4")->accessibleName(), expected("N° 2", "No. 2"));
         QCOMPARE(m_window->action("mnuAnnulla")->text(), expected("&Annulla pittura", "&Undo painting"));
         QCOMPARE(m_window->windowTitle(), expected("Quendrel - Senza titolo*", "Quendrel - Untitled*"));
         const QLabel* pointer = m_window->findChild<QLabel*>(QStringLiteral("mapPointerText"));
@@ -225,7 +232,8 @@ private slots:
         QStringList buttons;
         inspectModal(
             [this] {
-                m_platform->messageBox(kUnsavedWorkQuestion, MessageButtons::YesNoCancel, MessageIcon::Information, "");
+                m_platform->messageBox(Message(MessageKind::UnsavedWork), MessageButtons::YesNoCancel,
+                                       MessageIcon::Information, {});
             },
             [&](QDialog& box) {
                 text = static_cast<QMessageBox&>(box).text();
@@ -238,7 +246,7 @@ private slots:
         inspectModal(
             [this] {
                 m_platform->messageBox(tileMapSaveFailureText(ENOSPC, "/tmp/mappa.raw"), MessageButtons::Ok,
-                                       MessageIcon::Error, "Salva TileMap");
+                                       MessageIcon::Error, Message(MessageKind::SaveTileMapTitle));
             },
             [&](QDialog& box) {
                 text = box.windowTitle() + QLatin1Char('|') + static_cast<QMessageBox&>(box).text();
@@ -274,7 +282,7 @@ private slots:
         QString title;
         QStringList filters;
         QStringList buttons;
-        inspectModal([this] { m_platform->showOpenDialog(m_model->form.CommonDialog3); },
+        inspectModal([this] { m_platform->showOpenDialog(m_model->form.openTileMapDialog); },
                      [&](QDialog& dialog) {
                          title = dialog.windowTitle();
                          filters = static_cast<QFileDialog&>(dialog).nameFilters();
@@ -300,7 +308,8 @@ private slots:
     }
 
     // Every text the window shows in a session that opens a tileset, paints,
-    // undoes and opens the About box has an entry in the English catalogue.
+    // undoes and opens the About box, and every name and description it gives
+    // assistive technology, has an entry in the English catalogue.
     void everyTextShownHasAnEnglishEntry() {
         if (!english()) {
             QSKIP("the Italian interface shows the program's own texts");
@@ -308,32 +317,41 @@ private slots:
         Form1& form = m_model->form;
         m_window->action("mnuImportaTilesetIntroRuby")->trigger();
         m_window->dispatch([&form] {
-            form.picPart.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2);
-            form.Picture2.mouseDown(kLeftButton, 0, 10, 10);
-            form.Picture2.mouseUp(kLeftButton, 0, 10, 10);
-            form.Picture2.mouseDown(kLeftButton, 0, 20, 10);
-            form.Picture2.mouseUp(kLeftButton, 0, 20, 10);
-            form.mnuAnnulla.click();
-            form.Combo1.setListIndex(3);
+            form.tilesetView.mouseDown(kLeftButton, 0, 8 * 2 + 2, 2);
+            form.mapView.mouseDown(kLeftButton, 0, 10, 10);
+            form.mapView.mouseUp(kLeftButton, 0, 10, 10);
+            form.mapView.mouseDown(kLeftButton, 0, 20, 10);
+            form.mapView.mouseUp(kLeftButton, 0, 20, 10);
+            form.undoMenu.click();
+            form.paletteComboBox.setListIndex(3);
         });
         QStringList missing;
-        const auto check = [&missing](const std::string& text, language::TextUse use = language::TextUse::Plain) {
-            if (hasLetter(text) && !language::lookUpTranslation(text, use)) {
+        // A text built from parts needs an entry for its kind and for every message among its parts.
+        const auto check = [&missing](const std::string& text, const Message& parts = {},
+                                      TextUse use = TextUse::Plain) {
+            const Message* built = partsOf(text, parts);
+            if (hasLetter(text) &&
+                !(built != nullptr ? language::lookUpTranslation(*built) : language::lookUpTranslation(text, use))) {
                 missing << qs(text);
             }
         };
-        check(form.caption);
+        check(form.caption, form.captionParts);
         for (const Control* control : form.controls()) {
-            check(control->caption);
+            check(control->caption, control->captionParts);
         }
-        for (const std::string& item : form.Combo1.items) {
-            check(item);
+        for (const ControlRow& entry : controlTable()) {
+            check(std::string(entry.accessibleName));
+            check(std::string(entry.description));
         }
-        check(form.Combo1.text);
-        check(form.StatusBar1.panels[0]);
-        check(form.StatusBar1.panels[1]); // the third names the tileset
+        QCOMPARE(form.paletteComboBox.itemParts.size(), form.paletteComboBox.items.size());
+        for (std::size_t i = 0; i < form.paletteComboBox.items.size(); ++i) {
+            check(form.paletteComboBox.items[i], form.paletteComboBox.itemParts[i]);
+        }
+        check(form.paletteComboBox.text, form.paletteComboBox.textParts);
+        check(form.statusBar.panels[0], form.statusBar.panelParts[0]);
+        check(form.statusBar.panels[1], form.statusBar.panelParts[1]); // the third names the tileset
         for (const MenuItem* item : form.menus()) {
-            check(item->caption, language::TextUse::Menu);
+            check(item->caption, item->captionParts, TextUse::Menu);
         }
         for (const DialogRow& entry : dialogTable()) {
             const FileDialog& dialog = *form.dialog(entry.name);
@@ -348,85 +366,122 @@ private slots:
         Form2 about;
         Form2_Load(about);
         for (const Label* label : {&about.Label1, &about.Label2, &about.Label3, &about.Label4}) {
-            check(label->caption);
+            check(label->caption, label->captionParts);
         }
         check(about.caption);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("\n"))));
         QCOMPARE(m_window->action("mnuRipeti")->text(), QStringLiteral("&Redo painting"));
     }
 
-    void everyPatternHasAnEnglishForm() {
+    // Every kind of message has its English form, with the same placeholders.
+    void everyMessageKindHasAnEnglishForm() {
         if (!english()) {
             QSKIP("the Italian interface shows the program's own texts");
         }
         const QTranslator* catalogue = language::installedCatalogue();
         QVERIFY(catalogue != nullptr);
-        for (const language::TextPattern& pattern : language::textPatterns()) {
-            const char* use = pattern.use == language::TextUse::Menu ? "menu" : nullptr;
-            QVERIFY2(!catalogue->translate("Quendrel", pattern.italian, use).isEmpty(), pattern.italian);
+        for (const MessageSource& source : messageSources()) {
+            if (source.kind == MessageKind::None || source.kind == MessageKind::Text ||
+                source.kind == MessageKind::Verbatim) {
+                continue;
+            }
+            QVERIFY2(!catalogue->translate(kTextContext, source.italian, source.comment).isEmpty(), source.italian);
         }
     }
 
-    // Messages and captions built from parts: each part that is a text of its
-    // own is translated, numbers and names are not.
-    void textsBuiltFromPartsAreTranslated_data() {
-        if (!english()) {
-            QSKIP("the Italian interface shows the program's own texts");
-        }
+    // Messages built from parts, as the window words them: each part that is a
+    // message of its own is worded in turn, numbers and names stay as they are.
+    void messagesAreWordedWithTheirParts_data() {
+        QTest::addColumn<Message>("message");
         QTest::addColumn<QString>("italian");
         QTest::addColumn<QString>("english");
         QTest::newRow("reason of a failed read")
-            << qs(tilesetOpenFailureText("a.gif", "il file non può essere letto: " + fileErrorReason(EACCES)))
+            << tilesetOpenFailureText("a.gif", Message(MessageKind::FileUnreadable, {fileErrorReason(EACCES)}))
+            << "Impossibile aprire il TileSet selezionato: il file non può essere letto: accesso negato.\n\nFile: a.gif"
             << "Cannot open the selected TileSet: the file cannot be read: access denied.\n\nFile: a.gif";
-        QTest::newRow("no reason") << qs(tilesetOpenFailureText("a.gif", ""))
+        QTest::newRow("no reason") << tilesetOpenFailureText("a.gif", {})
+                                   << "Impossibile aprire il TileSet selezionato: errore sconosciuto.\n\nFile: a.gif"
                                    << "Cannot open the selected TileSet: unknown error.\n\nFile: a.gif";
         QTest::newRow("an errno without a sentence")
-            << qs(tileMapSaveFailureText(4095, "x.raw"))
+            << tileMapSaveFailureText(4095, "x.raw")
+            << "Impossibile salvare il TileMap: errore di sistema n. 4095.\n\nFile: x.raw"
             << "Cannot save the TileMap: system error no. 4095.\n\nFile: x.raw";
+        QTest::newRow("a file named as a text of the catalogue")
+            << tileMapSaveFailureText(ENOSPC, "Annulla")
+            << "Impossibile salvare il TileMap: spazio su disco esaurito.\n\nFile: Annulla"
+            << "Cannot save the TileMap: the disk is full.\n\nFile: Annulla";
         QTest::newRow("image export")
-            << qs(imageSaveFailureText("l'immagine ha più di 256 colori: salvala in formato PNG"))
+            << imageSaveFailureText(Message(MessageKind::TooManyColoursForGif))
+            << "Impossibile salvare l'immagine: l'immagine ha più di 256 colori: salvala in formato PNG."
             << "Cannot save the image: the picture has more than 256 colours: save it as PNG.";
         QTest::newRow("a size to choose")
+            << Message(MessageKind::SizeToOpen, {Message(MessageKind::FileNeedsOtherSize, {2048, 32, 20, 1280})})
             << "Il file ha 2048 byte, ma la mappa di 32 × 20 celle ne richiede 1280. Con quali dimensioni vuoi aprirlo?"
             << "The file has 2048 bytes, but the map of 32 × 20 cells needs 1280. At which size do you want to open "
                "it?";
         QTest::newRow("a load to go on with")
-            << qs(std::string(kLoadQuestion) + "\nIl tile 1A3 non è nel TileSet (5 celle nominano tile che il TileSet "
-                                               "non ha: saranno disegnate vuote).")
+            << Message(MessageKind::LoadAnyway, {Message(MessageKind::TilesNotInTileset, {"1A3", 5})})
+            << QString(kLoadQuestion) +
+                   "\nIl tile 1A3 non è nel TileSet (5 celle nominano tile che il TileSet non ha: saranno disegnate "
+                   "vuote)."
             << "An error occurred while loading. Do you want to go on loading anyway?\nTile 1A3 is not in the TileSet "
                "(5 cells name tiles the TileSet does not have: they will be drawn empty).";
         QTest::newRow("the 8BPP save names the first cell it cannot hold")
+            << Message(MessageKind::SaveAnyway, {Message(MessageKind::TilesAboveFFMany, {2, 1, 0, "100"})})
             << "2 celle usano un tile oltre FF (la prima in colonna 1, riga 0, il tile 100), che il formato 8BPP (un "
                "byte a cella) non può contenere: ne verrebbe salvato solo il byte basso. Vuoi salvare ugualmente?"
             << "2 cells use a tile above FF (the first at column 1, row 0, tile 100), which the 8BPP format (one byte "
                "a cell) cannot hold: only the low byte would be saved. Do you want to save anyway?";
         QTest::newRow("palette reason closed by a full stop")
+            << Message(MessageKind::InFile,
+                       {Message(MessageKind::PaletteLoadFailed, {Message(MessageKind::AccessDenied)}), "p.pal"})
             << "Impossibile caricare la palette: accesso negato.\n\nFile: p.pal"
             << "Cannot load the palette: access denied.\n\nFile: p.pal";
         QTest::newRow("palette sentence of its own")
+            << Message(MessageKind::InFile,
+                       {Message(MessageKind::PaletteRefused, {Message(MessageKind::PaletteBadLine, {7})}), "p.pal"})
             << "Impossibile caricare la palette: La riga 7 del file palette non contiene tre valori tra 0 e "
-               "255.\n\nFile: "
-               "p.pal"
+               "255.\n\nFile: p.pal"
             << "Cannot load the palette: Line 7 of the palette file does not hold three values from 0 to 255.\n\nFile: "
                "p.pal";
         QTest::newRow("a tutorial that does not start")
+            << Message(MessageKind::TutorialFailed,
+                       {Message(MessageKind::ProcessCouldNotStart, {Message(MessageKind::ProgramClosedAtOnce)})})
             << "Impossibile avviare il tutorial: il sistema non ha potuto avviarlo (il programma si è chiuso subito)."
             << "Cannot start the tutorial: the system could not start it (the program closed at once).";
         QTest::newRow("a broken table")
+            << Message(MessageKind::LayoutFault,
+                       {Message(MessageKind::NameTwice, {Message(MessageKind::TheControl), "Frame9"})})
             << "Errore nella disposizione della finestra: il controllo \"Frame9\" compare più di una volta."
             << "Error in the window's layout: the control \"Frame9\" appears more than once.";
-        QTest::newRow("truecolour status") << "Ruby.png - TileSet a colori reali: le palette non si possono mostrare"
+        QTest::newRow("a row that leads to another member")
+            << Message(MessageKind::LayoutFault,
+                       {Message(MessageKind::RowLeadsToAnotherMember, {"Command3", "growBlockButton", "Command1"})})
+            << "Errore nella disposizione della finestra: la riga \"Command3\" porta al membro growBlockButton, che si "
+               "chiama \"Command1\"."
+            << "Error in the window's layout: the row \"Command3\" leads to the member growBlockButton, which is named "
+               "\"Command1\".";
+        QTest::newRow("truecolour status") << Message(MessageKind::TruecolourStatus, {"Ruby.png"})
+                                           << "Ruby.png - TileSet a colori reali: le palette non si possono mostrare"
                                            << "Ruby.png - Truecolour TileSet: the palettes cannot be shown";
-        QTest::newRow("a file name stays") << "Quendrel - Annulla.raw*"
-                                           << "Quendrel - Annulla.raw*";
-        QTest::newRow("an unknown part keeps the whole") << "Impossibile salvare l'immagine: motivo ignoto."
-                                                         << "Impossibile salvare l'immagine: motivo ignoto.";
+        QTest::newRow("a name holding a placeholder") << Message(MessageKind::TileNumberCaption, {"%1"}) << "N° %1"
+                                                      << "No. %1";
     }
 
-    void textsBuiltFromPartsAreTranslated() {
+    void messagesAreWordedWithTheirParts() {
+        QFETCH(Message, message);
         QFETCH(QString, italian);
         QFETCH(QString, english);
-        QCOMPARE(language::translated(italian.toStdString()), english);
+        QCOMPARE(QString::fromStdString(italianText(message)), italian);
+        QCOMPARE(language::worded(message), this->english() ? english : italian);
+    }
+
+    // The title names the file as it is, whatever it is called.
+    void theTitleKeepsTheFilesName() {
+        const Message title(MessageKind::WindowTitleUnsaved, {Message::verbatim("Senza titolo")});
+        QCOMPARE(language::worded(title), QStringLiteral("Quendrel - Senza titolo*"));
+        QCOMPARE(language::worded(Message(MessageKind::WindowTitle, {Message(MessageKind::Untitled)})),
+                 expected("Quendrel - Senza titolo", "Quendrel - Untitled"));
     }
 
 private:

@@ -145,11 +145,11 @@ private slots:
     }
 
     void scrollBarMovesTheMapView() {
-        m_model->form.HScroll2.visible = true;
+        m_model->form.mapHorizontalScrollBar.visible = true;
         m_window->refresh();
         auto* bar = static_cast<QScrollBar*>(m_window->widget("HScroll2"));
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(m_model->form.HScroll2.value(), 1);
+        QCOMPARE(m_model->form.mapHorizontalScrollBar.value(), 1);
         QCOMPARE(m_window->widget("Picture2")->x(), -8);
     }
 

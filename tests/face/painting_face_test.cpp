@@ -3,6 +3,7 @@
 // map picture's pixels.
 #include "mapfile/document.h"
 #include "tests/face/shownwindow.h"
+#include "tests/support/messagetexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,16 +66,16 @@ private slots:
         QVERIFY(shown.showWithTileset(writeSheet(dir)));
         MainWindowModel& model = shown.model;
         face::MainWindow& window = shown.window;
-        QCOMPARE(model.form.StatusBar1.panels[2], std::string("sheet.png"));
+        QCOMPARE(model.form.statusBar.panels[2], std::string("sheet.png"));
         QVERIFY(window.widget("Picture2")->isEnabled());
         QCOMPARE(window.widget("picPart")->size(), QSize(34, 10)); // the picture plus its border
 
         // Widget coordinates include the one-pixel border.
         QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
-        QCOMPARE(model.form.Label4.caption, std::string("N° 2"));
+        QCOMPARE(model.form.tileNumberLabel.caption, std::string("N° 2"));
         QTest::mouseClick(window.widget("Picture2"), Qt::LeftButton, {}, QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
         QCOMPARE(std::string(model.form.MapTiles.at(3, 1)), std::string("2"));
-        const Picture& map = model.form.Picture2.image();
+        const Picture& map = model.form.mapView.image();
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 QCOMPARE(map.pixel(24 + x, 8 + y) & 0xFFFFFFu, tilePixel(2, x, y) & 0xFFFFFFu);
@@ -231,7 +232,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&shown.window, &drop);
-        QCOMPARE(shown.model.form.StatusBar1.panels[2], std::string("sheet.png"));
+        QCOMPARE(shown.model.form.statusBar.panels[2], std::string("sheet.png"));
         QVERIFY(shown.window.widget("Picture2")->isEnabled());
         QCOMPARE(shown.model.form.recentFiles.front(), path.toStdString());
     }
@@ -245,18 +246,18 @@ private slots:
         Form1& form = shown.model.form;
         QWidget* map = shown.window.widget("Picture2");
         shown.window.dispatch([&form] {
-            form.Picture2.mouseDown(kLeftButton, kShiftMaskShift, 10, 10);
-            form.Picture2.mouseMove(kLeftButton, kShiftMaskShift, 40, 30);
-            form.Picture2.mouseUp(kLeftButton, 0, 40, 30);
+            form.mapView.mouseDown(kLeftButton, kShiftMaskShift, 10, 10);
+            form.mapView.mouseMove(kLeftButton, kShiftMaskShift, 40, 30);
+            form.mapView.mouseUp(kLeftButton, 0, 40, 30);
         });
-        QVERIFY(form.shpMapSelection.visible);
+        QVERIFY(form.mapSelectionOutline.visible);
         auto* march = map->findChild<QTimer*>();
         QVERIFY(march != nullptr && march->isActive());
         const QImage before = map->grab().toImage();
         QTest::qWait(3 * march->interval());
         QVERIFY(map->grab().toImage() != before);
         shown.window.action("mnuDeseleziona")->trigger();
-        QVERIFY(!form.shpMapSelection.visible);
+        QVERIFY(!form.mapSelectionOutline.visible);
         QVERIFY(!march->isActive());
     }
 

@@ -25,9 +25,8 @@ public:
     std::vector<std::string> messages;
     bool showOpenDialog(FileDialog& dialog) override { return answer(dialog); }
     bool showSaveDialog(FileDialog& dialog) override { return answer(dialog); }
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon,
-                             const std::string&) override {
-        messages.push_back(text);
+    MessageAnswer messageBox(const Message& text, MessageButtons buttons, MessageIcon, const Message&) override {
+        messages.push_back(italianText(text)); // in Italian, as the window words it
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
 

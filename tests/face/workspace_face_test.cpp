@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWheelEvent>
+#include <QtTest/qtestaccessible.h>
 #include <tuple>
 
 using namespace quendrel;
@@ -36,7 +37,7 @@ bool placedFromTheTable(const ControlRow& entry) {
 
 // What the model shows of the cell under the pointer.
 std::tuple<int, int, std::string, int, int> addressed(const Form1& form) {
-    return {form.CellX, form.CellY, form.Frame1.caption, form.Shape1.left, form.Shape1.top};
+    return {form.CellX, form.CellY, form.mapFrame.caption, form.mapCursor.left, form.mapCursor.top};
 }
 
 void sendWheel(QWidget* target, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
@@ -106,16 +107,16 @@ private slots:
         auto* down = static_cast<QScrollBar*>(shown.window.widget("VScroll1"));
         QVERIFY(across->isHidden() && down->isHidden());
         shown.window.viewZoom().setZoom(ViewZoom::Map, 4, QPointF(0, 0));
-        const QSize picture(form.Picture2.image().width(), form.Picture2.image().height());
+        const QSize picture(form.mapView.image().width(), form.mapView.image().height());
         QCOMPARE(map->size(), picture * 4 + QSize(2, 2));
         QVERIFY(across->isVisible() && down->isVisible());
         // The container shows 449 x 185 screen pixels: 112 x 46 of the picture.
         QCOMPARE(across->maximum(), 18);
         QCOMPARE(down->maximum(), 15);
-        QCOMPARE(form.HScroll2.max(), 18);
+        QCOMPARE(form.mapHorizontalScrollBar.max(), 18);
         across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(form.HScroll2.value(), 1);
-        QCOMPARE(form.Picture2.left, -8); // the model still moves its view by a tile of the picture
+        QCOMPARE(form.mapHorizontalScrollBar.value(), 1);
+        QCOMPARE(form.mapView.left, -8); // the model still moves its view by a tile of the picture
         QCOMPARE(map->x(), -32);
         // The last step brings the map's last row into sight, and not one before it.
         down->setValue(14);
@@ -159,7 +160,7 @@ private slots:
         sendWheel(tileset, QPoint(30, 7), 1, Qt::ControlModifier);
         QCOMPARE(zoom.zoom(ViewZoom::Tileset), 2);
         QCOMPARE(tileset->pos(), QPoint(0, 0));
-        QCOMPARE(shown.model.form.HScroll1.value(), 0);
+        QCOMPARE(shown.model.form.tilesetHorizontalScrollBar.value(), 0);
     }
 
     // Ctrl++, Ctrl+- and Ctrl+0, and the menu's items, zoom the view the pointer
@@ -208,8 +209,8 @@ private slots:
         QTest::mouseClick(window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
         QTest::mouseClick(window.widget("Check1"), Qt::LeftButton);                             // flipped
         QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 + 3, 1 + 3));                   // cell 1, 0
-        const Picture picture = form.Picture2.image();
-        const TileMap cells = form.tileMap;
+        const Picture picture = form.mapView.image();
+        const TileMap cells = form.doc.cells;
         const auto exportMap = [&shown, &dir](const QString& name) {
             const QString path = dir.filePath(name);
             shown.platform.answers.push_back(path.toStdString());
@@ -239,8 +240,8 @@ private slots:
         QVERIFY(marked.pixel(1 + 32 * 5, 1 + 32 * 3 + 20) != plain.pixel(1 + 32 * 5, 1 + 32 * 3 + 20));
         QCOMPARE(marked.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12), plain.pixel(1 + 32 * 5 + 16, 1 + 32 * 3 + 12));
 
-        QVERIFY(form.Picture2.image() == picture);
-        QVERIFY(form.tileMap == cells);
+        QVERIFY(form.mapView.image() == picture);
+        QVERIFY(form.doc.cells == cells);
         QCOMPARE(exportMap(QStringLiteral("segnata.png")), plainExport);
         QVERIFY(shown.platform.messages.empty());
     }
@@ -299,14 +300,14 @@ private slots:
                 QCOMPARE(w->geometry(), placeOf(entry)); // in its frame, which keeps its top-left corner
             }
         }
-        QCOMPARE(shown.model.form.picConteiner.width, 749);
-        QCOMPARE(shown.model.form.picConteiner.height, 286);
-        QCOMPARE(shown.model.form.Picture3.height, 277);
+        QCOMPARE(shown.model.form.mapViewport.width, 749);
+        QCOMPARE(shown.model.form.mapViewport.height, 286);
+        QCOMPARE(shown.model.form.tilesetViewport.height, 277);
 
         window.resize(window.size() - QSize(300, 201));
         QTRY_COMPARE(client->size(), QSize(kClientWidth, kClientHeight));
         checkDefaultPlaces();
-        QCOMPARE(shown.model.form.picConteiner.width, 449);
+        QCOMPARE(shown.model.form.mapViewport.width, 449);
 
         // Maximised, the column still ends as far from the window's right edge.
         const int margin = kClientWidth - clientPlace(window.widget("Frame3")).right();
@@ -353,8 +354,9 @@ private slots:
         QTRY_COMPARE(last.window.geometry(), geometry);
     }
 
-    // Every control has a name and a description for assistive technology; the
-    // buttons of one or two characters say what they do.
+    // Every control has a name and a description for assistive technology. A
+    // control whose caption is text is named by what it shows; the buttons whose
+    // caption is a symbol, and the controls without a caption, say what they are.
     void everyControlHasAnAccessibleName() {
         ShownWindow shown;
         for (const ControlRow& entry : controlTable()) {
@@ -366,13 +368,54 @@ private slots:
             QVERIFY(accessible != nullptr);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), entry.name.data());
             QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), entry.name.data());
-            if (entry.kind == ControlKind::Button && entry.caption.size() <= 2) {
-                QVERIFY2(accessible->text(QAccessible::Name).size() > 10, entry.name.data());
-            }
         }
-        QCOMPARE(shown.window.widget("picPart")->accessibleName(), QStringLiteral("Vista del TileSet"));
-        QCOMPARE(shown.window.widget("Picture2")->accessibleName(), QStringLiteral("Vista della mappa"));
-        QCOMPARE(shown.window.widget("Command11")->accessibleName(), QStringLiteral("Allarga il blocco di un tile"));
+        const std::pair<const char*, const char*> names[] = {
+            {"Frame1", "Raw"},
+            {"Frame4", "Info RAW"},
+            {"Label1", "Grandezza:"},
+            {"Check1", "Flip Orizzontale"},
+            {"Command3", "Default"},
+            {"Combo1", "<Palette>"},
+            {"Command1", "Ingrandisci il blocco di un tile"},
+            {"Command11", "Allarga il blocco di un tile"},
+            {"Command4", "Togli una riga alla mappa"},
+            {"Command8", "Forma precedente del contorno"},
+            {"picPart", "Vista del TileSet"},
+            {"Picture2", "Vista della mappa"},
+            {"StatusBar1", "Barra di stato"},
+        };
+        for (const auto& [control, name] : names) {
+            QCOMPARE(shown.window.widget(control)->accessibleName(), QString::fromUtf8(name));
+        }
+        // What a frame's caption leaves unsaid, its description says.
+        QCOMPARE(shown.window.widget("Frame1")->accessibleDescription(),
+                 QStringLiteral("L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga "
+                                "indicate"));
+    }
+
+    // A control named by its caption is named by the caption as it reads now: the
+    // map's frame by the cell under the pointer, the tile number by the chosen tile.
+    // (Qt tells assistive technology of each new name; the offscreen platform has
+    // none to tell.)
+    void aCaptionNamesItsControlAsItReadsNow() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        const auto nameOf = [&shown](const char* control) {
+            return QAccessible::queryAccessibleInterface(shown.window.widget(control))->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("Label4"), QStringLiteral("N° 0"));
+
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
+        QCOMPARE(shown.model.form.mapFrame.caption, "Raw [X = 3 || Y = 1]");
+        QCOMPARE(nameOf("Frame1"), QStringLiteral("Raw [X = 3 || Y = 1]"));
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(1 + 8 * 5 + 2, 1 + 8 * 2 + 2));
+        QCOMPARE(nameOf("Frame1"), QStringLiteral("Raw [X = 5 || Y = 2]"));
+
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QCOMPARE(nameOf("Label4"), QStringLiteral("N° 2"));
+        QCOMPARE(nameOf("Frame2"), QString::fromStdString(shown.model.form.tilesetFrame.caption));
+        QVERIFY(nameOf("Frame2").startsWith(QStringLiteral("Tileset [X = 2")));
     }
 };
 

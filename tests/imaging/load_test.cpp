@@ -344,7 +344,7 @@ void expectPngRouteFailure(const std::string& file, const FailureCase& c) {
     EXPECT_EQ(load.errorNumber, 999) << c.label;
     EXPECT_EQ(load.errorSource, "GDI+ Module") << c.label;
     EXPECT_EQ(load.errorDescription, "Error loading picture " + file) << c.label;
-    EXPECT_EQ(load.detail, c.detail) << c.label;
+    EXPECT_EQ(italianText(load.detail), c.detail) << c.label;
     EXPECT_TRUE(load.picture.isNull()) << c.label;
     EXPECT_EQ(w, 33) << c.label << ": the size asked for is left alone";
     EXPECT_EQ(h, 44) << c.label;
@@ -356,7 +356,7 @@ void expectGeneralFailure(const PictureLoad& load, const FailureCase& c) {
     EXPECT_EQ(load.errorNumber, missing ? 53 : 481) << c.label;
     EXPECT_EQ(load.errorSource, "Quendrel") << c.label;
     EXPECT_EQ(load.errorDescription, missing ? "File non trovato" : "Immagine non valida") << c.label;
-    EXPECT_EQ(load.detail, c.detail) << c.label;
+    EXPECT_EQ(italianText(load.detail), c.detail) << c.label;
     EXPECT_TRUE(load.picture.isNull()) << c.label;
 }
 
@@ -725,7 +725,7 @@ TEST_F(ImagingLoad, AJpegWithTooManyScansIsRefusedBeforeDecoding) {
     ASSERT_TRUE(plain.ok()) << plain.detail;
     EXPECT_LE(maxChannelDifference(plain.picture, toPicture(rampImage(32, 32))), 24);
     const std::string refusal = "il file JPEG ha più di 100 scansioni: aprirlo bloccherebbe il programma";
-    EXPECT_NE(loadBytes(withScans(kMaxJpegScans)).detail, refusal);
+    EXPECT_NE(italianText(loadBytes(withScans(kMaxJpegScans)).detail), refusal);
     for (const int total : {kMaxJpegScans + 1, 20000}) {
         FailureCase c{"scans", PictureFailure::Corrupt, refusal.c_str()};
         expectGeneralFailure(loadBytes(withScans(total)), c);

@@ -131,7 +131,7 @@ TEST_F(ImagingSave, GifWithMoreThan256ColoursIsRefusedAndNothingIsWritten) {
     for (const QString& name : {fresh, existing}) {
         const PictureSave saved = savePicture(picture, str(name));
         EXPECT_EQ(saved.failure, PictureFailure::TooManyColours);
-        EXPECT_EQ(saved.detail, "l'immagine ha più di 256 colori: salvala in formato PNG");
+        EXPECT_EQ(italianText(saved.detail), "l'immagine ha più di 256 colori: salvala in formato PNG");
     }
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_EQ(readBytes(existing), QByteArray("previous bytes"));
@@ -151,7 +151,7 @@ TEST_F(ImagingSave, MissingFolderOrBadNameIsAWriteFailure) {
     for (const auto& [name, detail] : cases) {
         const PictureSave saved = savePicture(picture, str(name));
         EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << str(name);
-        EXPECT_EQ(saved.detail, detail) << str(name);
+        EXPECT_EQ(italianText(saved.detail), detail) << str(name);
     }
     EXPECT_EQ(savePicture(Picture{}, str(path("empty.png"))).failure, PictureFailure::WriteFailed);
     EXPECT_FALSE(QFile::exists(path("empty.png")));
@@ -170,7 +170,7 @@ TEST_F(ImagingSave, ReadOnlyFolderKeepsTheOldFile) {
     const PictureSave saved = savePicture(toPicture(rampImage(8, 8)), str(name));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(saved.failure, PictureFailure::WriteFailed);
-    EXPECT_EQ(saved.detail, "impossibile scrivere il file: accesso negato");
+    EXPECT_EQ(italianText(saved.detail), "impossibile scrivere il file: accesso negato");
     EXPECT_EQ(readBytes(name), QByteArray("old tiles"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"tiles.bmp"});
 }
@@ -226,7 +226,8 @@ TEST_F(ImagingSave, WriteFailingPartWayKeepsTheOldFile) {
             saved = savePicture(*source, str(name));
         }
         EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << file;
-        EXPECT_EQ(saved.detail, "impossibile scrivere il file: il file supera la dimensione massima consentita")
+        EXPECT_EQ(italianText(saved.detail),
+                  "impossibile scrivere il file: il file supera la dimensione massima consentita")
             << file;
         EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << file;
     }
@@ -264,7 +265,8 @@ TEST_F(ImagingSave, TheReplacedFileKeepsItsModeAndALinkIsWrittenThrough) {
     ASSERT_EQ(::symlink("../nowhere/gone.png", str(dangling).c_str()), 0);
     const PictureSave refused = savePicture(picture, str(dangling));
     EXPECT_EQ(refused.failure, PictureFailure::WriteFailed);
-    EXPECT_EQ(refused.detail, "impossibile scrivere il file: il collegamento simbolico punta a un file che non esiste");
+    EXPECT_EQ(italianText(refused.detail),
+              "impossibile scrivere il file: il collegamento simbolico punta a un file che non esiste");
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
 
     const long nameMax = ::pathconf(str(m_dir.path()).c_str(), _PC_NAME_MAX);
@@ -306,7 +308,7 @@ TEST_F(ImagingSave, AnAppendOnlyOrImmutableFileIsRefusedInItalian) {
         }
         const PictureSave saved = savePicture(picture, str(name));
         EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << c.label;
-        EXPECT_EQ(saved.detail, refused) << c.label;
+        EXPECT_EQ(italianText(saved.detail), refused) << c.label;
         EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << c.label;
         EXPECT_EQ(folderEntries(), QStringList{"tiles.png"}) << c.label;
     }
@@ -350,7 +352,7 @@ TEST_F(ImagingSave, ASystemRefusalIsToldInItalianFromItsErrno) {
         const PictureSave saved = savePicture(toPicture(rampImage(4, 4)), str(name));
         setByteFileSystem(nullptr);
         EXPECT_EQ(saved.failure, PictureFailure::WriteFailed) << error;
-        EXPECT_EQ(saved.detail, detail) << error;
+        EXPECT_EQ(italianText(saved.detail), detail) << error;
         EXPECT_EQ(readBytes(name), QByteArray("old tiles")) << error;
         EXPECT_EQ(entries(), QStringList{"tiles.png"}) << error;
     }

@@ -103,7 +103,7 @@ private slots:
         const std::vector<std::string> args = argumentsOf(arguments);
         const LanguageChoice choice = chooseLanguage(environmentOf(environment), args);
         QCOMPARE(choice.language, language);
-        QCOMPARE(QString::fromStdString(choice.error), error);
+        QCOMPARE(QString::fromStdString(italianText(choice.error)), error);
     }
 };
 

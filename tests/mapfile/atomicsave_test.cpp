@@ -4,6 +4,7 @@
 // the new map whole and nothing that the next save does not clear away.
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 #include "toolkit/atomicfile.h"
 
 #include <cerrno>

@@ -22,19 +22,19 @@ protected:
         ASSERT_TRUE(folder.valid());
         platform.pictures["/tiles/test.gif"] = testing::makeTestTileset(16, 16);
         platform.dialogAnswers.push_back("/tiles/test.gif");
-        form.mnuApriTileset.click();
+        form.openTilesetMenu.click();
         // Many tiles of distinct pixels: far more than 256 colours.
         for (int k = 0; k < 40; ++k) {
-            form.Check1.setValue(k % 2);
-            form.picPart.mouseDown(kLeftButton, 0, 8 * (k % 16), 8 * (k / 16));
-            form.Picture2.mouseDown(kLeftButton, 0, 8 * (k % 32), 8 * (k / 32));
+            form.horizontalFlipCheckBox.setValue(k % 2);
+            form.tilesetView.mouseDown(kLeftButton, 0, 8 * (k % 16), 8 * (k / 16));
+            form.mapView.mouseDown(kLeftButton, 0, 8 * (k % 32), 8 * (k / 32));
         }
         platform.messages.clear();
     }
 
     void exportAs(const std::string& path) {
         platform.dialogAnswers.push_back(path);
-        form.mnuSaveImage.click();
+        form.saveImageMenu.click();
     }
 
     testing::ScratchFolder folder;

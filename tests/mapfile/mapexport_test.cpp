@@ -16,9 +16,9 @@ TEST_F(MapExport, TheWholeStartSizeMapIsWritten) {
     w.openTileset(16, 16);
     w.paint(3, 2, 0x1F, 16, 0, true, false);
     w.paint(31, 19, 0x22, 16, 0, false, true); // the last column is 7 pixels wide
-    form.Shape1.visible = true;                // outlines are no part of the picture
+    form.mapCursor.visible = true;             // outlines are no part of the picture
     w.platform.dialogAnswers.push_back("/out/map.png");
-    form.mnuSaveImage.click();
+    form.saveImageMenu.click();
 
     ASSERT_EQ(w.platform.dialogs.size(), 1u);
     EXPECT_EQ(w.platform.dialogs[0].title, "Salva");
@@ -28,7 +28,7 @@ TEST_F(MapExport, TheWholeStartSizeMapIsWritten) {
     // Every pixel of every cell: the map picture, and the last column the view's 255 pixels leave out.
     EXPECT_EQ(saved.width(), 256);
     EXPECT_EQ(saved.height(), 160);
-    const Picture& shown = form.Picture2.image();
+    const Picture& shown = form.mapView.image();
     for (int y = 0; y < 160; ++y) {
         for (int x = 0; x < 255; ++x) {
             ASSERT_EQ(saved.pixel(x, y), shown.pixel(x, y)) << x << "," << y;
@@ -44,23 +44,23 @@ TEST_F(MapExport, TheWholeStartSizeMapIsWritten) {
 }
 
 TEST_F(MapExport, EachExportStartsWithoutANameAndACancelWritesNothing) {
-    form.CommonDialog2.fileName = "/out/last.bmp";
+    form.saveImageDialog.fileName = "/out/last.bmp";
     w.platform.dialogAnswers.push_back(std::nullopt);
-    form.mnuSaveImage.click();
+    form.saveImageMenu.click();
     EXPECT_EQ(w.platform.dialogs.size(), 1u);
-    EXPECT_EQ(form.CommonDialog2.fileName, "");
+    EXPECT_EQ(form.saveImageDialog.fileName, "");
     EXPECT_TRUE(w.platform.saved.empty());
     EXPECT_TRUE(w.platform.messages.empty());
 }
 
 TEST_F(MapExport, AFailureIsToldWithItsReason) {
-    w.platform.saveResults["/out/map.gif"] = {PictureFailure::TooManyColours,
-                                              "la GIF ammette al massimo 256 colori: salvala come PNG"};
+    w.platform.saveResults["/out/map.gif"] = {
+        PictureFailure::TooManyColours, Message::verbatim("la GIF ammette al massimo 256 colori: salvala come PNG")};
     w.platform.saveResults["/out/full.bmp"] = {PictureFailure::WriteFailed,
-                                               "impossibile scrivere il file: spazio su disco esaurito."};
+                                               Message(MessageKind::CannotWriteFile, {Message(MessageKind::NoSpace)})};
     w.platform.dialogAnswers = {"/out/map.gif", "/out/full.bmp"};
-    form.mnuSaveImage.click();
-    form.mnuSaveImage.click();
+    form.saveImageMenu.click();
+    form.saveImageMenu.click();
     ASSERT_EQ(w.platform.messages.size(), 2u);
     EXPECT_EQ(w.platform.messages[0].text,
               "Impossibile salvare l'immagine: la GIF ammette al massimo 256 colori: salvala come PNG.");

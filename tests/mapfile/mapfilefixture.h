@@ -106,7 +106,7 @@ struct Window {
 
     // The map view sized for cols x rows cells and the grids with it.
     void resizeMap(int cols, int rows) {
-        form.Picture2.setOuterSize((8 * cols + 2) * kTwipsPerPixel, (8 * rows + 2) * kTwipsPerPixel);
+        form.mapView.setOuterSize((8 * cols + 2) * kTwipsPerPixel, (8 * rows + 2) * kTwipsPerPixel);
         ASSERT_TRUE(CalcolaTotaleMappa(form));
     }
 
@@ -115,11 +115,11 @@ struct Window {
     // Paints tile `tile` of a `tilesetCols`-wide tileset at cell (c, r) as the
     // user does: flip boxes, a click on the tileset, the palette, a click on the map.
     void paint(int c, int r, int tile, int tilesetCols, int palette, bool h, bool v) {
-        form.Check1.setValue(h ? 1 : 0);
-        form.Check2.setValue(v ? 1 : 0);
-        form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % tilesetCols), 8 * (tile / tilesetCols));
-        form.Combo1.setListIndex(palette);
-        form.Picture2.mouseDown(kLeftButton, 0, 8 * c, 8 * r);
+        form.horizontalFlipCheckBox.setValue(h ? 1 : 0);
+        form.verticalFlipCheckBox.setValue(v ? 1 : 0);
+        form.tilesetView.mouseDown(kLeftButton, 0, 8 * (tile % tilesetCols), 8 * (tile / tilesetCols));
+        form.paletteComboBox.setListIndex(palette);
+        form.mapView.mouseDown(kLeftButton, 0, 8 * c, 8 * r);
     }
 
     CellTexts cell(int c, int r) const {
@@ -129,8 +129,8 @@ struct Window {
 
     std::vector<CellTexts> allCells() const {
         std::vector<CellTexts> cells;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
                 cells.push_back(cell(c, r));
             }
         }
@@ -139,7 +139,7 @@ struct Window {
 
     // Whether cell (c, r) shows test tile `tile` with the given flips over its own 8 x 8 pixels.
     ::testing::AssertionResult cellShows(int c, int r, int tile, bool h, bool v) const {
-        const Picture& image = form.Picture2.image();
+        const Picture& image = form.mapView.image();
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 if (!image.contains(8 * c + x, 8 * r + y)) {

@@ -46,7 +46,7 @@ protected:
     }
     void open(const std::string& path) {
         w.platform.dialogAnswers.push_back(path);
-        form.mnuApriTilemap.click();
+        form.openTileMapMenu.click();
     }
 
     testing::ScratchFolder folder;
@@ -56,24 +56,24 @@ protected:
 
 TEST_F(MapSizes, TheSizeDialogSetsColumnsAndRowsAtOnce) {
     w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 40, 30});
-    form.mnuImpostaDimensioni.click();
+    form.setMapSizeMenu.click();
     ASSERT_EQ(w.platform.mapSizeQuestions.size(), 1u);
     EXPECT_EQ(w.platform.mapSizeQuestions[0].columns, 32); // prefilled with the map's size
     EXPECT_EQ(w.platform.mapSizeQuestions[0].rows, 20);
     EXPECT_FALSE(w.platform.mapSizeQuestions[0].offerCurrentSize);
-    EXPECT_EQ(form.MapMaxCol, 39);
-    EXPECT_EQ(form.MapMaxRow, 29);
-    EXPECT_EQ(form.Picture2.image().width(), 320) << "every pixel of every cell";
-    EXPECT_EQ(form.Picture2.image().height(), 240);
-    EXPECT_EQ(form.StatusBar1.panels[1], mapSizeText(form));
-    EXPECT_STREQ(form.history.undoName(), "ridimensionamento");
-    form.mnuAnnulla.click();
-    EXPECT_EQ(form.MapMaxCol, 31);
-    EXPECT_EQ(form.MapMaxRow, 19);
+    EXPECT_EQ(form.MapMaxCol(), 39);
+    EXPECT_EQ(form.MapMaxRow(), 29);
+    EXPECT_EQ(form.mapView.image().width(), 320) << "every pixel of every cell";
+    EXPECT_EQ(form.mapView.image().height(), 240);
+    EXPECT_EQ(form.statusBar.panels[1], italianText(mapSizeText(form)));
+    EXPECT_STREQ(form.doc.history.undoName(), "ridimensionamento");
+    form.undoMenu.click();
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_EQ(form.MapMaxRow(), 19);
     // Cancelled, nothing changes.
-    form.mnuImpostaDimensioni.click();
-    EXPECT_EQ(form.MapMaxCol, 31);
-    EXPECT_FALSE(form.history.canUndo());
+    form.setMapSizeMenu.click();
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_FALSE(form.doc.history.canUndo());
 }
 
 // A file whose length does not fit the map: the sizes that fit, or the present size.
@@ -90,16 +90,17 @@ TEST_F(MapSizes, AFileOfAnotherLengthOffersItsSize) {
         t.setMode(c.eightBpp);
         t.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, c.columns, c.rows});
         t.platform.dialogAnswers.push_back(file(c.bytes));
-        t.form.mnuApriTilemap.click();
+        t.form.openTileMapMenu.click();
         ASSERT_EQ(t.platform.mapSizeQuestions.size(), 1u);
         const MapSizeQuestion& q = t.platform.mapSizeQuestions[0];
         EXPECT_EQ(q.columns, c.columns);
         EXPECT_EQ(q.rows, c.rows);
         EXPECT_TRUE(q.offerCurrentSize);
-        EXPECT_EQ(q.text, "Il file ha " + std::to_string(c.bytes) + " byte, ma la mappa di 32 × 20 celle ne richiede " +
-                              std::to_string(c.eightBpp ? 640 : 1280) + ". Con quali dimensioni vuoi aprirlo?");
-        EXPECT_EQ(t.form.MapMaxCol + 1, c.columns);
-        EXPECT_EQ(t.form.MapMaxRow + 1, c.rows);
+        EXPECT_EQ(italianText(q.text),
+                  "Il file ha " + std::to_string(c.bytes) + " byte, ma la mappa di 32 × 20 celle ne richiede " +
+                      std::to_string(c.eightBpp ? 640 : 1280) + ". Con quali dimensioni vuoi aprirlo?");
+        EXPECT_EQ(t.form.MapMaxCol() + 1, c.columns);
+        EXPECT_EQ(t.form.MapMaxRow() + 1, c.rows);
         EXPECT_TRUE(t.platform.messages.empty()) << "the file fits: no load question";
         const std::size_t last = static_cast<std::size_t>(c.columns * c.rows - 1);
         EXPECT_EQ(t.form.MapTiles.at(c.columns - 1, c.rows - 1), c.eightBpp ? "20" : hexText(last % 256));
@@ -110,8 +111,8 @@ TEST_F(MapSizes, TheCurrentSizeLoadsAsBeforeAndCancelLoadsNothing) {
     const std::string path = file(2048);
     w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::CurrentSize, 0, 0});
     open(path);
-    EXPECT_EQ(form.MapMaxCol, 31);
-    EXPECT_EQ(form.MapMaxRow, 19);
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_EQ(form.MapMaxRow(), 19);
     EXPECT_TRUE(w.platform.messages.empty()) << "a longer file loads its first cells";
     EXPECT_EQ(form.MapTiles.at(5, 0), "5");
 

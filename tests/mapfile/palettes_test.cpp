@@ -2,6 +2,7 @@
 #include "mapfile/mapexport.h"
 #include "mapfile/palettecommands.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -61,22 +62,22 @@ protected:
         w.platform.pictures["/tiles/indexed.png"] = picture;
         w.platform.colourIndexes["/tiles/indexed.png"] = colours;
         w.platform.dialogAnswers.push_back("/tiles/indexed.png");
-        form.mnuApriTileset.click();
+        form.openTilesetMenu.click();
         w.platform.messages.clear();
     }
     void loadPaletteFile(const std::string& name, const std::string& content) {
         const std::string path = folder.file(name);
         testing::writeAll(path, Bytes(content.begin(), content.end()));
         w.platform.dialogAnswers.push_back(path);
-        form.mnuCaricaPalette.click();
+        form.loadPaletteMenu.click();
     }
     void paint(int tile, int palette, int c, int r) {
-        form.picPart.mouseDown(kLeftButton, 0, 8 * tile, 0);
-        form.Combo1.setListIndex(palette);
-        form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
-        form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
+        form.tilesetView.mouseDown(kLeftButton, 0, 8 * tile, 0);
+        form.paletteComboBox.setListIndex(palette);
+        form.mapView.mouseDown(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
+        form.mapView.mouseUp(kLeftButton, 0, 8 * c + 1, 8 * r + 1);
     }
-    Rgb pixel(int c, int r, int x, int y) const { return form.Picture2.image().pixel(8 * c + x, 8 * r + y); }
+    Rgb pixel(int c, int r, int x, int y) const { return form.mapView.image().pixel(8 * c + x, 8 * r + y); }
 
     testing::ScratchFolder folder;
     testing::Window w;
@@ -84,16 +85,16 @@ protected:
 };
 
 TEST_F(Palettes, ItemsAreUsableForAnIndexedTilesetOnly) {
-    EXPECT_TRUE(form.mnuCaricaPalette.enabled && form.mnuPaletteTileset.enabled && form.mnuMostraColori.enabled);
-    EXPECT_FALSE(form.mnuMostraColori.checked) << "off by default: the map looks as the tileset does";
+    EXPECT_TRUE(form.loadPaletteMenu.enabled && form.tilesetPaletteMenu.enabled && form.showPaletteColoursMenu.enabled);
+    EXPECT_FALSE(form.showPaletteColoursMenu.checked) << "off by default: the map looks as the tileset does";
     testing::Window truecolour;
     truecolour.openTileset(16, 16);
-    EXPECT_FALSE(truecolour.form.mnuCaricaPalette.enabled || truecolour.form.mnuPaletteTileset.enabled ||
-                 truecolour.form.mnuMostraColori.enabled);
-    truecolour.form.mnuVisualizza.open();
-    EXPECT_NE(truecolour.form.StatusBar1.panels[2].find(kTruecolourTilesetText), std::string::npos);
-    truecolour.form.mnuVisualizza.open();
-    EXPECT_EQ(truecolour.form.StatusBar1.panels[2], std::string("test.gif - ") + kTruecolourTilesetText);
+    EXPECT_FALSE(truecolour.form.loadPaletteMenu.enabled || truecolour.form.tilesetPaletteMenu.enabled ||
+                 truecolour.form.showPaletteColoursMenu.enabled);
+    truecolour.form.viewMenu.open();
+    EXPECT_NE(truecolour.form.statusBar.panels[2].find(kTruecolourTilesetText), std::string::npos);
+    truecolour.form.viewMenu.open();
+    EXPECT_EQ(truecolour.form.statusBar.panels[2], std::string("test.gif - ") + kTruecolourTilesetText);
 }
 
 // Hand-computed pixels: index 0 is the backdrop (colour 0), index i > 0 of a cell
@@ -103,11 +104,11 @@ TEST_F(Palettes, CellsAreDrawnInTheirPalettesColours) {
     ASSERT_TRUE(w.platform.messages.empty());
     paint(0, 0, 1, 1);
     paint(0, 5, 2, 1);
-    const Picture before = form.Picture2.image();
+    const Picture before = form.mapView.image();
     EXPECT_EQ(pixel(1, 1, 3, 2), smallIndexedTileset().table[3 + 16 % 16 + 0]) << "view off: the tileset's colours";
 
-    form.mnuMostraColori.click();
-    ASSERT_TRUE(form.mnuMostraColori.checked);
+    form.showPaletteColoursMenu.click();
+    ASSERT_TRUE(form.showPaletteColoursMenu.checked);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const int i = (x + 8 * y) % 16;
@@ -116,26 +117,26 @@ TEST_F(Palettes, CellsAreDrawnInTheirPalettesColours) {
         }
     }
     // The preview shows the palette chosen, and the export what the view shows.
-    EXPECT_EQ(form.Picture1.image().pixel(8 * 3 + 2, 2), testPalette()[80 + 3]);
+    EXPECT_EQ(form.tilePreview.image().pixel(8 * 3 + 2, 2), testPalette()[80 + 3]);
     EXPECT_EQ(exportedMapPicture(form).pixel(8 * 2 + 3, 8), testPalette()[80 + 3]);
     // A PNG export takes the palette as its colour table, so its pixel indexes are the GBA's.
     w.platform.dialogAnswers.push_back("/out/map.png");
-    form.mnuSaveImage.click();
+    form.saveImageMenu.click();
     EXPECT_EQ(w.platform.savedColourTables["/out/map.png"], testPalette());
     EXPECT_EQ(w.platform.saved["/out/map.png"].width(), 256);
     // Off again: the tileset's own colours, as before.
-    form.mnuMostraColori.click();
-    EXPECT_EQ(form.Picture2.image(), before);
+    form.showPaletteColoursMenu.click();
+    EXPECT_EQ(form.mapView.image(), before);
     w.platform.dialogAnswers.push_back("/out/plain.png");
-    form.mnuSaveImage.click();
+    form.saveImageMenu.click();
     EXPECT_TRUE(w.platform.savedColourTables["/out/plain.png"].empty());
 }
 
 TEST_F(Palettes, TheOneByteModesDrawAll256Colours) {
     loadPaletteFile("gba.pal", jascPal(testPalette()));
     w.platform.messageAnswers.push_back(MessageAnswer::Yes);
-    form.mn8bpp.click();
-    form.mnuMostraColori.click();
+    form.eightBppMenu.click();
+    form.showPaletteColoursMenu.click();
     paint(1, 3, 4, 4);
     for (int y = 0; y < 8; ++y) {
         EXPECT_EQ(pixel(4, 4, 5, y), testPalette()[static_cast<std::size_t>(16 + y)]);
@@ -156,48 +157,48 @@ TEST_F(Palettes, ThreeFileFormatsGiveTheSameColours) {
         bgr555.push_back(static_cast<std::uint8_t>(word >> 8));
         gpl += std::to_string(eight(r)) + " " + std::to_string(eight(g)) + " " + std::to_string(eight(b)) + " c\n";
     }
-    form.mnuMostraColori.click();
+    form.showPaletteColoursMenu.click();
     paint(0, 1, 0, 0);
     std::vector<Picture> drawn;
     loadPaletteFile("a.pal", jascPal(colours));
-    drawn.push_back(form.Picture2.image());
+    drawn.push_back(form.mapView.image());
     loadPaletteFile("b.gpl", gpl);
-    drawn.push_back(form.Picture2.image());
+    drawn.push_back(form.mapView.image());
     loadPaletteFile("c.bin", std::string(bgr555.begin(), bgr555.end()));
-    drawn.push_back(form.Picture2.image());
+    drawn.push_back(form.mapView.image());
     EXPECT_TRUE(w.platform.messages.empty());
     EXPECT_EQ(pixel(0, 0, 2, 0), colours[16 + 2]);
     EXPECT_EQ(drawn[0], drawn[1]);
     EXPECT_EQ(drawn[0], drawn[2]);
     // "Palette del TileSet" goes back to the tileset's own table.
-    form.mnuPaletteTileset.click();
+    form.tilesetPaletteMenu.click();
     EXPECT_EQ(pixel(0, 0, 2, 0), smallIndexedTileset().table[16 + 2]);
 }
 
 TEST_F(Palettes, AFaultyPaletteFileIsToldAndChangesNothing) {
-    form.mnuMostraColori.click();
+    form.showPaletteColoursMenu.click();
     paint(0, 1, 0, 0);
-    const Picture before = form.Picture2.image();
+    const Picture before = form.mapView.image();
     loadPaletteFile("bad.pal", "JASC-PAL\n0100\n2\n1 2 3\n4 5 300\n");
     ASSERT_EQ(w.platform.messages.size(), 1u);
     EXPECT_EQ(w.platform.messages[0].text.rfind("Impossibile caricare la palette: ", 0), 0u);
     EXPECT_NE(w.platform.messages[0].text.find("5"), std::string::npos) << "names the line";
     EXPECT_EQ(w.platform.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(form.Picture2.image(), before);
+    EXPECT_EQ(form.mapView.image(), before);
     loadPaletteFile("empty.pal", "");
     EXPECT_EQ(w.platform.messages.size(), 2u);
-    EXPECT_EQ(form.Picture2.image(), before);
+    EXPECT_EQ(form.mapView.image(), before);
     w.platform.dialogAnswers.push_back(folder.file("gone.pal"));
-    form.mnuCaricaPalette.click();
+    form.loadPaletteMenu.click();
     ASSERT_EQ(w.platform.messages.size(), 3u);
     EXPECT_EQ(w.platform.messages[2].text, "Impossibile caricare la palette: il file non esiste.\n\nFile: gone.pal");
-    EXPECT_EQ(form.Picture2.image(), before);
+    EXPECT_EQ(form.mapView.image(), before);
 }
 
 // A palette of fewer colours fills the rows it has; the rest are black.
 TEST_F(Palettes, AShortPaletteLeavesTheOtherRowsBlack) {
     loadPaletteFile("short.pal", jascPal({rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)}));
-    form.mnuMostraColori.click();
+    form.showPaletteColoursMenu.click();
     paint(0, 0, 0, 0);
     paint(0, 2, 1, 0);
     EXPECT_EQ(pixel(0, 0, 0, 0), rgb(1, 2, 3));
@@ -211,11 +212,11 @@ TEST_F(Palettes, UndoAfterAChangeOfColoursDrawsInTheColoursShown) {
     loadPaletteFile("gba.pal", jascPal(testPalette()));
     paint(0, 5, 3, 3); // drawn in the tileset's colours
     paint(0, 2, 3, 3);
-    form.mnuMostraColori.click();
-    form.mnuAnnulla.click(); // back to palette 5, shown in its palette's colours
+    form.showPaletteColoursMenu.click();
+    form.undoMenu.click(); // back to palette 5, shown in its palette's colours
     EXPECT_EQ(form.MapPalettes.at(3, 3), "5");
     EXPECT_EQ(pixel(3, 3, 1, 0), testPalette()[80 + 1]);
-    form.mnuRipeti.click();
+    form.redoMenu.click();
     EXPECT_EQ(pixel(3, 3, 1, 0), testPalette()[32 + 1]);
 }
 

@@ -145,7 +145,7 @@ TEST(RawCodec, DecodesCompleteShortEmptyAndLongFiles) {
             kinds.push_back(p.kind);
         }
         EXPECT_EQ(kinds, c.problems);
-        EXPECT_EQ(map.problems.empty() ? "" : rawProblemText(map.problems.front(), map), c.problemText);
+        EXPECT_EQ(map.problems.empty() ? "" : italianText(rawProblemText(map.problems.front(), map)), c.problemText);
     }
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, 0, 5, MapMode::FourBpp).cells.empty());
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, -1, 5, MapMode::FourBpp).cells.empty());

@@ -4,6 +4,7 @@
 #include "editor/mapcommands.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 namespace quendrel {
 namespace {
@@ -28,11 +29,11 @@ protected:
 
     void saveThroughTheMenu(const std::string& path) {
         w.platform.dialogAnswers.push_back(path);
-        form.mnuSaveTilemap.click();
+        form.saveTileMapMenu.click();
     }
     void openThroughTheMenu(const std::string& path) {
         w.platform.dialogAnswers.push_back(path);
-        form.mnuApriTilemap.click();
+        form.openTileMapMenu.click();
     }
 
     void expectSavedOnce() {
@@ -173,9 +174,9 @@ TEST_F(RawFileFormat, FourBppAttributeGivesPaletteAndFlipAndTheCellIsDrawnSo) {
 class RawFileRoundTrip : public RawFileFormat {
 protected:
     void paintAll(bool withFlips) {
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
-                const int k = r * (form.MapMaxCol + 1) + c;
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                const int k = r * (form.MapMaxCol() + 1) + c;
                 const int tile = (k * 37 + r) % 256;
                 w.paint(c, r, tile, 16, (k * 7) % 16, withFlips && k % 2 == 1, withFlips && k % 4 >= 2);
             }
@@ -187,9 +188,9 @@ protected:
         saveThroughTheMenu(path);
         expectSavedOnce();
         before = w.allCells();
-        picture = form.Picture2.image();
+        picture = form.mapView.image();
         mnuCancellaImmy_Click(form);
-        ASSERT_NE(form.Picture2.image(), picture);
+        ASSERT_NE(form.mapView.image(), picture);
         ASSERT_NE(w.allCells(), before);
         openThroughTheMenu(path);
         EXPECT_EQ(w.platform.messages.size(), 1u) << "a complete file asks nothing";
@@ -203,7 +204,7 @@ TEST_F(RawFileRoundTrip, FourBppKeepsTilesPalettesFlipsAndPixels) {
     paintAll(true);
     saveClearAndReload();
     EXPECT_EQ(w.allCells(), before);
-    EXPECT_EQ(form.Picture2.image(), picture);
+    EXPECT_EQ(form.mapView.image(), picture);
 }
 
 TEST_F(RawFileRoundTrip, EightBppKeepsEveryTileOfEveryRow) {
@@ -216,7 +217,7 @@ TEST_F(RawFileRoundTrip, EightBppKeepsEveryTileOfEveryRow) {
     for (std::size_t k = 0; k < after.size(); ++k) {
         EXPECT_EQ(after[k], (CellTexts{before[k].tile, "0", "0"})) << "cell " << k;
     }
-    EXPECT_EQ(form.Picture2.image(), picture);
+    EXPECT_EQ(form.mapView.image(), picture);
 }
 
 // Tile numbers go up to 1023: a 4BPP file keeps bits 8-9 in bits 1-0 of the
@@ -234,7 +235,7 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
                           {1023, 0xFF, 0x03, "3FF", 1024}, {1200, 0xFF, 0x03, "3FF", 1024}};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         w.paint(static_cast<int>(k), 0, cases[k].tile, 32, 0, false, false);
-        EXPECT_EQ(form.Label4.caption, std::string("N° ") + cases[k].text);
+        EXPECT_EQ(form.tileNumberLabel.caption, std::string("N° ") + cases[k].text);
     }
     const std::string path = folder.file("wide.raw");
     SalvaFileRaw(form, path);
@@ -254,8 +255,8 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
     }
     // Tiles 1023 on all read 3FF, which finds the first of them in column order:
     // column 0 of row 32 (tile 1024), before tile 1023 at column 31 of row 31.
-    EXPECT_EQ(form.TilesetTable.findNumber(1023), (TilePos{0, 32}));
-    EXPECT_EQ(form.TilesetTable.at(16, 37), "3FF");
+    EXPECT_EQ(form.doc.TilesetTable.findNumber(1023), (TilePos{0, 32}));
+    EXPECT_EQ(form.doc.TilesetTable.at(16, 37), "3FF");
 }
 
 // One byte a cell holds tiles 0 ... FF: from tile 100 (256) on, the save says how
@@ -296,11 +297,11 @@ TEST_F(RawFileFormat, EightBppAsksBeforeDroppingTheHighBitsOfTileNumbers) {
 TEST_F(RawFileFormat, EightBppTextKeepsTilesAndFlipsAndNoPalette) {
     w.openTileset(32, 32);
     w.platform.messageAnswers.push_back(MessageAnswer::Yes); // the mode switch's question
-    form.mn8bppText.click();
-    ASSERT_TRUE(form.mn8bppText.checked);
-    EXPECT_FALSE(form.mn4bpp.checked || form.mn8bpp.checked);
-    EXPECT_FALSE(form.Combo1.enabled);
-    EXPECT_TRUE(form.Check1.enabled && form.Check2.enabled);
+    form.eightBppTextMenu.click();
+    ASSERT_TRUE(form.eightBppTextMenu.checked);
+    EXPECT_FALSE(form.fourBppMenu.checked || form.eightBppMenu.checked);
+    EXPECT_FALSE(form.paletteComboBox.enabled);
+    EXPECT_TRUE(form.horizontalFlipCheckBox.enabled && form.verticalFlipCheckBox.enabled);
     w.paint(0, 0, 0x1A3, 32, 5, true, false);
     w.paint(1, 0, 0x44, 32, 0, false, true);
     EXPECT_TRUE(w.cellShows(0, 0, 0x1A3, true, false));
@@ -343,7 +344,7 @@ TEST_F(RawFileFormat, TilesBeyondTheTilesetKeepTheirNumbersAndAreCounted) {
     EXPECT_EQ(form.MapTiles.at(2, 0), "3FF");
     EXPECT_TRUE(w.cellShows(1, 0, 5, false, false));
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(form.Picture2.image().pixel(x, 3), form.Picture2.backColor);
+        EXPECT_EQ(form.mapView.image().pixel(x, 3), form.mapView.backColor);
     }
     SalvaFileRaw(form, folder.file("again.raw"));
     EXPECT_EQ(readAll(folder.file("again.raw")), bytes);

@@ -6,6 +6,7 @@
 #include "editor/mapcommands.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -129,17 +130,17 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                 } else {
                     w->openTileset(16, 8);
                 }
-                ASSERT_EQ(form.MapMaxCol + 1, kCols);
-                ASSERT_EQ(form.MapMaxRow + 1, kRows);
+                ASSERT_EQ(form.MapMaxCol() + 1, kCols);
+                ASSERT_EQ(form.MapMaxRow() + 1, kRows);
                 w->setMode(eightBpp);
                 for (int k = 0; k < kCells; ++k) {
                     testing::setCellTexts(form, k % kCols, k / kCols, kBefore.tile, kBefore.palette, kBefore.flip);
                 }
-                const Picture picture = form.Picture2.image();
-                const auto panels = form.StatusBar1.panels;
-                form.Shape1.left = 24;
-                form.Shape1.top = 16;
-                const bool saveEnabled = form.mnuSaveTilemap.enabled;
+                const Picture picture = form.mapView.image();
+                const auto panels = form.statusBar.panels;
+                form.mapCursor.left = 24;
+                form.mapCursor.top = 16;
+                const bool saveEnabled = form.saveTileMapMenu.enabled;
 
                 std::string path = folder.file("map.raw");
                 Bytes bytes = fullFile(eightBpp);
@@ -208,15 +209,15 @@ TEST(RawFileLoadFailure, EachFailureAsksOnceAndYesOrNoLeaveTheMapAsTheyShould) {
                     wrong += got == want ? 0 : 1;
                 }
                 if (outcome == Outcome::Untouched) {
-                    EXPECT_EQ(form.Picture2.image(), picture);
+                    EXPECT_EQ(form.mapView.image(), picture);
                 }
                 // A load changes the cells and the picture only.
-                EXPECT_EQ(form.MapMaxCol + 1, kCols);
-                EXPECT_EQ(form.MapMaxRow + 1, kRows);
-                EXPECT_EQ(form.StatusBar1.panels, panels);
-                EXPECT_EQ(form.Shape1.left, 24);
-                EXPECT_EQ(form.Shape1.top, 16);
-                EXPECT_EQ(form.mnuSaveTilemap.enabled, saveEnabled);
+                EXPECT_EQ(form.MapMaxCol() + 1, kCols);
+                EXPECT_EQ(form.MapMaxRow() + 1, kRows);
+                EXPECT_EQ(form.statusBar.panels, panels);
+                EXPECT_EQ(form.mapCursor.left, 24);
+                EXPECT_EQ(form.mapCursor.top, 16);
+                EXPECT_EQ(form.saveTileMapMenu.enabled, saveEnabled);
             }
         }
     }
@@ -248,12 +249,12 @@ TEST(RawFileLoadFailure, CellsWithoutATileInTheTilesetAreDrawnEmpty) {
         EXPECT_EQ(w.cell(2, 0).tile, "95");
         EXPECT_TRUE(w.cellShows(1, 0, 0x21, false, !c.eightBpp));
         EXPECT_TRUE(w.cellShows(3, 0, 0x11, false, false));
-        const Picture& image = w.form.Picture2.image();
+        const Picture& image = w.form.mapView.image();
         for (const auto& [col, row] : {std::pair{0, 0}, {2, 0}, {4, 0}, {31, 19}}) {
             // Cell 1's mirrored tile spills one pixel onto the left edge of cell 2.
             for (int y = 0; y < 8; ++y) {
                 for (int x = col == 2 ? 1 : 0; x < 8 && image.contains(8 * col + x, 8 * row + y); ++x) {
-                    ASSERT_EQ(image.pixel(8 * col + x, 8 * row + y), w.form.Picture2.backColor)
+                    ASSERT_EQ(image.pixel(8 * col + x, 8 * row + y), w.form.mapView.backColor)
                         << "cell " << col << "," << row << " pixel " << x << "," << y;
                 }
             }
@@ -272,16 +273,16 @@ TEST(RawFileLoadFailure, NoLeavesTheWholeWindowAsItWas) {
             w.setMode(eightBpp);
             w.paint(3, 3, 0x21, 16, 5, true, false);
             const auto cells = w.allCells();
-            const Picture picture = w.form.Picture2.image();
-            w.form.VScroll1.visible = false;
-            w.form.VScroll1.setMax(3);
+            const Picture picture = w.form.mapView.image();
+            w.form.mapVerticalScrollBar.visible = false;
+            w.form.mapVerticalScrollBar.setMax(3);
             w.platform.messageAnswers = {answer};
             CaricaRawFile(w.form, "/nonexistent-folder/map.raw");
-            EXPECT_FALSE(w.form.VScroll1.visible);
-            EXPECT_EQ(w.form.VScroll1.max(), 3);
+            EXPECT_FALSE(w.form.mapVerticalScrollBar.visible);
+            EXPECT_EQ(w.form.mapVerticalScrollBar.max(), 3);
             if (answer == MessageAnswer::No) {
                 EXPECT_EQ(w.allCells(), cells);
-                EXPECT_EQ(w.form.Picture2.image(), picture);
+                EXPECT_EQ(w.form.mapView.image(), picture);
             } else {
                 EXPECT_EQ(w.cell(3, 3), (CellTexts{"000", "0", "0"}));
             }
@@ -300,14 +301,14 @@ TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
             testing::Window w;
             w.openTileset(16, 8);
             // 99 x 59 pixels: 12 x 7 cells and 3 columns and rows of pixels beyond them.
-            w.form.Picture2.setOuterSize(101 * kTwipsPerPixel, 61 * kTwipsPerPixel);
+            w.form.mapView.setOuterSize(101 * kTwipsPerPixel, 61 * kTwipsPerPixel);
             ASSERT_TRUE(CalcolaTotaleMappa(w.form));
-            ASSERT_EQ(w.form.MapMaxCol + 1, 12);
-            ASSERT_EQ(w.form.MapMaxRow + 1, 7);
+            ASSERT_EQ(w.form.MapMaxCol() + 1, 12);
+            ASSERT_EQ(w.form.MapMaxRow() + 1, 7);
             w.setMode(eightBpp);
             // What was there before: mirrored tiles everywhere, spilling past the last cells too.
-            w.form.Check1.setValue(1);
-            w.form.Check2.setValue(1);
+            w.form.horizontalFlipCheckBox.setValue(1);
+            w.form.verticalFlipCheckBox.setValue(1);
             Riempi(w.form);
             Bytes bytes;
             for (int k = 0; k < (shortFile ? 40 : 12 * 7); ++k) {
@@ -319,23 +320,22 @@ TEST(RawFileLoad, ThePictureIsAnEmptiedOneWithEachDrawnCellPutOnInTurn) {
             w.platform.messageAnswers = {MessageAnswer::Yes};
             CaricaRawBytes(w.form, bytes);
 
-            Picture expected(w.form.Picture2.image().width(), w.form.Picture2.image().height(),
-                             w.form.Picture2.backColor);
+            Picture expected(w.form.mapView.image().width(), w.form.mapView.image().height(), w.form.mapView.backColor);
             for (int k = 0; k < static_cast<int>(bytes.size() / (eightBpp ? 1 : 2)); ++k) {
-                const auto source = w.form.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
+                const auto source = w.form.doc.TilesetTable.find(bytes[eightBpp ? k : 2 * k]);
                 if (source) {
                     const bool h = !eightBpp && (attributeOf(k) & 4) != 0;
                     const bool v = !eightBpp && (attributeOf(k) & 8) != 0;
                     for (int y = 0; y < 8; ++y) {
                         for (int x = 0; x < 8; ++x) {
                             expected.setPixel(8 * (k % 12) + x, 8 * (k / 12) + y,
-                                              w.form.picPart.image().pixel(8 * source->col + (h ? 7 - x : x),
-                                                                           8 * source->row + (v ? 7 - y : y)));
+                                              w.form.tilesetView.image().pixel(8 * source->col + (h ? 7 - x : x),
+                                                                               8 * source->row + (v ? 7 - y : y)));
                         }
                     }
                 }
             }
-            EXPECT_EQ(w.form.Picture2.image(), expected);
+            EXPECT_EQ(w.form.mapView.image(), expected);
         }
     }
 }

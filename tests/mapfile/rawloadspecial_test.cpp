@@ -2,6 +2,7 @@
 // waiting for a writer, and a device is no map, whatever link leads to it.
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <atomic>
 #include <chrono>
@@ -70,7 +71,7 @@ TEST(RawFileLoadSpecial, PipesAndDevicesAreUnreadableFilesAndNothingChanges) {
             w.setMode(eightBpp);
             w.form.mapWriter.changeEveryCell([](MapCell cell) { return cell.withTile(3); });
             const auto cells = w.allCells();
-            const Picture picture = w.form.Picture2.image();
+            const Picture picture = w.form.mapView.image();
             bool blocked = false;
             {
                 PipeWatchdog watchdog(pipe);
@@ -84,7 +85,7 @@ TEST(RawFileLoadSpecial, PipesAndDevicesAreUnreadableFilesAndNothingChanges) {
                                                        "\nImpossibile leggere il file: il nome scelto non è "
                                                        "quello di un file normale.");
             EXPECT_EQ(w.allCells(), cells);
-            EXPECT_EQ(w.form.Picture2.image(), picture);
+            EXPECT_EQ(w.form.mapView.image(), picture);
         }
     }
 }

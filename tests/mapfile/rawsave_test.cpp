@@ -3,6 +3,7 @@
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
 #include "tests/support/inodeflag.h"
+#include "tests/support/messagetexts.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -195,13 +196,13 @@ TEST_F(RawFileSave, AnAppendOnlyOrImmutableFileOrFolderIsAccessDenied) {
 }
 
 TEST_F(RawFileSave, CancelledDialogsDoNothingThoughTheyKeepTheLastName) {
-    form.CommonDialog4.fileName = oldPath;
-    form.CommonDialog3.fileName = oldPath;
+    form.saveTileMapDialog.fileName = oldPath;
+    form.openTileMapDialog.fileName = oldPath;
     const auto cells = w.allCells();
-    const Picture picture = form.Picture2.image();
+    const Picture picture = form.mapView.image();
     w.platform.dialogAnswers = {std::nullopt, std::nullopt};
-    form.mnuSaveTilemap.click();
-    form.mnuApriTilemap.click();
+    form.saveTileMapMenu.click();
+    form.openTileMapMenu.click();
 
     ASSERT_EQ(w.platform.dialogs.size(), 2u);
     EXPECT_EQ(w.platform.dialogs[0].title, "Salva RAW");
@@ -211,7 +212,7 @@ TEST_F(RawFileSave, CancelledDialogsDoNothingThoughTheyKeepTheLastName) {
     EXPECT_TRUE(w.platform.messages.empty());
     expectOldFileKept();
     EXPECT_EQ(w.allCells(), cells);
-    EXPECT_EQ(form.Picture2.image(), picture);
+    EXPECT_EQ(form.mapView.image(), picture);
 }
 
 TEST_F(RawFileSave, ASaveOverTheOldFileReplacesItWhole) {

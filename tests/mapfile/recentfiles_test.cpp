@@ -2,6 +2,7 @@
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     }
     std::vector<std::string> shownItems(const Form1& form) {
         std::vector<std::string> items;
-        for (const MenuItem& item : form.mnuRecente) {
+        for (const MenuItem& item : form.recentFileItems) {
             if (item.visible) {
                 items.push_back(item.caption + (item.enabled ? "" : " (grigio)"));
             }
@@ -48,24 +49,24 @@ protected:
 
 TEST_F(RecentFiles, OpenedAndSavedFilesComeFirstOnceAndLastAcrossRuns) {
     testing::Window w;
-    EXPECT_FALSE(w.form.mnuRecenti.enabled) << "nothing yet";
+    EXPECT_FALSE(w.form.recentFilesMenu.enabled) << "nothing yet";
     const std::string sheet = tileset(w, "sheet.gif");
     w.platform.dialogAnswers.push_back(sheet);
-    w.form.mnuApriTileset.click();
+    w.form.openTilesetMenu.click();
     const std::string a = map("a.raw", 1);
     w.platform.dialogAnswers.push_back(a);
     w.platform.messageAnswers.push_back(MessageAnswer::No); // the tileset's fresh map is no work
-    w.form.mnuApriTilemap.click();
+    w.form.openTileMapMenu.click();
     w.platform.dialogAnswers.push_back(folder.file("b.raw"));
-    w.form.mnuSaveTilemapAs.click();
+    w.form.saveTileMapAsMenu.click();
     w.platform.dialogAnswers.push_back(sheet);
     w.platform.messageAnswers.push_back(MessageAnswer::No);
-    w.form.mnuApriTileset.click(); // again: it moves to the front, once
+    w.form.openTilesetMenu.click(); // again: it moves to the front, once
     EXPECT_EQ(w.form.recentFiles, (std::vector<std::string>{sheet, folder.file("b.raw"), a}));
     EXPECT_EQ(shownItems(w.form),
               (std::vector<std::string>{"1 sheet.gif  (" + sheet + ")", "2 b.raw  (" + folder.file("b.raw") + ")",
                                         "3 a.raw  (" + a + ")"}));
-    EXPECT_EQ(w.form.mnuRecente[0].mnemonic, '1');
+    EXPECT_EQ(w.form.recentFileItems[0].mnemonic, '1');
 
     // The next run finds the list where this one left it.
     testing::Window next;
@@ -86,13 +87,13 @@ TEST_F(RecentFiles, AFileThatIsGoneIsGreyedAndCanBeRemoved) {
     const std::string kept = map("kept.raw", 2);
     noteRecentFile(w.form, kept);
     noteRecentFile(w.form, folder.file("gone.raw"));
-    w.form.mnuFile.open();
+    w.form.fileMenu.open();
     EXPECT_EQ(shownItems(w.form), (std::vector<std::string>{"1 gone.raw  (" + folder.file("gone.raw") + ") (grigio)",
                                                             "2 kept.raw  (" + kept + ")"}));
-    EXPECT_TRUE(w.form.mnuRimuoviMancanti.enabled);
-    w.form.mnuRimuoviMancanti.click();
+    EXPECT_TRUE(w.form.removeMissingFilesMenu.enabled);
+    w.form.removeMissingFilesMenu.click();
     EXPECT_EQ(w.form.recentFiles, (std::vector<std::string>{kept}));
-    EXPECT_FALSE(w.form.mnuRimuoviMancanti.enabled);
+    EXPECT_FALSE(w.form.removeMissingFilesMenu.enabled);
 }
 
 // A recent file opens as its dialog would open it, after the unsaved-work
@@ -102,20 +103,20 @@ TEST_F(RecentFiles, ARecentFileOpensAsFromItsDialog) {
     const std::string sheet = tileset(w, "sheet.gif");
     noteRecentFile(w.form, map("a.raw", 5));
     noteRecentFile(w.form, sheet);
-    w.form.mnuRecente[0].click(); // the tileset
-    EXPECT_EQ(w.form.StatusBar1.panels[2], "sheet.gif");
-    w.form.mnuRecente[1].click(); // the map
+    w.form.recentFileItems[0].click(); // the tileset
+    EXPECT_EQ(w.form.statusBar.panels[2], "sheet.gif");
+    w.form.recentFileItems[1].click(); // the map
     EXPECT_EQ(w.form.MapTiles.at(3, 3), "5");
     EXPECT_EQ(w.form.caption, "Quendrel - a.raw");
-    EXPECT_STREQ(w.form.history.undoName(), "apertura del TileMap");
+    EXPECT_STREQ(w.form.doc.history.undoName(), "apertura del TileMap");
 
-    w.form.picPart.mouseDown(kLeftButton, 0, 8, 0);
-    w.form.Picture2.mouseDown(kLeftButton, 0, 2, 2);
-    w.form.Picture2.mouseUp(kLeftButton, 0, 2, 2);
+    w.form.tilesetView.mouseDown(kLeftButton, 0, 8, 0);
+    w.form.mapView.mouseDown(kLeftButton, 0, 2, 2);
+    w.form.mapView.mouseUp(kLeftButton, 0, 2, 2);
     std::filesystem::remove(folder.file("a.raw"));
     w.platform.messages.clear();
     w.platform.messageAnswers = {MessageAnswer::No, MessageAnswer::No}; // the unsaved work, then the load
-    w.form.mnuRecente[0].click();
+    w.form.recentFileItems[0].click();
     ASSERT_EQ(w.platform.messages.size(), 2u);
     EXPECT_EQ(w.platform.messages[0].text, kUnsavedWorkQuestion);
     EXPECT_EQ(w.platform.messages[1].text,
@@ -128,7 +129,7 @@ TEST_F(RecentFiles, AMapWithoutATilesetIsToldWhatToDoFirst) {
     ASSERT_EQ(w.platform.messages.size(), 1u);
     EXPECT_EQ(w.platform.messages[0].text, kMapNeedsATilesetText);
     EXPECT_TRUE(openChosenFile(w.form, tileset(w, "dropped.PNG")));
-    EXPECT_EQ(w.form.StatusBar1.panels[2], "dropped.PNG");
+    EXPECT_EQ(w.form.statusBar.panels[2], "dropped.PNG");
 }
 
 // A map file that cannot be read at all, loaded all the same, empties the map but
@@ -141,23 +142,23 @@ TEST_F(RecentFiles, AFileThatCannotBeReadIsNotTakenAsTheMapsFile) {
         SCOPED_TRACE(unreadable);
         testing::Window w;
         w.platform.dialogAnswers.push_back(tileset(w, "sheet.gif"));
-        w.form.mnuApriTileset.click();
+        w.form.openTilesetMenu.click();
         ASSERT_TRUE(openChosenFile(w.form, kept));
         ASSERT_EQ(w.form.caption, "Quendrel - a.raw");
         w.platform.messages.clear();
         w.platform.messageAnswers = {MessageAnswer::Yes}; // load it all the same
         w.platform.dialogAnswers.push_back(unreadable);
-        w.form.mnuApriTilemap.click();
+        w.form.openTileMapMenu.click();
         ASSERT_EQ(w.platform.messages.size(), 1u);
         EXPECT_EQ(w.platform.messages[0].text.rfind(kLoadQuestion, 0), 0u);
         EXPECT_NE(w.form.MapTiles.at(3, 3), "5");
         EXPECT_EQ(w.form.caption, "Quendrel - Senza titolo*");
         w.platform.dialogs.clear();
-        w.form.mnuSaveTilemap.click(); // the dialog, cancelled
+        w.form.saveTileMapMenu.click(); // the dialog, cancelled
         ASSERT_EQ(w.platform.dialogs.size(), 1u);
         EXPECT_TRUE(w.platform.dialogs[0].save);
         EXPECT_EQ(testing::readAll(kept), before);
-        for (const MenuItem& item : w.form.mnuRecente) {
+        for (const MenuItem& item : w.form.recentFileItems) {
             EXPECT_TRUE(!item.visible || item.caption.find("gone.raw") == std::string::npos) << item.caption;
         }
     }
@@ -168,15 +169,15 @@ TEST_F(RecentFiles, AFileThatCannotBeReadIsNotTakenAsTheMapsFile) {
 TEST_F(RecentFiles, SaveAsStartsAtTheMapsOwnFile) {
     testing::Window w;
     w.platform.dialogAnswers.push_back(tileset(w, "sheet.gif"));
-    w.form.mnuApriTileset.click();
-    w.form.CommonDialog4.fileName = "/elsewhere/last.raw";
-    w.form.mnuSaveTilemapAs.click(); // cancelled
-    EXPECT_EQ(w.form.CommonDialog4.fileName, "/elsewhere/last.raw");
+    w.form.openTilesetMenu.click();
+    w.form.saveTileMapDialog.fileName = "/elsewhere/last.raw";
+    w.form.saveTileMapAsMenu.click(); // cancelled
+    EXPECT_EQ(w.form.saveTileMapDialog.fileName, "/elsewhere/last.raw");
     const std::string opened = map("opened.raw", 2);
     ASSERT_TRUE(openChosenFile(w.form, opened));
-    w.form.mnuSaveTilemapAs.click(); // cancelled
-    EXPECT_EQ(w.form.CommonDialog4.fileName, opened);
-    EXPECT_EQ(w.form.CommonDialog4.fileTitle, "opened.raw");
+    w.form.saveTileMapAsMenu.click(); // cancelled
+    EXPECT_EQ(w.form.saveTileMapDialog.fileName, opened);
+    EXPECT_EQ(w.form.saveTileMapDialog.fileTitle, "opened.raw");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "editor/celldrawing.h"
+#include "editor/mapclipboard.h"
 #include "editor/mapsize.h"
 #include "editor/undo.h"
 #include "mapfile/document.h"
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/messagetexts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,25 +41,25 @@ protected:
     }
 
     MapState state() const {
-        const auto cells = form.tileMap.cells();
+        const auto cells = form.doc.cells.cells();
         return {std::vector<MapCell>(cells.begin(), cells.end()),
-                form.Picture2.image(),
-                form.Picture2.outerWidthTwips(),
-                form.Picture2.outerHeightTwips(),
-                form.MapMaxCol,
-                form.MapMaxRow,
-                form.mapMode};
+                form.mapView.image(),
+                form.mapView.outerWidthTwips(),
+                form.mapView.outerHeightTwips(),
+                form.MapMaxCol(),
+                form.MapMaxRow(),
+                form.doc.mode};
     }
     // The map picture drawn afresh from the cells alone, at the view's size.
     Picture freshDrawing() const {
-        Picture p(form.Picture2.image().width(), form.Picture2.image().height(), form.Picture2.backColor);
-        drawCells(p, form.tileMap, {0, 0, form.tileMap.columns(), form.tileMap.rows()}, form.mapWriter.art());
+        Picture p(form.mapView.image().width(), form.mapView.image().height(), form.mapView.backColor);
+        drawCells(p, form.doc.cells, {0, 0, form.doc.cells.columns(), form.doc.cells.rows()}, form.mapWriter.art());
         return p;
     }
-    void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
-    void press(int c, int r) { form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
-    void moveTo(int c, int r) { form.Picture2.mouseMove(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
-    void release(int c, int r) { form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void selectTile(int tile) { form.tilesetView.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
+    void press(int c, int r) { form.mapView.mouseDown(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void moveTo(int c, int r) { form.mapView.mouseMove(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
+    void release(int c, int r) { form.mapView.mouseUp(kLeftButton, 0, 8 * c + 2, 8 * r + 2); }
     void click(int c, int r) {
         press(c, r);
         release(c, r);
@@ -65,7 +67,7 @@ protected:
     // A 4BPP map file of the present size, every cell `tile` with palette 3 and both flips.
     std::string mapFile(const std::string& name, std::uint8_t tile) {
         Bytes bytes;
-        for (int i = 0; i < (form.MapMaxCol + 1) * (form.MapMaxRow + 1); ++i) {
+        for (int i = 0; i < (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1); ++i) {
             bytes.push_back(tile);
             bytes.push_back(0x3C);
         }
@@ -94,12 +96,12 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
         {"pittura", [&] { selectTile(5), click(3, 4); }},
         {"pittura",
          [&] {
-             form.Check1.setValue(1);
+             form.horizontalFlipCheckBox.setValue(1);
              selectTile(17);
-             form.Command1.click(); // a 2 x 2 block, mirrored
+             form.growBlockButton.click(); // a 2 x 2 block, mirrored
              click(30, 18);
-             form.Command3.click();
-             form.Check1.setValue(0);
+             form.resetBlockButton.click();
+             form.horizontalFlipCheckBox.setValue(0);
          }},
         {"pittura",
          [&] {
@@ -109,80 +111,80 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoesExactly) {
              moveTo(5, 3);
              release(5, 3);
          }},
-        {"importazione del TileSet", [&] { goOn(), form.mnuImportaTilesetIntroRuby.click(); }},
-        {"riempimento", [&] { selectTile(33), form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }},
-        {"ridisegno dell'immagine", [&] { form.mnuRidisegna.click(); }},
-        {"cancellazione dell'immagine", [&] { form.mnuCancellaImmy.click(); }},
-        {"ridimensionamento", [&] { form.Command2.click(); }},
-        {"ridimensionamento", [&] { form.Command6.click(); }},
-        {"ridimensionamento", [&] { form.DecrementaA.click(); }},
-        {"ridimensionamento", [&] { form.incrementalarg.click(); }},
-        {"dimensioni predefinite", [&] { goOn(), form.mnuMappaRS.click(); }},
-        {"dimensioni predefinite", [&] { goOn(), form.mnuIntro.click(); }},
-        {"cambio di palette", [&] { form.mnPalette[6].click(); }},
+        {"importazione del TileSet", [&] { goOn(), form.importRubyIntroTilesetMenu.click(); }},
+        {"riempimento", [&] { selectTile(33), form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 9, 9); }},
+        {"ridisegno dell'immagine", [&] { form.redrawMapMenu.click(); }},
+        {"cancellazione dell'immagine", [&] { form.clearMapMenu.click(); }},
+        {"ridimensionamento", [&] { form.addMapRowButton.click(); }},
+        {"ridimensionamento", [&] { form.removeMapColumnButton.click(); }},
+        {"ridimensionamento", [&] { form.removeMapRowMenu.click(); }},
+        {"ridimensionamento", [&] { form.addMapColumnMenu.click(); }},
+        {"dimensioni predefinite", [&] { goOn(), form.worldMapSizeMenu.click(); }},
+        {"dimensioni predefinite", [&] { goOn(), form.introSizeMenu.click(); }},
+        {"cambio di palette", [&] { form.paletteForAllCellsItems[6].click(); }},
         {"cambio di metodo",
          [&] {
              w.platform.messageAnswers.push_back(MessageAnswer::Yes);
-             form.mn8bpp.click();
+             form.eightBppMenu.click();
          }},
         {"cambio di metodo",
          [&] {
              w.platform.messageAnswers.push_back(MessageAnswer::Yes);
-             form.mn4bpp.click();
+             form.fourBppMenu.click();
          }},
         {"apertura del TileMap",
          [&] {
              goOn();
              w.platform.dialogAnswers.push_back(mapFile("open.raw", 0x21));
-             form.mnuApriTilemap.click();
+             form.openTileMapMenu.click();
          }},
         {"importazione del TileMap",
          [&] {
              goOn();
              mapFile("Ruby.raw", 0x42);
-             form.mnuStrum.open();
-             form.mnuImportaTileMapIntroRyby.click();
+             form.toolsMenu.open();
+             form.importRubyIntroTileMapMenu.click();
          }},
         {"apertura del TileSet",
          [&] {
              goOn();
              w.platform.dialogAnswers.push_back(std::string("/tiles/other.gif"));
-             form.mnuApriTileset.click();
+             form.openTilesetMenu.click();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MapState before = state();
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         c.run();
         w.platform.messageAnswers.clear();
         const MapState after = state();
         ASSERT_NE(after, before) << "the command changed nothing";
-        ASSERT_EQ(form.history.undoCount(), steps + 1) << "one step";
-        EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
-        EXPECT_TRUE(form.mnuAnnulla.enabled);
-        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1) << "one step";
+        EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
+        EXPECT_TRUE(form.undoMenu.enabled);
+        EXPECT_TRUE(form.mapView.image() == freshDrawing());
 
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
         MapState expected = before;
         if (std::string(c.name).ends_with("TileSet")) {
             expected.picture = freshDrawing();
         }
         EXPECT_EQ(state(), expected);
-        EXPECT_TRUE(form.Picture2.image() == freshDrawing());
-        EXPECT_EQ(form.mnuRipeti.caption, std::string("Ripeti ") + c.name);
-        EXPECT_TRUE(form.mnuRipeti.enabled);
-        form.mnuRipeti.click();
+        EXPECT_TRUE(form.mapView.image() == freshDrawing());
+        EXPECT_EQ(form.redoMenu.caption, std::string("Ripeti ") + c.name);
+        EXPECT_TRUE(form.redoMenu.enabled);
+        form.redoMenu.click();
         EXPECT_EQ(state(), after);
-        EXPECT_FALSE(form.mnuRipeti.enabled);
-        EXPECT_EQ(form.mnuRipeti.caption, "Ripeti");
+        EXPECT_FALSE(form.redoMenu.enabled);
+        EXPECT_EQ(form.redoMenu.caption, "Ripeti");
     }
     // All of them undone one by one, back to the map the tileset opened on.
-    while (form.history.canUndo()) {
-        form.mnuAnnulla.click();
+    while (form.doc.history.canUndo()) {
+        form.undoMenu.click();
     }
-    EXPECT_FALSE(form.mnuAnnulla.enabled);
-    EXPECT_EQ(form.mnuAnnulla.caption, "Annulla");
+    EXPECT_FALSE(form.undoMenu.enabled);
+    EXPECT_EQ(form.undoMenu.caption, "Annulla");
 }
 
 TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
@@ -194,33 +196,35 @@ TEST_F(Undo, APressItsDragAndItsReleaseAreOneStep) {
     }
     release(19, 5);
     click(25, 2); // a second step
-    ASSERT_EQ(form.history.undoCount(), 2u);
-    form.mnuAnnulla.click();
-    form.mnuAnnulla.click();
+    ASSERT_EQ(form.doc.history.undoCount(), 2u);
+    form.undoMenu.click();
+    form.undoMenu.click();
     EXPECT_EQ(state(), before);
 }
 
-// Random commands, undos and redos: after each, the map is exactly what it was at
-// that point of the history.
+// Random commands, undos and redos (flipped paints and blocks, drags, fills,
+// area fills, replaces, pastes, resizes, palettes): after each, the map is
+// exactly what it was at that point of the history, and its picture a fresh
+// drawing of its cells.
 TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
     std::mt19937 random(20261222);
     std::vector<MapState> states = {state()}; // states[k]: after k steps
     std::size_t at = 0;                       // the state shown
     for (int round = 0; round < 300; ++round) {
-        const int what = static_cast<int>(random() % 10);
+        const int what = static_cast<int>(random() % 11);
         const int c = static_cast<int>(random() % 34);
         const int r = static_cast<int>(random() % 22);
-        const std::size_t before = form.history.undoCount();
-        if (what == 0 && form.history.canUndo()) {
-            form.mnuAnnulla.click();
+        const std::size_t before = form.doc.history.undoCount();
+        if (what == 0 && form.doc.history.canUndo()) {
+            form.undoMenu.click();
             --at;
-        } else if (what == 1 && form.history.canRedo()) {
-            form.mnuRipeti.click();
+        } else if (what == 1 && form.doc.history.canRedo()) {
+            form.redoMenu.click();
             ++at;
         } else {
             selectTile(static_cast<int>(random() % 256));
-            form.Check1.setValue(static_cast<int>(random() % 2));
-            form.Check2.setValue(static_cast<int>(random() % 2));
+            form.horizontalFlipCheckBox.setValue(static_cast<int>(random() % 2));
+            form.verticalFlipCheckBox.setValue(static_cast<int>(random() % 2));
             switch (what) {
             case 2:
                 press(c, r);
@@ -229,54 +233,66 @@ TEST_F(Undo, RandomCommandsUndosAndRedosKeepEveryStateExact) {
                 release(c + 1, r + 2);
                 break;
             case 3:
-                form.Command1.click();
+                form.growBlockButton.click();
                 click(c, r);
-                form.Command3.click();
+                form.resetBlockButton.click();
                 break;
             case 4:
-                (random() % 2 == 0 ? form.Command5 : form.Command6).click();
+                (random() % 2 == 0 ? form.addMapColumnButton : form.removeMapColumnButton).click();
                 break;
             case 5:
-                (random() % 2 == 0 ? form.Command2 : form.Command4).click();
+                (random() % 2 == 0 ? form.addMapRowButton : form.removeMapRowButton).click();
                 break;
             case 6:
-                form.mnPalette[random() % 16].click();
+                form.paletteForAllCellsItems[random() % 16].click();
                 break;
             case 7:
-                form.Picture2.mouseDown(kRightButton, kShiftMaskShift, 8 * c + 2, 8 * r + 2); // area fill
+                form.mapView.mouseDown(kRightButton, kShiftMaskShift, 8 * c + 2, 8 * r + 2); // area fill
                 break;
             case 8:
-                form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
+                form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 8 * c + 2, 8 * r + 2); // whole-map fill
+                break;
+            case 9:
+                if (random() % 2 == 0) {
+                    form.mapView.mouseDown(kRightButton, kShiftMaskAlt, 8 * c + 2, 8 * r + 2); // replace
+                } else {
+                    // A block of cells copied, flips and all, and pasted elsewhere.
+                    beginMapSelection(form, c, r);
+                    extendMapSelection(form, c + 3, r + 2);
+                    copySelection(form);
+                    clearMapSelection(form);
+                    pasteAt(form, (c * 7) % 34, (r * 5) % 22);
+                }
                 break;
             default:
                 click(c, r);
                 break;
             }
-            if (form.history.undoCount() > before) {
+            if (form.doc.history.undoCount() > before) {
                 states.resize(++at);
                 states.push_back(state());
             }
         }
         ASSERT_EQ(state(), states[at]) << "round " << round;
-        ASSERT_TRUE(form.Picture2.image() == freshDrawing()) << "round " << round;
+        ASSERT_TRUE(form.mapView.image() == freshDrawing()) << "round " << round;
     }
 }
 
 TEST_F(Undo, TheHistoryDropsItsOldestStepsPastItsBudget) {
     selectTile(3);
     click(1, 1);
-    const std::size_t oneClick = form.history.bytes();
+    const std::size_t oneClick = form.doc.history.bytes();
     EXPECT_LE(oneClick, 512u) << "a click keeps a few hundred bytes";
-    form.history.setBudget(20 * oneClick);
+    form.doc.history.setBudget(20 * oneClick);
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 4 : 5);
         click(i % 30, 2 + i / 30);
     }
-    EXPECT_LE(form.history.bytes(), form.history.budget());
-    EXPECT_GE(form.history.undoCount(), 15u);
-    EXPECT_LT(form.history.undoCount(), 101u);
+    EXPECT_LE(form.doc.history.bytes(), form.doc.history.budget());
+    EXPECT_GE(form.doc.history.undoCount(), 15u);
+    EXPECT_LT(form.doc.history.undoCount(), 101u);
     // What is left still undoes exactly: the newest steps, back to where the kept ones start.
-    const std::size_t kept = form.history.undoCount();
+    const std::size_t kept = form.doc.history.undoCount();
     for (std::size_t i = 0; i < kept; ++i) {
         ASSERT_TRUE(undoStep(form));
     }
@@ -289,39 +305,39 @@ TEST_F(Undo, TheHistoryDropsItsOldestStepsPastItsBudget) {
 // make room for it.
 TEST_F(Undo, TheBudgetHoldsAcrossUndoAndRedo) {
     w.platform.messageAnswers = {MessageAnswer::No};
-    form.mnuMappaRS.click(); // 64 x 64: its step keeps the 32 x 20 map before it
+    form.worldMapSizeMenu.click(); // 64 x 64: its step keeps the 32 x 20 map before it
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 4 : 5);
         click(i % 64, i / 64);
     }
-    form.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
-    ASSERT_LE(form.history.bytes(), 20000u) << "every step still kept";
-    while (form.history.canUndo()) {
-        form.mnuAnnulla.click(); // the preset undone keeps the 64 x 64 map instead
-        ASSERT_LE(form.history.bytes(), form.history.budget());
+    form.doc.history.setBudget(20000); // room for the 64 x 64 map's 16 KiB, not for it and every click
+    ASSERT_LE(form.doc.history.bytes(), 20000u) << "every step still kept";
+    while (form.doc.history.canUndo()) {
+        form.undoMenu.click(); // the preset undone keeps the 64 x 64 map instead
+        ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
-    EXPECT_EQ(form.MapMaxCol, 31);
-    ASSERT_TRUE(form.history.canRedo());
-    while (form.history.canRedo()) {
-        form.mnuRipeti.click();
-        ASSERT_LE(form.history.bytes(), form.history.budget());
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    ASSERT_TRUE(form.doc.history.canRedo());
+    while (form.doc.history.canRedo()) {
+        form.redoMenu.click();
+        ASSERT_LE(form.doc.history.bytes(), form.doc.history.budget());
     }
-    EXPECT_EQ(form.MapMaxCol, 63);
+    EXPECT_EQ(form.MapMaxCol(), 63);
 }
 
 // The largest map keeps at least a hundred whole-map steps within the default
 // budget: four bytes a cell, no pixels.
 TEST_F(Undo, AHundredWholeMapStepsOfTheLargestMapFitTheBudget) {
     setMapSize(form, 256, 256);
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     for (int i = 0; i < 100; ++i) {
         selectTile(i % 2 == 0 ? 6 : 7);
-        form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
+        form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 2, 2);
     }
-    EXPECT_EQ(form.history.undoCount(), steps + 100);
-    EXPECT_LE(form.history.newest()->bytes(), 4u * 256u * 256u + 256u);
-    EXPECT_LE(form.history.bytes(), form.history.budget());
-    form.mnuAnnulla.click();
+    EXPECT_EQ(form.doc.history.undoCount(), steps + 100);
+    EXPECT_LE(form.doc.history.newest()->bytes(), 4u * 256u * 256u + 256u);
+    EXPECT_LE(form.doc.history.bytes(), form.doc.history.budget());
+    form.undoMenu.click();
     EXPECT_EQ(form.MapTiles.at(255, 255), "6");
 }
 
@@ -334,33 +350,33 @@ TEST_F(Undo, TheTitleShowsTheFileAndTheUnsavedMark) {
 
     const std::string path = folder.file("mappa");
     w.platform.dialogAnswers.push_back(path);
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw") << "the save dialog adds the extension";
     EXPECT_EQ(testing::readAll(path + ".raw").size(), 1280u);
 
     click(2, 2);
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
-    form.mnuAnnulla.click(); // back to what was saved
+    form.undoMenu.click(); // back to what was saved
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw");
-    form.mnuRipeti.click();
+    form.redoMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
     // Ctrl+S saves straight to the map's file once it has one.
     const std::size_t dialogs = w.platform.dialogs.size();
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(w.platform.dialogs.size(), dialogs);
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw");
     // Undone past the save: unsaved again.
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - mappa.raw*");
 
     // An open clears the mark and names the file.
     w.platform.messageAnswers.push_back(MessageAnswer::No);
     w.platform.dialogAnswers.push_back(mapFile("altra.raw", 0x11));
-    form.mnuApriTilemap.click();
+    form.openTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - altra.raw");
     // "Salva TileMap con nome..." asks where every time.
     w.platform.dialogAnswers.push_back(folder.file("copia.raw"));
-    form.mnuSaveTilemapAs.click();
+    form.saveTileMapAsMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - copia.raw");
     EXPECT_EQ(testing::readAll(folder.file("copia.raw")), testing::readAll(folder.file("altra.raw")));
 }
@@ -369,10 +385,10 @@ TEST_F(Undo, AFailedSaveKeepsTheMarkAndTheHistory) {
     selectTile(2);
     click(1, 1);
     w.platform.dialogAnswers.push_back(folder.file("no/such/folder/map.raw"));
-    form.mnuSaveTilemap.click();
+    form.saveTileMapMenu.click();
     EXPECT_EQ(form.caption, "Quendrel - Senza titolo*");
-    EXPECT_EQ(form.history.undoCount(), 1u);
-    EXPECT_TRUE(form.mnuAnnulla.enabled);
+    EXPECT_EQ(form.doc.history.undoCount(), 1u);
+    EXPECT_TRUE(form.undoMenu.enabled);
 }
 
 // The question before work is lost, for each command that asks it, and its three answers.
@@ -388,9 +404,9 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
         {"mnuImportaTileMapIntroRyby",
          [&](testing::Window& t) {
              mapFile("Ruby.raw", 9);
-             t.form.mnuStrum.open();
+             t.form.toolsMenu.open();
          }},
-        {"mnuIntro", [](testing::Window& t) { t.form.Command5.click(); }},
+        {"mnuIntro", [](testing::Window& t) { t.form.addMapColumnButton.click(); }},
         {"mnuMappaRS", [](testing::Window&) {}},
         {"mnuEsci", [](testing::Window&) {}},
     };
@@ -404,9 +420,9 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             t.openTileset(16, 16);
             Form1& f = t.form;
             c.prepare(t);
-            f.picPart.mouseDown(kLeftButton, 0, 8 * 5, 0);
-            f.Picture2.mouseDown(kLeftButton, 0, 10, 10);
-            f.Picture2.mouseUp(kLeftButton, 0, 10, 10);
+            f.tilesetView.mouseDown(kLeftButton, 0, 8 * 5, 0);
+            f.mapView.mouseDown(kLeftButton, 0, 10, 10);
+            f.mapView.mouseUp(kLeftButton, 0, 10, 10);
             ASSERT_TRUE(hasUnsavedChanges(f));
             const std::string saved = folder.file("saved-" + std::string(c.item) + ".raw");
             if (answer == MessageAnswer::Yes) {
@@ -414,11 +430,11 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             }
             t.platform.messageAnswers.push_back(answer);
             const auto cells = [&f] {
-                return std::vector<MapCell>(f.tileMap.cells().begin(), f.tileMap.cells().end());
+                return std::vector<MapCell>(f.doc.cells.cells().begin(), f.doc.cells.cells().end());
             };
             const std::vector<MapCell> before = cells();
-            const Picture picture = f.Picture2.image();
-            const std::size_t steps = f.history.undoCount();
+            const Picture picture = f.mapView.image();
+            const std::size_t steps = f.doc.history.undoCount();
             f.menu(c.item)->click();
 
             ASSERT_FALSE(t.platform.messages.empty());
@@ -428,11 +444,11 @@ TEST_F(Undo, CommandsThatWouldLoseWorkAskFirst) {
             if (std::string(c.item) == "mnuEsci") {
                 EXPECT_EQ(t.platform.programEnded, wentOn);
             } else {
-                EXPECT_EQ(f.history.undoCount() > steps, wentOn);
+                EXPECT_EQ(f.doc.history.undoCount() > steps, wentOn);
             }
             if (!wentOn) {
                 EXPECT_EQ(cells(), before);
-                EXPECT_EQ(f.Picture2.image(), picture);
+                EXPECT_EQ(f.mapView.image(), picture);
             }
             EXPECT_EQ(!testing::readAll(saved).empty(), answer == MessageAnswer::Yes);
             std::filesystem::remove(saved);
@@ -452,7 +468,7 @@ TEST_F(Undo, ASaveThatFailsOrIsCancelledStopsTheCommand) {
         } else {
             w.platform.dialogAnswers.push_back(folder.file("missing/map.raw"));
         }
-        form.mnuImportaTilesetIntroRuby.click();
+        form.importRubyIntroTilesetMenu.click();
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(hasUnsavedChanges(form));
     }

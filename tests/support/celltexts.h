@@ -13,7 +13,7 @@ namespace quendrel::testing {
 
 // False when the cell lies outside the map (the write is dropped, as the editor drops it).
 template <class With> bool setCellText(Form1& form, int c, int r, std::string_view text, With with) {
-    const std::optional<MapCell> cell = with(form.tileMap.cellOrUnset(c, r), text);
+    const std::optional<MapCell> cell = with(form.doc.cells.cellOrUnset(c, r), text);
     EXPECT_TRUE(cell.has_value()) << "no cell holds the text \"" << text << "\"";
     return cell && form.mapWriter.setCell(c, r, *cell);
 }

@@ -4,9 +4,9 @@
 
 namespace quendrel::testing {
 
-MessageAnswer FakePlatform::messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                                       const std::string& title) {
-    messages.push_back({text, buttons, icon, title});
+MessageAnswer FakePlatform::messageBox(const quendrel::Message& text, MessageButtons buttons, MessageIcon icon,
+                                       const quendrel::Message& title) {
+    messages.push_back({italianText(text), buttons, icon, italianText(title), text});
     if (buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
     }
@@ -42,7 +42,7 @@ PictureLoad FakePlatform::lookUp(const std::string& key, bool pngRoute) {
         return load;
     }
     load.failure = PictureFailure::NotAPicture;
-    load.detail = "il file non è un'immagine valida";
+    load.detail = quendrel::Message::verbatim("il file non è un'immagine valida");
     if (pngRoute) {
         load.errorNumber = 999;
         load.errorSource = "GDI+ Module";
@@ -82,10 +82,10 @@ PictureSave FakePlatform::savePicture(const Picture& picture, const std::string&
     return {};
 }
 
-bool FakePlatform::startProcess(const std::string& program, std::string& error) {
+bool FakePlatform::startProcess(const std::string& program, quendrel::Message& error) {
     startedProcesses.push_back(program);
     if (!processStarts) {
-        error = "il programma non si avvia";
+        error = quendrel::Message::verbatim("il programma non si avvia");
     }
     return processStarts;
 }

@@ -15,11 +15,13 @@ namespace quendrel::testing {
 // message shown is recorded, pictures come from a table filled by the test.
 class FakePlatform : public Platform {
 public:
+    // A message shown: worded in Italian, as the window shows it, and as the value it was.
     struct Message {
         std::string text;
         MessageButtons buttons;
         MessageIcon icon;
         std::string title;
+        quendrel::Message message;
     };
     struct DialogCall {
         std::string dialogName;
@@ -49,8 +51,8 @@ public:
     std::function<void(Form&)> onModal;                        // what a shown form does before it closes
     bool processStarts = true;
 
-    MessageAnswer messageBox(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                             const std::string& title) override;
+    MessageAnswer messageBox(const quendrel::Message& text, MessageButtons buttons, MessageIcon icon,
+                             const quendrel::Message& title) override;
     bool showOpenDialog(FileDialog& dialog) override { return answerDialog(dialog, false); }
     bool showSaveDialog(FileDialog& dialog) override { return answerDialog(dialog, true); }
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override {
@@ -74,7 +76,7 @@ public:
     PictureLoad loadPicture(const std::string& path) override;
     PictureLoad loadBuiltInPicture(const std::string& name) override;
     PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
-    bool startProcess(const std::string& program, std::string& error) override;
+    bool startProcess(const std::string& program, quendrel::Message& error) override;
     void showModal(Form& form) override;
     void endProgram() override { programEnded = true; }
 

@@ -19,7 +19,7 @@ protected:
     void open(const std::string& path, const Picture& picture) {
         platform.pictures[path] = picture;
         platform.dialogAnswers.push_back(path);
-        form.mnuApriTileset.click();
+        form.openTilesetMenu.click();
     }
 
     // Whether map cell (c, r) shows tile `tile` with the given flips (its own 8 x 8 pixels).
@@ -28,8 +28,8 @@ protected:
             for (int x = 0; x < 8; ++x) {
                 const int sx = h ? 7 - x : x;
                 const int sy = v ? 7 - y : y;
-                ASSERT_TRUE(form.Picture2.image().contains(8 * c + x, 8 * r + y));
-                ASSERT_EQ(form.Picture2.image().pixel(8 * c + x, 8 * r + y), testPixel(tile, sx, sy))
+                ASSERT_TRUE(form.mapView.image().contains(8 * c + x, 8 * r + y));
+                ASSERT_EQ(form.mapView.image().pixel(8 * c + x, 8 * r + y), testPixel(tile, sx, sy))
                     << "cell " << c << "," << r << " pixel " << x << "," << y;
             }
         }
@@ -48,13 +48,13 @@ protected:
         friend bool operator==(const ShownMap&, const ShownMap&) = default;
     };
     ShownMap shownMap() const {
-        return {{form.tileMap.cells().begin(), form.tileMap.cells().end()}, form.Picture2.image()};
+        return {{form.doc.cells.cells().begin(), form.doc.cells.cells().end()}, form.mapView.image()};
     }
 
-    void leftClick(double x, double y) { form.Picture2.mouseDown(kLeftButton, 0, x, y); }
+    void leftClick(double x, double y) { form.mapView.mouseDown(kLeftButton, 0, x, y); }
     void growSelection(int tilesWide, int tilesHigh) {
-        form.shpSelectedTile.width = 8 * tilesWide;
-        form.shpSelectedTile.height = 8 * tilesHigh;
+        form.tilesetSelectionOutline.width = 8 * tilesWide;
+        form.tilesetSelectionOutline.height = 8 * tilesHigh;
     }
 
     FakePlatform platform;

@@ -26,29 +26,29 @@ protected:
             for (int c = 0; c < 3; ++c) {
                 const Painted& p = kBlock[r][c];
                 selectTile(p.tile);
-                form.Combo1.setListIndex(p.palette);
-                form.Check1.setValue(p.h ? 1 : 0);
-                form.Check2.setValue(p.v ? 1 : 0);
+                form.paletteComboBox.setListIndex(p.palette);
+                form.horizontalFlipCheckBox.setValue(p.h ? 1 : 0);
+                form.verticalFlipCheckBox.setValue(p.v ? 1 : 0);
                 click(2 + c, 3 + r);
-                source.push_back(form.tileMap.at(2 + c, 3 + r));
+                source.push_back(form.doc.cells.at(2 + c, 3 + r));
             }
         }
-        form.Check1.setValue(0);
-        form.Check2.setValue(0);
-        form.Combo1.setListIndex(0);
+        form.horizontalFlipCheckBox.setValue(0);
+        form.verticalFlipCheckBox.setValue(0);
+        form.paletteComboBox.setListIndex(0);
         selectTile(0);
     }
 
-    void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
+    void selectTile(int tile) { form.tilesetView.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
     void click(int c, int r) {
-        form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
-        form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseDown(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseUp(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
     }
     // Shift and a left drag from one cell to another.
     void selectCells(int c0, int r0, int c1, int r1) {
-        form.Picture2.mouseDown(kLeftButton, kShiftMaskShift, 8 * c0 + 3, 8 * r0 + 3);
-        form.Picture2.mouseMove(kLeftButton, kShiftMaskShift, 8 * c1 + 3, 8 * r1 + 3);
-        form.Picture2.mouseUp(kLeftButton, kShiftMaskShift, 8 * c1 + 3, 8 * r1 + 3);
+        form.mapView.mouseDown(kLeftButton, kShiftMaskShift, 8 * c0 + 3, 8 * r0 + 3);
+        form.mapView.mouseMove(kLeftButton, kShiftMaskShift, 8 * c1 + 3, 8 * r1 + 3);
+        form.mapView.mouseUp(kLeftButton, kShiftMaskShift, 8 * c1 + 3, 8 * r1 + 3);
     }
     MapCell blockCell(int c, int r) const { return source[static_cast<std::size_t>(r * 3 + c)]; }
     // Whether the cells from (col, row) on hold the block's cells (c0, r0) ... (c1, r1) and show them.
@@ -57,9 +57,9 @@ protected:
             for (int c = c0; c <= c1; ++c) {
                 const int mc = col + c - c0;
                 const int mr = row + r - r0;
-                EXPECT_EQ(form.tileMap.at(mc, mr), blockCell(c, r)) << mc << "," << mr;
+                EXPECT_EQ(form.doc.cells.at(mc, mr), blockCell(c, r)) << mc << "," << mr;
                 // The map's last column may lie partly past the picture's edge.
-                if (form.Picture2.image().contains(8 * mc + 7, 8 * mr + 7)) {
+                if (form.mapView.image().contains(8 * mc + 7, 8 * mr + 7)) {
                     expectCellShows(mc, mr, kBlock[r][c].tile, kBlock[r][c].h, kBlock[r][c].v);
                 }
             }
@@ -69,7 +69,7 @@ protected:
         expectCell(c, r, "000", "0", "0");
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                ASSERT_EQ(form.Picture2.image().pixel(8 * c + x, 8 * r + y), form.Picture2.backColor) << c << "," << r;
+                ASSERT_EQ(form.mapView.image().pixel(8 * c + x, 8 * r + y), form.mapView.backColor) << c << "," << r;
             }
         }
     }
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(MapClipboard, AShiftDragSelectsCellsHeldToTheMapAndPaintsNothing) {
     const ShownMap before = shownMap();
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     selectCells(4, 4, 2, 3); // either direction
     EXPECT_TRUE(form.mapSelection.active);
     EXPECT_EQ(form.mapSelection.cells, (Rect{2, 3, 3, 2}));
@@ -87,11 +87,11 @@ TEST_F(MapClipboard, AShiftDragSelectsCellsHeldToTheMapAndPaintsNothing) {
     selectCells(30, 18, 45, 33); // past the map's last cell
     EXPECT_EQ(form.mapSelection.cells, (Rect{30, 18, 2, 2}));
     EXPECT_EQ(shownMap(), before);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
     // Without Shift a press paints as always.
     click(30, 18);
     EXPECT_EQ(form.MapTiles.at(30, 18), "0");
-    EXPECT_EQ(form.history.undoCount(), steps) << "tile 0 on tile 0 changes nothing";
+    EXPECT_EQ(form.doc.history.undoCount(), steps) << "tile 0 on tile 0 changes nothing";
     selectTile(9);
     click(30, 18);
     EXPECT_EQ(form.MapTiles.at(30, 18), "9");
@@ -105,27 +105,27 @@ TEST_F(MapClipboard, CopyAndAPlacingClickPutTheCellsBackAsTheyWere) {
     EXPECT_EQ(form.clipboard.cells, source);
 
     const ShownMap before = shownMap();
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     ASSERT_TRUE(beginPaste(form));
-    form.Picture2.mouseMove(0, 0, 8 * 10 + 1, 8 * 8 + 1);
+    form.mapView.mouseMove(0, 0, 8 * 10 + 1, 8 * 8 + 1);
     EXPECT_TRUE(form.floatingPaste.active);
     EXPECT_EQ(form.floatingPaste.cells, (Rect{10, 8, 3, 2}));
     EXPECT_EQ(shownMap(), before) << "a floating paste is not on the map yet";
 
-    form.Picture2.mouseDown(kLeftButton, 0, 8 * 11 + 1, 8 * 9 + 1);
-    form.Picture2.mouseMove(kLeftButton, 0, 8 * 20 + 1, 8 * 15 + 1); // the placing press's drag paints nothing
-    form.Picture2.mouseUp(kLeftButton, 0, 8 * 20 + 1, 8 * 15 + 1);
+    form.mapView.mouseDown(kLeftButton, 0, 8 * 11 + 1, 8 * 9 + 1);
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 20 + 1, 8 * 15 + 1); // the placing press's drag paints nothing
+    form.mapView.mouseUp(kLeftButton, 0, 8 * 20 + 1, 8 * 15 + 1);
     EXPECT_FALSE(form.floatingPaste.active);
     expectBlockAt(11, 9);
     EXPECT_EQ(form.MapTiles.at(20, 15), "0");
     EXPECT_EQ(form.MapTiles.at(14, 9), "0");
-    ASSERT_EQ(form.history.undoCount(), steps + 1);
-    EXPECT_EQ(form.mnuAnnulla.caption, "Annulla incolla");
+    ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
+    EXPECT_EQ(form.undoMenu.caption, "Annulla incolla");
 
     const ShownMap after = shownMap();
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
     EXPECT_EQ(shownMap(), before);
-    form.mnuRipeti.click();
+    form.redoMenu.click();
     EXPECT_EQ(shownMap(), after);
     // The clipboard stays: it pastes again, straight at a cell.
     EXPECT_EQ(pasteAt(form, 20, 0), 6);
@@ -142,9 +142,9 @@ TEST_F(MapClipboard, CutAndDeleteClearTheSelectedCells) {
         SCOPED_TRACE(c.name);
         form.clipboard = {};
         clearMapSelection(form);
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         EXPECT_FALSE(c.run(form)) << "nothing is selected";
-        EXPECT_EQ(form.history.undoCount(), steps);
+        EXPECT_EQ(form.doc.history.undoCount(), steps);
 
         selectCells(3, 3, 4, 4);
         const ShownMap before = shownMap();
@@ -158,9 +158,9 @@ TEST_F(MapClipboard, CutAndDeleteClearTheSelectedCells) {
         if (c.copies) {
             EXPECT_EQ(form.clipboard.cells, (std::vector<MapCell>{source[1], source[2], source[4], source[5]}));
         }
-        ASSERT_EQ(form.history.undoCount(), steps + 1);
-        EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
-        form.mnuAnnulla.click();
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
+        EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
+        form.undoMenu.click();
         EXPECT_EQ(shownMap(), before);
     }
     // Cleared cells paste as cleared cells: "000" and the background.
@@ -184,13 +184,13 @@ TEST_F(MapClipboard, APastePastTheEdgeKeepsWhatFits) {
         const ShownMap before = shownMap();
         EXPECT_EQ(pasteAt(form, c.col, c.row), c.placed);
         expectBlockAt(std::max(c.col, 0), std::max(c.row, 0), c.c0, c.r0, c.c1, c.r1);
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
         EXPECT_EQ(shownMap(), before);
     }
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     EXPECT_EQ(pasteAt(form, 32, 0), 0);
     EXPECT_EQ(pasteAt(form, 0, -2), 0);
-    EXPECT_EQ(form.history.undoCount(), steps) << "a paste wholly off the map is no step";
+    EXPECT_EQ(form.doc.history.undoCount(), steps) << "a paste wholly off the map is no step";
 }
 
 TEST_F(MapClipboard, TheClipboardAsBrushPaintsUntilTheTilesetSelectionIsChosenAgain) {
@@ -203,42 +203,42 @@ TEST_F(MapClipboard, TheClipboardAsBrushPaintsUntilTheTilesetSelectionIsChosenAg
     };
     const std::vector<Case> enders = {
         {"a press on the tileset", [&] { selectTile(9); }},
-        {"a pick-up", [&] { form.Picture2.mouseDown(kRightButton, 0, 8 * 22 + 1, 8 * 1 + 1); }},
-        {"Default", [&] { form.Command3.click(); }},
-        {"a size button", [&] { form.Command11.click(); }},
+        {"a pick-up", [&] { form.mapView.mouseDown(kRightButton, 0, 8 * 22 + 1, 8 * 1 + 1); }},
+        {"Default", [&] { form.resetBlockButton.click(); }},
+        {"a size button", [&] { form.widerBlockButton.click(); }},
         {"Esc", [&] { escapeMapEditing(form); }},
     };
     int row = 10;
     for (const Case& c : enders) {
         SCOPED_TRACE(c.ender);
-        form.Check1.setValue(0); // a pick-up takes the picked cell's flips and palette
-        form.Combo1.setListIndex(0);
+        form.horizontalFlipCheckBox.setValue(0); // a pick-up takes the picked cell's flips and palette
+        form.paletteComboBox.setListIndex(0);
         selectTile(9);
         ASSERT_TRUE(useClipboardAsBrush(form));
-        EXPECT_EQ(form.Shape1.width, 24);
-        EXPECT_EQ(form.Shape1.height, 16);
+        EXPECT_EQ(form.mapCursor.width, 24);
+        EXPECT_EQ(form.mapCursor.height, 16);
         click(20, 0);
         expectBlockAt(20, 0);
-        EXPECT_EQ(form.mnuAnnulla.caption, "Annulla pittura");
+        EXPECT_EQ(form.undoMenu.caption, "Annulla pittura");
         // A drag stamps where the whole brush fits.
-        form.Picture2.mouseDown(kLeftButton, 0, 8 * 10 + 1, 8 * 14 + 1);
-        form.Picture2.mouseMove(kLeftButton, 0, 8 * 14 + 1, 8 * 16 + 1);
-        form.Picture2.mouseMove(kLeftButton, 0, 8 * 30 + 1, 8 * 16 + 1); // sticks out: nothing
-        form.Picture2.mouseUp(kLeftButton, 0, 8 * 30 + 1, 8 * 16 + 1);
+        form.mapView.mouseDown(kLeftButton, 0, 8 * 10 + 1, 8 * 14 + 1);
+        form.mapView.mouseMove(kLeftButton, 0, 8 * 14 + 1, 8 * 16 + 1);
+        form.mapView.mouseMove(kLeftButton, 0, 8 * 30 + 1, 8 * 16 + 1); // sticks out: nothing
+        form.mapView.mouseUp(kLeftButton, 0, 8 * 30 + 1, 8 * 16 + 1);
         expectBlockAt(10, 14);
         expectBlockAt(14, 16);
         EXPECT_EQ(form.MapTiles.at(30, 16), "0");
         // The area fill paints what a click puts at its own cell: the brush's first cell.
-        form.Picture2.mouseDown(kRightButton, kShiftMaskShift, 8 * 25 + 1, 8 * 8 + 1);
-        EXPECT_EQ(form.tileMap.at(25, 8), source[0]);
-        EXPECT_EQ(form.tileMap.at(0, 0), source[0]);
-        form.mnuAnnulla.click();
+        form.mapView.mouseDown(kRightButton, kShiftMaskShift, 8 * 25 + 1, 8 * 8 + 1);
+        EXPECT_EQ(form.doc.cells.at(25, 8), source[0]);
+        EXPECT_EQ(form.doc.cells.at(0, 0), source[0]);
+        form.undoMenu.click();
 
         c.end();
         EXPECT_FALSE(form.clipboardBrush);
-        EXPECT_EQ(form.Shape1.width, form.shpSelectedTile.width);
-        EXPECT_EQ(form.Shape1.height, form.shpSelectedTile.height);
-        form.Command3.click();
+        EXPECT_EQ(form.mapCursor.width, form.tilesetSelectionOutline.width);
+        EXPECT_EQ(form.mapCursor.height, form.tilesetSelectionOutline.height);
+        form.resetBlockButton.click();
         selectTile(9);
         click(28, ++row);
         EXPECT_EQ(form.MapTiles.at(28, row), "9");
@@ -253,18 +253,18 @@ TEST_F(MapClipboard, CopiedCellsPasteIntoAnotherMapOfTheSameTileset) {
     MainWindowModel other{otherPlatform};
     otherPlatform.pictures["/tiles/sheet.gif"] = testing::makeTestTileset(16, 16);
     otherPlatform.dialogAnswers.push_back(std::string("/tiles/sheet.gif"));
-    other.form.mnuApriTileset.click();
+    other.form.openTilesetMenu.click();
 
     other.form.clipboard = form.clipboard;
     ASSERT_EQ(pasteAt(other.form, 7, 1), 6);
-    EXPECT_EQ(other.form.mnuAnnulla.caption, "Annulla incolla");
+    EXPECT_EQ(other.form.undoMenu.caption, "Annulla incolla");
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(other.form.tileMap.at(7 + c, 1 + r), blockCell(c, r));
+            EXPECT_EQ(other.form.doc.cells.at(7 + c, 1 + r), blockCell(c, r));
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
-                    ASSERT_EQ(other.form.Picture2.image().pixel(8 * (7 + c) + x, 8 * (1 + r) + y),
-                              form.Picture2.image().pixel(8 * (2 + c) + x, 8 * (3 + r) + y));
+                    ASSERT_EQ(other.form.mapView.image().pixel(8 * (7 + c) + x, 8 * (1 + r) + y),
+                              form.mapView.image().pixel(8 * (2 + c) + x, 8 * (3 + r) + y));
                 }
             }
         }
@@ -289,13 +289,13 @@ TEST_F(MapClipboard, EscAndTheRightButtonDropWhatIsInHand) {
     EXPECT_FALSE(form.mapSelection.active);
 
     // A right press drops the floating paste; it and its drag pick nothing up.
-    form.Command1.click();
+    form.growBlockButton.click();
     beginPaste(form);
     const ShownMap before = shownMap();
-    form.Picture2.mouseDown(kRightButton, 0, 8 * 2 + 1, 8 * 3 + 1);
-    form.Picture2.mouseMove(kRightButton, 0, 8 * 3 + 1, 8 * 3 + 1);
+    form.mapView.mouseDown(kRightButton, 0, 8 * 2 + 1, 8 * 3 + 1);
+    form.mapView.mouseMove(kRightButton, 0, 8 * 3 + 1, 8 * 3 + 1);
     EXPECT_FALSE(form.floatingPaste.active);
-    EXPECT_EQ(form.shpSelectedTile.width, 16) << "no pick-up";
+    EXPECT_EQ(form.tilesetSelectionOutline.width, 16) << "no pick-up";
     EXPECT_EQ(shownMap(), before);
     EXPECT_FALSE(placePaste(form));
 }

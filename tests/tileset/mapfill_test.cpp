@@ -24,32 +24,32 @@ protected:
     void SetUp() override {
         LoadedWindow::SetUp();
         selectTile(1);
-        form.Picture2.mouseDown(kRightButton, kShiftMaskCtrl, 1, 1); // every cell tile 1
+        form.mapView.mouseDown(kRightButton, kShiftMaskCtrl, 1, 1); // every cell tile 1
         for (int r = 0; r < static_cast<int>(kIslands.size()); ++r) {
             for (int c = 0; c < static_cast<int>(kIslands[r].size()); ++c) {
                 const char k = kIslands[r][c];
                 if (k != '1') {
                     selectTile(0);
-                    form.Check1.setValue(k == 'h' ? 1 : 0);
-                    form.Combo1.setListIndex(k == 'p' ? 3 : 0);
+                    form.horizontalFlipCheckBox.setValue(k == 'h' ? 1 : 0);
+                    form.paletteComboBox.setListIndex(k == 'p' ? 3 : 0);
                     click(c, r);
                 }
             }
         }
-        form.Check1.setValue(0);
+        form.horizontalFlipCheckBox.setValue(0);
         // What the fills paint: tile 7 in palette 5, written 'F' below.
         selectTile(7);
-        form.Combo1.setListIndex(5);
+        form.paletteComboBox.setListIndex(5);
     }
 
-    void selectTile(int tile) { form.picPart.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
+    void selectTile(int tile) { form.tilesetView.mouseDown(kLeftButton, 0, 8 * (tile % 16), 8 * (tile / 16)); }
     void click(int c, int r) {
-        form.Picture2.mouseDown(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
-        form.Picture2.mouseUp(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseDown(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseUp(kLeftButton, 0, 8 * c + 3, 8 * r + 3);
     }
     void rightClick(int c, int r, int shift) {
-        form.Picture2.mouseDown(kRightButton, shift, 8 * c + 3, 8 * r + 3);
-        form.Picture2.mouseUp(kRightButton, shift, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseDown(kRightButton, shift, 8 * c + 3, 8 * r + 3);
+        form.mapView.mouseUp(kRightButton, shift, 8 * c + 3, 8 * r + 3);
     }
 
     char symbol(int c, int r) const {
@@ -76,8 +76,8 @@ protected:
     }
     int cellsOutsideTheCornerHolding(char k) const {
         int n = 0;
-        for (int r = 0; r <= form.MapMaxRow; ++r) {
-            for (int c = 0; c <= form.MapMaxCol; ++c) {
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
                 const bool inCorner = r < static_cast<int>(kIslands.size()) && c < static_cast<int>(kIslands[0].size());
                 n += !inCorner && symbol(c, r) == k;
             }
@@ -125,21 +125,21 @@ TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
         const ShownMap before = shownMap();
-        const std::size_t steps = form.history.undoCount();
+        const std::size_t steps = form.doc.history.undoCount();
         rightClick(c.col, c.row, c.shift);
         EXPECT_EQ(corner(), c.corner);
         EXPECT_EQ(cellsOutsideTheCornerHolding('F'), c.outsideFilled);
         EXPECT_EQ(cellsOutsideTheCornerHolding('1'), outside - c.outsideFilled);
         expectCellShows(c.col, c.row, 7, false, false);
-        ASSERT_EQ(form.history.undoCount(), steps + 1);
-        EXPECT_EQ(form.mnuAnnulla.caption, std::string("Annulla ") + c.name);
+        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
+        EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
         const ShownMap after = shownMap();
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
         EXPECT_EQ(shownMap(), before);
         EXPECT_EQ(corner(), kIslands);
-        form.mnuRipeti.click();
+        form.redoMenu.click();
         EXPECT_EQ(shownMap(), after);
-        form.mnuAnnulla.click();
+        form.undoMenu.click();
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(MapFill, FillsPaintTheTileAClickPutsAtItsCell) {
     for (const Case c :
          {Case{false, false, 17, "0"}, {true, false, 18, "4"}, {false, true, 33, "8"}, {true, true, 34, "C"}}) {
         selectTile(17);
-        form.Command1.click(); // 2 x 2
-        form.Check1.setValue(c.h ? 1 : 0);
-        form.Check2.setValue(c.v ? 1 : 0);
+        form.growBlockButton.click(); // 2 x 2
+        form.horizontalFlipCheckBox.setValue(c.h ? 1 : 0);
+        form.verticalFlipCheckBox.setValue(c.v ? 1 : 0);
         rightClick(6, 4, kShiftMaskShift);
         for (const int col : {6, 7}) {
             expectCell(col, 4, hexText(static_cast<std::uint8_t>(c.tile)), "5", c.code);
@@ -164,42 +164,42 @@ TEST_F(MapFill, FillsPaintTheTileAClickPutsAtItsCell) {
         }
         EXPECT_EQ(form.MapTiles.at(5, 4), "1") << "the block paints no cell beside the area";
         EXPECT_EQ(form.MapTiles.at(6, 5), "1");
-        form.mnuAnnulla.click();
-        form.Command3.click();
+        form.undoMenu.click();
+        form.resetBlockButton.click();
     }
 }
 
 TEST_F(MapFill, TheOtherRightClicksKeepTheirMeaning) {
-    form.Command1.click(); // a 2 x 2 block, which a pick-up would shrink
+    form.growBlockButton.click(); // a 2 x 2 block, which a pick-up would shrink
     // The drag of a fill's press picks nothing up.
     rightClick(3, 1, kShiftMaskShift);
-    form.Picture2.mouseDown(kRightButton, kShiftMaskAlt, 8 * 10 + 3, 3);
-    form.Picture2.mouseMove(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
-    form.Picture2.mouseUp(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
-    EXPECT_EQ(form.shpSelectedTile.width, 16);
+    form.mapView.mouseDown(kRightButton, kShiftMaskAlt, 8 * 10 + 3, 3);
+    form.mapView.mouseMove(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
+    form.mapView.mouseUp(kRightButton, kShiftMaskAlt, 8 * 2 + 3, 8 + 3);
+    EXPECT_EQ(form.tilesetSelectionOutline.width, 16);
     EXPECT_EQ(symbol(10, 0), 'F');
 
     // Ctrl wins over Shift: the whole map, as it always has.
     rightClick(2, 1, kShiftMaskCtrl | kShiftMaskShift);
-    EXPECT_EQ(form.mnuAnnulla.caption, "Annulla riempimento");
+    EXPECT_EQ(form.undoMenu.caption, "Annulla riempimento");
     EXPECT_EQ(cellsOutsideTheCornerHolding('F') + 8 * 5, 32 * 20);
-    form.mnuAnnulla.click();
+    form.undoMenu.click();
 
     // Off the map, or over cells that already hold what the fill paints: no step.
-    const std::size_t steps = form.history.undoCount();
+    const std::size_t steps = form.doc.history.undoCount();
     rightClick(40, 2, kShiftMaskShift);
     rightClick(2, 30, kShiftMaskAlt);
     rightClick(3, 1, kShiftMaskShift);
-    EXPECT_EQ(form.history.undoCount(), steps);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
 
     // A plain right click still picks up, and a right drag after it too.
     rightClick(1, 2, 0);
-    EXPECT_EQ(form.Combo1.listIndex(), 3);
-    EXPECT_EQ(form.shpSelectedTile.width, 8);
-    form.Picture2.mouseDown(kRightButton, 0, 8 * 2 + 3, 8 * 1 + 3);
-    EXPECT_EQ(form.Label4.caption, "N° 7");
-    form.Picture2.mouseMove(kRightButton, 0, 8 * 6 + 3, 8 * 4 + 3);
-    EXPECT_EQ(form.Label4.caption, "N° 0");
+    EXPECT_EQ(form.paletteComboBox.listIndex(), 3);
+    EXPECT_EQ(form.tilesetSelectionOutline.width, 8);
+    form.mapView.mouseDown(kRightButton, 0, 8 * 2 + 3, 8 * 1 + 3);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 7");
+    form.mapView.mouseMove(kRightButton, 0, 8 * 6 + 3, 8 * 4 + 3);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 0");
 }
 
 } // namespace

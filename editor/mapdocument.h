@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/celldrawing.h"
+#include "editor/history.h"
+#include "editor/tilemap.h"
+#include "editor/tilesetindex.h"
+#include "toolkit/picturefile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendrel {
+
+// The map's file: where it was last saved or opened from ("" for none yet),
+// and the history's state it holds.
+struct DocumentFile {
+    std::string path;
+    std::uint64_t savedState = 0;
+};
+
+// The map being edited, apart from any window: its cells (the one source of its
+// size), how its file holds them, the index of the tileset it is drawn from,
+// the palette and the tileset's colour indexes, its file and saved state, and
+// its history. The window shows it and turns its controls' events into changes
+// of it; the command line decodes a file into one and draws it without a window.
+struct MapDocument {
+    TileMap cells;
+    MapMode mode = MapMode::FourBpp;
+    TilesetIndex TilesetTable;    // the number of every tile of the tileset
+    ColourIndexes tilesetColours; // the tileset as colour indexes; none for a truecolour picture
+    PaletteColours palette;       // a palette file's, or the tileset's own colour table
+    bool paletteFromFile = false;
+    EditHistory history;
+    DocumentFile file;
+
+    int columns() const { return cells.columns(); }
+    int rows() const { return cells.rows(); }
+    // Whether the map differs from what its file holds (or, without a file, from
+    // the empty map of a new window).
+    bool hasUnsavedChanges() const { return history.state() != file.savedState; }
+
+    // What the cells are drawn from: the tileset picture, read as `outside` past
+    // its edge, the mode, and with `paletteShown` and an indexed tileset the
+    // palette's colours; a cell without a tile shows `background`.
+    CellArt art(const Picture& tileset, Rgb outside, bool paletteShown, Rgb background) const {
+        CellArt a;
+        a.tileset = &tileset;
+        a.outside = outside;
+        a.index = &TilesetTable;
+        a.mode = mode;
+        if (paletteShown && !tilesetColours.empty()) {
+            a.indexes = &tilesetColours;
+            a.palette = &palette;
+        }
+        a.background = background;
+        return a;
+    }
+};
+
+} // namespace quendrel
