@@ -78,11 +78,14 @@ void BM_RenderWorldMap(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWorldMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Baseline: a program that starts and decodes the same tileset with QtGui.
-void BM_Baseline_DecodeWorldTileset(benchmark::State& state) {
-    runOrFail(state, QUENDREL_BASELINE, {kResources + "tilesets/World.bmp"});
+// Baseline: a program that decodes the same tileset, draws the same cells and
+// writes the same PNG with Qt alone.
+void BM_Baseline_RenderWorldMapWithQtAlone(benchmark::State& state) {
+    runOrFail(state, QUENDREL_BASELINE,
+              {kResources + "tilesets/World.bmp", kResources + "maps/WorldRS.raw", "8bpp", "64", "64",
+               scratch() + "/world-baseline.png"});
 }
-BENCHMARK(BM_Baseline_DecodeWorldTileset)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Baseline_RenderWorldMapWithQtAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 4096 x 4096 tileset of 262,144 distinct tiles and a 256 x 256 map of tiles 0 ... 3FF.
 const std::string& hugeInputs() {
@@ -115,9 +118,13 @@ void BM_RenderLargestMapFromHugeTileset(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLargestMapFromHugeTileset)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Baseline: decoding the huge tileset alone, the memory any render of it needs.
-void BM_Baseline_DecodeHugeTileset(benchmark::State& state) { runOrFail(state, QUENDREL_BASELINE, {hugeInputs()}); }
-BENCHMARK(BM_Baseline_DecodeHugeTileset)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Baseline: the same render with Qt alone, whose peak is about the decoded
+// tileset and one map picture, the memory any render of it needs.
+void BM_Baseline_RenderLargestMapWithQtAlone(benchmark::State& state) {
+    runOrFail(state, QUENDREL_BASELINE,
+              {hugeInputs(), scratch() + "/largest.raw", "4bpp", "256", "256", scratch() + "/l-baseline.png"});
+}
+BENCHMARK(BM_Baseline_RenderLargestMapWithQtAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 4BPP map of side x side cells, every tile, palette and flip.
 std::string squareMap(int side) {
