@@ -21,40 +21,11 @@ std::optional<QString> entry(const char* source, const char* comment, const QTra
 }
 
 std::optional<QString> wordedBy(const Message& message, const QTranslator* only) {
-    const std::vector<MessageArgument>& arguments = message.arguments();
-    switch (message.kind()) {
-    case MessageKind::None:
-        return QString();
-    case MessageKind::Verbatim:
-        return QString::fromStdString(arguments.empty() || arguments[0].name() == nullptr ? std::string()
-                                                                                          : *arguments[0].name());
-    case MessageKind::Text:
-        return arguments.empty() || arguments[0].name() == nullptr ? QString()
-                                                                   : entry(arguments[0].name()->c_str(), nullptr, only);
-    default:
-        break;
-    }
-    const MessageSource& source = messageSource(message.kind());
-    const std::optional<QString> form = entry(source.italian, source.comment, only);
-    if (!form) {
-        return std::nullopt;
-    }
-    std::vector<std::string> parts;
-    parts.reserve(arguments.size());
-    for (const MessageArgument& argument : arguments) {
-        if (const long long* number = argument.number()) {
-            parts.push_back(std::to_string(*number));
-        } else if (const std::string* name = argument.name()) {
-            parts.push_back(*name);
-        } else {
-            const std::optional<QString> part = wordedBy(*argument.message(), only);
-            if (!part) {
-                return std::nullopt;
-            }
-            parts.push_back(part->toStdString());
-        }
-    }
-    return QString::fromStdString(substituted(form->toStdString(), parts));
+    const std::optional<std::string> text = wordedWith(message, [only](const char* source, const char* comment) {
+        const std::optional<QString> form = entry(source, comment, only);
+        return form ? std::optional<std::string>(form->toStdString()) : std::nullopt;
+    });
+    return text ? std::optional<QString>(QString::fromStdString(*text)) : std::nullopt;
 }
 
 } // namespace

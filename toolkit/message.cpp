@@ -296,6 +296,42 @@ std::string italianText(const Message& message) {
     return substituted(messageSource(message.kind()).italian, parts);
 }
 
+std::optional<std::string> wordedWith(const Message& message, const CatalogueForm& catalogue) {
+    const std::vector<MessageArgument>& arguments = message.arguments();
+    const std::string* first = arguments.empty() ? nullptr : arguments[0].name();
+    switch (message.kind()) {
+    case MessageKind::None:
+        return std::string();
+    case MessageKind::Verbatim:
+        return first == nullptr ? std::string() : *first;
+    case MessageKind::Text:
+        return first == nullptr ? std::string() : catalogue(first->c_str(), nullptr);
+    default:
+        break;
+    }
+    const MessageSource& source = messageSource(message.kind());
+    const std::optional<std::string> form = catalogue(source.italian, source.comment);
+    if (!form) {
+        return std::nullopt;
+    }
+    std::vector<std::string> parts;
+    parts.reserve(arguments.size());
+    for (const MessageArgument& argument : arguments) {
+        if (const long long* number = argument.number()) {
+            parts.push_back(std::to_string(*number));
+        } else if (const std::string* name = argument.name()) {
+            parts.push_back(*name);
+        } else {
+            std::optional<std::string> part = wordedWith(*argument.message(), catalogue);
+            if (!part) {
+                return std::nullopt;
+            }
+            parts.push_back(std::move(*part));
+        }
+    }
+    return substituted(*form, parts);
+}
+
 std::ostream& operator<<(std::ostream& out, const Message& message) { return out << italianText(message); }
 
 Message statementOf(const Message& message) {

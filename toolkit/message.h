@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -336,6 +338,15 @@ std::string substituted(std::string_view form, std::span<const std::string> part
 
 // The message in Italian, as the window shows it under the Italian interface.
 std::string italianText(const Message& message);
+
+// A catalogue's form of a source text with its comment (kMenuComment or none),
+// or nothing when the catalogue holds none.
+using CatalogueForm = std::function<std::optional<std::string>(const char* source, const char* comment)>;
+// The message worded in a catalogue's language: its kind's form with the
+// arguments put in (numbers in decimal, names as they are, messages worded in
+// turn), a fixed text (MessageKind::Text) looked up whole; nothing when the
+// catalogue lacks a form the message needs.
+std::optional<std::string> wordedWith(const Message& message, const CatalogueForm& catalogue);
 
 // The message in Italian, for logs and test reports.
 std::ostream& operator<<(std::ostream& out, const Message& message);
