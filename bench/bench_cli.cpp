@@ -182,4 +182,23 @@ BENCHMARK(BM_Baseline_CopyMapBytes)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// convert and info as a build pipeline calls them: whole processes of the
+// program users start, beside cp of the same file.
+void BM_ConvertProcess(benchmark::State& state) {
+    runOrFail(state, QUENDREL_PROGRAM,
+              {"convert", "--map", kResources + "maps/WorldRS.raw", "--from", "8bpp", "--to", "4bpp", "-o",
+               scratch() + "/world4.raw"});
+}
+BENCHMARK(BM_ConvertProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_InfoProcess(benchmark::State& state) {
+    runOrFail(state, QUENDREL_PROGRAM, {"info", "--map", kResources + "maps/WorldRS.raw", "--mode", "8bpp"});
+}
+BENCHMARK(BM_InfoProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_Baseline_CpProcess(benchmark::State& state) {
+    runOrFail(state, "/bin/cp", {kResources + "maps/WorldRS.raw", scratch() + "/copy-of-world.raw"});
+}
+BENCHMARK(BM_Baseline_CpProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 } // namespace

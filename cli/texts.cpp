@@ -158,6 +158,8 @@ Message flipsNotHeld(std::size_t cells, int column, int row) {
 
 Message paletteNeedsIndexedTileset() { return Message(K::PaletteNeedsIndexedTileset); }
 
+Message qtProgramNotStarted(Message reason) { return Message(K::QtProgramNotStarted, {std::move(reason)}); }
+
 Message writeFailed(Message reason) { return Message(K::CannotWriteFileSentence, {std::move(reason)}); }
 
 Message modeMessage(MapMode mode) {

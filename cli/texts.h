@@ -63,6 +63,8 @@ Message tilesAboveFF(std::size_t cells, int column, int row, std::string_view ti
 Message palettesNotHeld(std::size_t cells, int column, int row, int palette);
 Message flipsNotHeld(std::size_t cells, int column, int row);
 Message paletteNeedsIndexedTileset();
+// The program over Qt (the window, render) could not be started.
+Message qtProgramNotStarted(Message reason);
 Message writeFailed(Message reason);
 
 // The names of the modes, as the menu "Metodo" has them: "4BPP", "8BPP", "8BPP testo".

@@ -20,7 +20,8 @@ set(layer_paths
     app/face=face
     app/main.cpp=face
     cli=cli
-    cli/headless=headless)
+    cli/headless=headless
+    cli/standalone=standalone)
 
 set(allowed_toolkit toolkit)
 set(allowed_editor toolkit editor)
@@ -32,6 +33,8 @@ set(allowed_app toolkit editor tileset mapfile app)
 # The command line drives the window's model (app/shell.h), never its face; its
 # headless part adds the imaging layer and the choice of language.
 set(allowed_cli toolkit editor tileset mapfile app cli)
+# The program users start loads no Qt: the command line and its English table.
+set(allowed_standalone toolkit editor tileset mapfile app cli standalone)
 set(allowed_headless toolkit editor tileset mapfile imaging language app cli headless)
 set(allowed_face toolkit editor tileset mapfile imaging language app cli headless face)
 set(qt_allowed imaging language headless face)

@@ -205,6 +205,7 @@ constexpr std::array kSources = {
     MessageSource{K::FlipsNotHeldAt, QT_TRANSLATE_NOOP("Quendrel", "%1 celle sono capovolte (la prima in colonna %2, riga %3)")},
     MessageSource{K::PaletteNeedsIndexedTileset, QT_TRANSLATE_NOOP("Quendrel", "TileSet a colori reali: le palette non si possono mostrare (--palette vuole un TileSet a colori indicizzati: GIF, o PNG e BMP con tavolozza).")},
     MessageSource{K::CannotWriteFileSentence, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere il file: %1.")},
+    MessageSource{K::QtProgramNotStarted, QT_TRANSLATE_NOOP("Quendrel", "Impossibile avviare la parte del programma che apre la finestra e le immagini: %1.")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

@@ -214,6 +214,7 @@ enum class MessageKind : std::uint16_t {
     FlipsNotHeldAt,
     PaletteNeedsIndexedTileset,
     CannotWriteFileSentence,
+    QtProgramNotStarted,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

@@ -1375,6 +1375,10 @@
         <translation>Cannot write the file: %1.</translation>
     </message>
     <message>
+        <source>Impossibile avviare la parte del programma che apre la finestra e le immagini: %1.</source>
+        <translation>Cannot start the part of the program that opens the window and pictures: %1.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "tests/support/messagetexts.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 namespace quendrel {
@@ -377,6 +378,30 @@ TEST_F(CommandLineCommands, InfoPrintsTheMapsFacts) {
                               "Tile: da 0 a A2, 120 diversi\n"
                               "Palette: nessuna, il formato 8BPP non le registra\n"
                               "Flip: nessuno, il formato 8BPP non li registra\n");
+}
+
+// The window and render are the program over Qt beside this one; where it is
+// missing, the program users start says so and fails, and the commands that need
+// no Qt still run.
+TEST_F(CommandLineCommands, WithoutTheQtProgramTheWindowAndRenderFailAndSaySo) {
+    const std::string alone = folder.file("alone");
+    std::filesystem::create_directory(alone);
+    const std::string program = alone + "/quendrel";
+    std::filesystem::copy_file(kProgram, program);
+    const std::string said = "quendrel: " + alone +
+                             "/quendrel-qt: Impossibile avviare la parte del programma che "
+                             "apre la finestra e le immagini: il file non esiste.\n";
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{},
+          {"render", "--tileset", folder.file("none.png"), "--map", folder.file("plain.raw"), "-o", "out.png"}}) {
+        const testing::ProcessResult result = testing::runProcess(program, words, outputs.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, said);
+    }
+    const testing::ProcessResult info =
+        testing::runProcess(program, {"info", "--map", folder.file("plain.raw")}, outputs.path(), {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out.rfind(folder.file("plain.raw") + ": 8192 bytes in 4BPP, 4096 cells\n", 0), 0u) << info.out;
 }
 
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {

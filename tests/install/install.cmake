@@ -12,6 +12,7 @@ include(GNUInstallDirs)
 set(expected
     ${CMAKE_INSTALL_BINDIR}/quendrel
     ${CMAKE_INSTALL_LIBDIR}/quendrel/quendrel
+    ${CMAKE_INSTALL_LIBDIR}/quendrel/quendrel-qt
     ${CMAKE_INSTALL_LIBDIR}/quendrel/WorldRS.raw
     ${CMAKE_INSTALL_MANDIR}/man1/quendrel.1
     ${CMAKE_INSTALL_DATADIR}/applications/quendrel.desktop
@@ -28,6 +29,14 @@ execute_process(COMMAND ${PREFIX}/${CMAKE_INSTALL_BINDIR}/quendrel --version
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE errors)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "quendrel ${VERSION}\n")
     message(FATAL_ERROR "the installed launcher says (${rc}) \"${out}\" ${errors}")
+endif()
+# render is handed to the program over Qt beside the installed one, which tells
+# what is wrong with the files rather than that it could not be started.
+execute_process(COMMAND ${PREFIX}/${CMAKE_INSTALL_BINDIR}/quendrel render --tileset ${PREFIX}/none.png
+                        --map ${PREFIX}/none.raw -o ${PREFIX}/out.png
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT rc EQUAL 1 OR NOT errors MATCHES "none.png" OR errors MATCHES "quendrel-qt")
+    message(FATAL_ERROR "the installed render says (${rc}) ${errors}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})
 message(STATUS "Everything installs in place")
