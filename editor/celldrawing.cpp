@@ -160,16 +160,29 @@ Rect drawCells(Picture& dest, const TileMap& map, const Rect& area, const CellAr
     for (int r = cells.y; r < cells.bottom(); ++r) {
         for (int c = cells.x; c < cells.right(); ++c) {
             const auto i = static_cast<std::size_t>(c - cells.x);
-            lines[i] = tileLinesOf(map.at(c, r), art, scratch[i]);
+            // A run of equal cells, as a fill leaves them, shares the first one's lines.
+            if (i > 0 && map.at(c, r) == map.at(c - 1, r)) {
+                lines[i] = lines[i - 1];
+            } else {
+                lines[i] = tileLinesOf(map.at(c, r), art, scratch[i]);
+            }
         }
         const int top = kTileSize * r;
         const int bottom = std::min(top + kTileSize, dest.height());
         for (int y = top; y < bottom; ++y) {
             Rgb* out = dest.row(y);
+            const int j = y - top;
             for (int c = cells.x; c < cells.right(); ++c) {
                 const int x = kTileSize * c;
-                writeLine(lines[static_cast<std::size_t>(c - cells.x)], y - top, out + x,
-                          std::min(kTileSize, dest.width() - x));
+                const TileLines& t = lines[static_cast<std::size_t>(c - cells.x)];
+                const int width = std::min(kTileSize, dest.width() - x);
+                if (t.pixels != nullptr && !t.flipH && width == kTileSize) {
+                    // The common case, a whole unmirrored line of the tileset's pixels.
+                    std::memcpy(out + x, t.pixels + (t.flipV ? kTileSize - 1 - j : j) * t.stride,
+                                kTileSize * sizeof(Rgb));
+                } else {
+                    writeLine(t, j, out + x, width);
+                }
             }
         }
     }

@@ -85,6 +85,22 @@ public:
         redraw({0, 0, m_map.columns(), m_map.rows()});
     }
 
+    // Runs `writes` with a function that writes one cell without drawing it
+    // (false for a cell outside the map), then draws every cell written at once:
+    // for the commands that write many cells, some of them more than once.
+    template <class Writes> void writeCellsThenDraw(Writes writes) {
+        Rect written;
+        writes([this, &written](int col, int row, MapCell cell) {
+            if (!writeCell(col, row, cell)) {
+                return false;
+            }
+            written = written.united({col, row, 1, 1});
+            return true;
+        });
+        if (!written.empty()) {
+            redraw(written);
+        }
+    }
     // Draws the cells of `cells` again from the art as it is now (a new tileset,
     // mode or palette view); the cells do not change.
     void redraw(const Rect& cells);

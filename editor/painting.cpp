@@ -83,10 +83,10 @@ Brush selectedBrush(const Form1& form) {
     return b;
 }
 
-// Tile (s, q) of the brush written into cell (col, row): the tile's number, the
-// palette and the flips; the cell is drawn from what it then holds. A part of
-// the block past the tileset's index paints nothing.
-void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
+// Tile (s, q) of the brush written into cell (col, row) by `put`: the tile's
+// number, the palette and the flips. A part of the block past the tileset's
+// index paints nothing.
+template <class Put> void putBrushTile(const Form1& form, const Brush& b, int s, int q, int col, int row, Put put) {
     const int tc = b.firstCol + s;
     const int tr = b.firstRow + q;
     if (!form.doc.cells.contains(col, row) || !form.doc.TilesetTable.contains(tc, tr)) {
@@ -96,23 +96,41 @@ void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row)
     const auto number = form.doc.TilesetTable.numberAt(tc, tr);
     cell = number ? cell.withTile(*number) : cell.withUnsetTile();
     cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
-    form.mapWriter.setCell(col, row, cell.withFlip(b.h, b.v));
+    put(col, row, cell.withFlip(b.h, b.v));
+}
+
+// The brush's tiles written from cell (col, row) on by `put`; a mirrored block is
+// laid out back to front along each mirrored axis.
+template <class Put> void putBrushAt(const Form1& form, const Brush& b, int col, int row, Put put) {
+    for (int t = 0; t < b.tilesWide; ++t) {
+        for (int u = 0; u < b.tilesHigh; ++u) {
+            putBrushTile(form, b, b.h ? b.tilesWide - 1 - t : t, b.v ? b.tilesHigh - 1 - u : u, col + t, row + u, put);
+        }
+    }
+}
+
+// Writes a cell and draws it at once, for the commands that paint a few.
+auto drawnAtOnce(Form1& form) {
+    return [&form](int col, int row, MapCell cell) { return form.mapWriter.setCell(col, row, cell); };
+}
+
+bool insideMap(const Form1& form, int col, int row) {
+    return col >= 0 && col <= form.MapMaxCol() && row >= 0 && row <= form.MapMaxRow();
+}
+
+void paintBrushTile(Form1& form, const Brush& b, int s, int q, int col, int row) {
+    putBrushTile(form, b, s, q, col, row, drawnAtOnce(form));
 }
 
 void paintBrushAt(Form1& form, const Brush& b, int col, int row) {
-    if (col < 0 || col > form.MapMaxCol() || row < 0 || row > form.MapMaxRow()) {
+    if (!insideMap(form, col, row)) {
         return;
     }
     if (clipboardBrushActive(form)) {
         stampClipboard(form, col, row);
         return;
     }
-    // A mirrored block is laid out back to front along each mirrored axis.
-    for (int t = 0; t < b.tilesWide; ++t) {
-        for (int u = 0; u < b.tilesHigh; ++u) {
-            paintBrushTile(form, b, b.h ? b.tilesWide - 1 - t : t, b.v ? b.tilesHigh - 1 - u : u, col + t, row + u);
-        }
-    }
+    putBrushAt(form, b, col, row, drawnAtOnce(form));
 }
 
 } // namespace
@@ -164,10 +182,24 @@ void paintCells(Form1& form, int lastCol, int lastRow) {
         return;
     }
     const Brush brush = selectedBrush(form);
-    for (int c = 0; c <= lastCol; ++c) {
-        for (int r = 0; r <= lastRow; ++r) {
-            paintBrushAt(form, brush, c, r);
+    if (clipboardBrushActive(form)) {
+        for (int c = 0; c <= lastCol; ++c) {
+            for (int r = 0; r <= lastRow; ++r) {
+                paintBrushAt(form, brush, c, r);
+            }
         }
+    } else {
+        // The same writes in the same order, a cell written twice keeping the
+        // last; the cells are drawn once, when all are written.
+        form.mapWriter.writeCellsThenDraw([&](auto put) {
+            for (int c = 0; c <= lastCol; ++c) {
+                for (int r = 0; r <= lastRow; ++r) {
+                    if (insideMap(form, c, r)) {
+                        putBrushAt(form, brush, c, r, put);
+                    }
+                }
+            }
+        });
     }
     addressCell(form, lastCol, lastRow);
 }

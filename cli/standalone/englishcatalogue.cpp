@@ -9,10 +9,11 @@ namespace {
 
 const CatalogueEntry* find(std::string_view source, std::string_view comment) {
     const std::span<const CatalogueEntry> entries = englishCatalogue();
-    const auto at = std::lower_bound(entries.begin(), entries.end(), std::tie(source, comment),
-                                     [](const CatalogueEntry& e, const std::tuple<std::string_view&, std::string_view&>& key) {
-                                         return std::tie(e.source, e.comment) < key;
-                                     });
+    const auto at =
+        std::lower_bound(entries.begin(), entries.end(), std::tie(source, comment),
+                         [](const CatalogueEntry& e, const std::tuple<std::string_view&, std::string_view&>& key) {
+                             return std::tie(e.source, e.comment) < key;
+                         });
     return at != entries.end() && at->source == source && at->comment == comment ? &*at : nullptr;
 }
 

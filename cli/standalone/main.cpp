@@ -24,9 +24,11 @@ bool needsQt(cli::Command command) { return command == cli::Command::Window || c
 
 // Messages in English from the catalogue; a text it lacks stays as it is, as Qt leaves it.
 std::string inEnglish(const Message& message) {
-    return wordedWith(message, [](const char* source, const char* comment) {
-               return cli::englishForm(source, comment).value_or(std::string(source));
-           }).value_or(std::string());
+    return wordedWith(message,
+                      [](const char* source, const char* comment) {
+                          return cli::englishForm(source, comment).value_or(std::string(source));
+                      })
+        .value_or(std::string());
 }
 
 } // namespace

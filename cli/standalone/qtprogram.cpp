@@ -22,7 +22,8 @@ int startQtProgram(char** argv, std::ostream& errors) {
         ::execv(program.c_str(), argv);
         reason = errno;
     }
-    errors << texts::fileProblem(program, texts::shown(texts::qtProgramNotStarted(fileReadErrorReason(reason)))) << '\n';
+    errors << texts::fileProblem(program, texts::shown(texts::qtProgramNotStarted(fileReadErrorReason(reason))))
+           << '\n';
     return kInputProblem;
 }
 

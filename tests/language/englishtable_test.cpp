@@ -24,8 +24,8 @@ private slots:
         for (const cli::CatalogueEntry& entry : cli::englishCatalogue()) {
             const std::string source(entry.source);
             const std::string comment(entry.comment);
-            const QString qt = QCoreApplication::translate(kTextContext, source.c_str(),
-                                                           comment.empty() ? nullptr : comment.c_str());
+            const QString qt =
+                QCoreApplication::translate(kTextContext, source.c_str(), comment.empty() ? nullptr : comment.c_str());
             QCOMPARE(qt.toStdString(), std::string(entry.translation));
         }
     }
