@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/texts.h"
 #include "editor/celldrawing.h"
+#include "editor/celltext.h"
 #include "editor/tilesetindex.h"
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
@@ -47,10 +48,15 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     }
     DecodedMap map = decodeRawMap(bytes, columns, rows, mode);
     bytes = {};
-    // The window would ask whether to load the file all the same: nobody is here to say yes.
-    if (const std::optional<Message> problem = mapLoadProblem(tileset, map, error)) {
-        report.refuseAsTheWindow(Message(MessageKind::LoadAnyway, {*problem}));
+    // A file the window would ask about (unreadable, cut short) stops the command:
+    // nobody is here to say yes. Tiles the tileset lacks are drawn empty, as the
+    // window draws them, and said in one line.
+    if (error != 0 || !map.problems.empty()) {
+        report.refuseAsTheWindow(Message(MessageKind::LoadAnyway, {*mapLoadProblem(tileset, map, error)}));
         return std::nullopt;
+    }
+    if (const MissingTiles missing = missingTiles(tileset, map); missing.cells > 0) {
+        report.note(texts::tilesDrawnEmpty(missing.cells, tileNumberText(missing.first)));
     }
     return TileMap::fromCells(map.columns, map.rows, std::move(map.cells));
 }

@@ -18,6 +18,8 @@ public:
     void setFile(const std::string& file) { m_file = file; }
     // A reason of the command line's own.
     void refuse(const Message& reason);
+    // Something the command tells and goes on.
+    void note(const Message& message) { refuse(message); }
     // A message the window would show for the same file, as one line: what it
     // states, without the questions nobody can answer here or the "File: ..."
     // line (the line names the file itself).

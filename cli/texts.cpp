@@ -160,6 +160,11 @@ Message paletteNeedsIndexedTileset() { return Message(K::PaletteNeedsIndexedTile
 
 Message qtProgramNotStarted(Message reason) { return Message(K::QtProgramNotStarted, {std::move(reason)}); }
 
+Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile) {
+    return cells == 1 ? Message(K::TileDrawnEmpty, {std::string(firstTile)})
+                      : Message(K::TilesDrawnEmpty, {cells, std::string(firstTile)});
+}
+
 Message writeFailed(Message reason) { return Message(K::CannotWriteFileSentence, {std::move(reason)}); }
 
 Message modeMessage(MapMode mode) {

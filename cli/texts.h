@@ -65,6 +65,8 @@ Message flipsNotHeld(std::size_t cells, int column, int row);
 Message paletteNeedsIndexedTileset();
 // The program over Qt (the window, render) could not be started.
 Message qtProgramNotStarted(Message reason);
+// Cells that name tiles the tileset lacks, drawn empty by render.
+Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile);
 Message writeFailed(Message reason);
 
 // The names of the modes, as the menu "Metodo" has them: "4BPP", "8BPP", "8BPP testo".

@@ -18,6 +18,9 @@ enum class MapMode : std::uint8_t { FourBpp, EightBpp, EightBppText };
 // Whether cells in `mode` keep their flips, and their palette.
 constexpr bool modeHoldsFlips(MapMode mode) { return mode != MapMode::EightBpp; }
 constexpr bool modeHoldsPalettes(MapMode mode) { return mode == MapMode::FourBpp; }
+// Whether a cell's file holds bits 12 ... 15: the palette in 4BPP; in "8BPP testo",
+// bits the hardware leaves alone that the map keeps as they are and writes back.
+constexpr bool modeHoldsHighBits(MapMode mode) { return mode != MapMode::EightBpp; }
 
 // What a cell's tile says: never written since the map was sized, cleared by
 // "Cancella Immagine" (or a load), or a tile number.

@@ -95,7 +95,12 @@ template <class Put> void putBrushTile(const Form1& form, const Brush& b, int s,
     MapCell cell = form.doc.cells.at(col, row);
     const auto number = form.doc.TilesetTable.numberAt(tc, tr);
     cell = number ? cell.withTile(*number) : cell.withUnsetTile();
-    cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
+    if (modeHoldsPalettes(form.doc.mode)) {
+        cell = b.palette >= 0 && b.palette < 16 ? cell.withPalette(b.palette) : cell.withoutPalette();
+    } else if (!cell.hasPalette()) {
+        // Bits 12 ... 15 a "8BPP testo" cell holds stay as they are; a new cell has them clear.
+        cell = cell.withPalette(0);
+    }
     put(col, row, cell.withFlip(b.h, b.v));
 }
 

@@ -48,7 +48,7 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
         }
         // A last cell with its tile byte but no attribute keeps the tile.
         const std::uint8_t attribute = b + 1 < bytes.size() ? bytes[b + 1] : 0;
-        out.cells[i] = decodeFourBppCell(bytes[b], attribute, modeHoldsPalettes(mode));
+        out.cells[i] = decodeFourBppCell(bytes[b], attribute, modeHoldsHighBits(mode));
     }
     if (!bytes.empty() && bytes.size() < out.neededBytes) {
         out.problems.push_back({RawProblem::Kind::Short, bytes.size() / perCell});
@@ -59,9 +59,6 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
 namespace {
 
 void appendCell(std::vector<std::uint8_t>& bytes, MapCell cell, MapMode mode) {
-    if (mode == MapMode::EightBppText && cell.hasPalette()) {
-        cell = cell.withPalette(0); // the palette bits are written 0
-    }
     const std::array<std::uint8_t, 2> encoded = encodeFourBppCell(cell);
     bytes.push_back(encoded[0]);
     if (mode != MapMode::EightBpp) {
@@ -110,7 +107,7 @@ ModeLosses modeLosses(std::span<const MapCell> cells, int columns, MapMode mode)
         if (mode == MapMode::EightBpp && cell.tileState() == TileState::Set && cell.tile() > 0xFF) {
             add(out.tiles, i, cell);
         }
-        if (!modeHoldsPalettes(mode) && cell.hasPalette() && cell.palette() != 0) {
+        if (!modeHoldsHighBits(mode) && cell.hasPalette() && cell.palette() != 0) {
             add(out.palettes, i, cell);
         }
         if (!modeHoldsFlips(mode) && (cell.flipH() || cell.flipV())) {

@@ -66,7 +66,8 @@ struct CellsLost {
 };
 // What a file in `mode` would lose of `cells` (a map `columns` wide, row by row):
 // in 8BPP the tiles above FF, of which one byte keeps only the low eight bits;
-// the palettes other than 0 where the mode keeps none; the flips where it keeps none.
+// bits 12 ... 15 (the palettes) other than 0 where the mode keeps none (8BPP); the
+// flips where it keeps none.
 struct ModeLosses {
     CellsLost tiles;
     CellsLost palettes;

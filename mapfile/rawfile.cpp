@@ -86,6 +86,19 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
 
 } // namespace
 
+MissingTiles missingTiles(const TilesetIndex& tileset, const DecodedMap& map) {
+    MissingTiles missing;
+    const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
+    for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
+        const int tile = map.cells[i].tile();
+        if (!tileset.findNumber(tile)) {
+            missing.first = missing.cells == 0 ? tile : missing.first;
+            ++missing.cells;
+        }
+    }
+    return missing;
+}
+
 std::optional<Message> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError) {
     if (readError != 0) {
         return Message(MessageKind::MapUnreadable, {fileReadErrorReason(readError)});
@@ -93,21 +106,10 @@ std::optional<Message> mapLoadProblem(const TilesetIndex& tileset, const Decoded
     if (!tileset.exists()) {
         return Message(MessageKind::NoTilesetOpen);
     }
-    // Every cell the file holds that names a tile the tileset lacks: the first is named, the rest counted.
-    const std::size_t shortAt = map.problems.empty() ? map.cells.size() : map.problems.front().cell;
-    std::optional<int> firstMissing;
-    std::size_t missing = 0;
-    for (std::size_t i = 0; i < std::min(shortAt, map.cells.size()); ++i) {
-        const int tile = map.cells[i].tile();
-        if (!tileset.findNumber(tile)) {
-            firstMissing = firstMissing.value_or(tile);
-            ++missing;
-        }
-    }
-    if (firstMissing) {
-        const std::string& first = tileNumberText(*firstMissing);
-        return missing == 1 ? Message(MessageKind::TileNotInTileset, {first})
-                            : Message(MessageKind::TilesNotInTileset, {first, missing});
+    if (const MissingTiles missing = missingTiles(tileset, map); missing.cells > 0) {
+        const std::string& first = tileNumberText(missing.first);
+        return missing.cells == 1 ? Message(MessageKind::TileNotInTileset, {first})
+                                  : Message(MessageKind::TilesNotInTileset, {first, missing.cells});
     }
     if (!map.problems.empty()) {
         return rawProblemText(map.problems.front(), map);

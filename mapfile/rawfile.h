@@ -35,6 +35,13 @@ MapFileLoad loadMapFile(Form1& form, const std::string& Filename);
 // names it: the file unreadable (`readError`, an errno), no tileset, a tile the
 // tileset lacks, or the file's own problems; nothing when the map takes it as it is.
 std::optional<Message> mapLoadProblem(const TilesetIndex& tileset, const DecodedMap& map, int readError);
+// The cells the file holds (up to where it falls short) that name a tile the
+// tileset lacks, and the first such tile.
+struct MissingTiles {
+    std::size_t cells = 0;
+    int first = 0;
+};
+MissingTiles missingTiles(const TilesetIndex& tileset, const DecodedMap& map);
 // The same from bytes already in memory, in the mode the menu says.
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
 

@@ -215,6 +215,8 @@ enum class MessageKind : std::uint16_t {
     PaletteNeedsIndexedTileset,
     CannotWriteFileSentence,
     QtProgramNotStarted,
+    TileDrawnEmpty,
+    TilesDrawnEmpty,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

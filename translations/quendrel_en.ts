@@ -1379,6 +1379,14 @@
         <translation>Cannot start the part of the program that opens the window and pictures: %1.</translation>
     </message>
     <message>
+        <source>1 cella nomina il tile %1, che il TileSet non ha: è disegnata vuota.</source>
+        <translation>1 cell names tile %1, which the TileSet does not have: it is drawn empty.</translation>
+    </message>
+    <message>
+        <source>%1 celle nominano tile che il TileSet non ha (il primo è il tile %2): sono disegnate vuote.</source>
+        <translation>%1 cells name tiles the TileSet does not have (the first is tile %2): they are drawn empty.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

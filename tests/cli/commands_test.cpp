@@ -404,6 +404,24 @@ TEST_F(CommandLineCommands, WithoutTheQtProgramTheWindowAndRenderFailAndSaySo) {
     EXPECT_EQ(info.out.rfind(folder.file("plain.raw") + ": 8192 bytes in 4BPP, 4096 cells\n", 0), 0u) << info.out;
 }
 
+// Cells naming tiles the tileset lacks are drawn empty, as the window draws them
+// after its question: render says so in one line and succeeds.
+TEST_F(CommandLineCommands, TilesTheTilesetLacksAreDrawnEmptyAndTold) {
+    const std::string world = mapPath("WorldRS.raw");
+    const testing::ProcessResult result =
+        run({"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "-o", "lacking.png"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "quendrel: " + world +
+                  ": 782 celle nominano tile che il TileSet non ha (il primo è il tile 202): sono disegnate "
+                  "vuote.\n");
+    const PictureLoad drawn = imaging::loadPicture(outputs.file("lacking.png"));
+    ASSERT_TRUE(drawn.ok());
+    // 4096 bytes in 4BPP are the 32 x 64 cells "Apri TileMap" offers.
+    EXPECT_EQ(drawn.picture.width(), 32 * 8);
+    EXPECT_EQ(drawn.picture.height(), 64 * 8);
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -559,12 +577,6 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
              ": Impossibile aprire il TileSet selezionato: il file non può essere letto: il nome scelto è quello di "
              "una "
              "cartella.\n"},
-        {"tiles the tileset lacks",
-         {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "-o", out},
-         1,
-         "quendrel: " + world +
-             ": Si è verificato un errore durante il caricamento. Il tile 202 non è nel TileSet (782 celle nominano "
-             "tile che il TileSet non ha: saranno disegnate vuote).\n"},
         {"a map short of the size offered for it",
          {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", folder.file("six.raw"), "-o", out},
          1,

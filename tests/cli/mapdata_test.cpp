@@ -62,15 +62,21 @@ Bytes sampleMap() {
 TEST(CommandLineMapData, EachModeRefusesWhatItCannotHold) {
     const DecodedMap map = decodeRawMap(sampleMap(), 4, 2, MapMode::FourBpp);
     EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::FourBpp)), "");
-    EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::EightBppText)),
-              "Il formato 8BPP testo non può contenere questo TileMap: 1 cella ha una palette diversa da 0 (la prima "
-              "in colonna 1, riga 0, la palette 3).");
+    // The palette is bits 12 ... 15, which "8BPP testo" keeps as they are.
+    EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::EightBppText)), "");
     EXPECT_EQ(italianText(whatModeCannotHold(map.cells, 4, MapMode::EightBpp)),
               "Il formato 8BPP non può contenere questo TileMap: 1 cella usa un tile oltre FF (la prima in colonna 1, "
               "riga 0, il tile 1FF); 1 cella ha una palette diversa da 0 (la prima in colonna 1, riga 0, la palette "
               "3); 2 celle sono capovolte (la prima in colonna 1, riga 0).");
     const DecodedMap plain = decodeRawMap(Bytes{0x05, 0x00, 0xFF, 0x00}, 2, 1, MapMode::FourBpp);
     EXPECT_EQ(italianText(whatModeCannotHold(plain.cells, 2, MapMode::EightBpp)), "");
+    // A "8BPP testo" map keeps its high bits through a decoding and an encoding; one byte cannot hold them.
+    const Bytes high{0x05, 0xF0, 0x06, 0x34};
+    const DecodedMap text = decodeRawMap(high, 2, 1, MapMode::EightBppText);
+    EXPECT_EQ(encodeRawCells(text.cells, MapMode::EightBppText), high);
+    EXPECT_EQ(italianText(whatModeCannotHold(text.cells, 2, MapMode::EightBpp)),
+              "Il formato 8BPP non può contenere questo TileMap: 2 celle hanno una palette diversa da 0 (la prima in "
+              "colonna 0, riga 0, la palette 15); 1 cella è capovolta (la prima in colonna 1, riga 0).");
 }
 
 TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {

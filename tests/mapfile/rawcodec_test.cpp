@@ -72,10 +72,9 @@ TEST(RawCodec, EachModeLosesWhatItsCellsCannotHold) {
     };
     const ModeLosses four = modeLosses(cells, 3, MapMode::FourBpp);
     EXPECT_EQ(four.tiles.count + four.palettes.count + four.flips.count, 0u);
+    // "8BPP testo" writes bits 12 ... 15 as the cells hold them: nothing is lost.
     const ModeLosses text = modeLosses(cells, 3, MapMode::EightBppText);
-    EXPECT_EQ(text.tiles.count + text.flips.count, 0u);
-    EXPECT_EQ(place(text.palettes), (std::array<std::size_t, 3>{2, 2, 0}));
-    EXPECT_EQ(text.palettes.first, cells[2]);
+    EXPECT_EQ(text.tiles.count + text.palettes.count + text.flips.count, 0u);
     const ModeLosses eight = modeLosses(cells, 3, MapMode::EightBpp);
     EXPECT_EQ(place(eight.tiles), (std::array<std::size_t, 3>{2, 1, 0}));
     EXPECT_EQ(eight.tiles.first.tile(), 0x100);

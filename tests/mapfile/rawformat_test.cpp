@@ -294,7 +294,9 @@ TEST_F(RawFileFormat, EightBppAsksBeforeDroppingTheHighBitsOfTileNumbers) {
 }
 
 // 8BPP text: two bytes a cell like 4BPP, with flips, without a palette.
-TEST_F(RawFileFormat, EightBppTextKeepsTilesAndFlipsAndNoPalette) {
+// "8BPP testo" paints tiles and flips and no palette; bits 12 ... 15 of a loaded
+// cell, which the hardware leaves alone, are kept and written back as they were.
+TEST_F(RawFileFormat, EightBppTextKeepsTilesFlipsAndTheHighBits) {
     w.openTileset(32, 32);
     w.platform.messageAnswers.push_back(MessageAnswer::Yes); // the mode switch's question
     form.eightBppTextMenu.click();
@@ -310,18 +312,20 @@ TEST_F(RawFileFormat, EightBppTextKeepsTilesAndFlipsAndNoPalette) {
     Bytes bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 1280u);
     EXPECT_EQ((Bytes{bytes[0], bytes[1], bytes[2], bytes[3]}), (Bytes{0xA3, 0x05, 0x44, 0x08}));
-    // Palette bits in the file are ignored.
+    // High bits in the file draw nothing, and come back as they were.
     bytes[1] |= 0xF0;
+    bytes[3] |= 0x30;
     writeAll(path, bytes);
     mnuCancellaImmy_Click(form);
     CaricaRawFile(form, path);
-    EXPECT_EQ(w.cell(0, 0), (CellTexts{"1A3", "0", "4"}));
-    EXPECT_EQ(w.cell(1, 0), (CellTexts{"44", "0", "8"}));
     EXPECT_TRUE(w.cellShows(0, 0, 0x1A3, true, false));
     EXPECT_TRUE(w.cellShows(1, 0, 0x44, false, true));
-    bytes[1] &= 0x0F;
     ASSERT_TRUE(SalvaFileRaw(form, path));
     EXPECT_EQ(readAll(path), bytes);
+    // Painting over such a cell keeps its high bits; the tile and flip are the brush's.
+    w.paint(0, 0, 0x12, 32, 0, false, false);
+    ASSERT_TRUE(SalvaFileRaw(form, path));
+    EXPECT_EQ((Bytes{readAll(path)[0], readAll(path)[1]}), (Bytes{0x12, 0xF0}));
 }
 
 // A file that names tiles the tileset lacks: the question counts them, and a Yes
