@@ -30,7 +30,10 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the editor and what it runs with, and only once a screen is there to show it.
+run: deps $(BUILD)/build.ninja
+	@scripts/run-editor.sh --check
+	cmake --build $(BUILD) -j $(JOBS) --target quendrel quendrel_qt quendrel_tutorial quendrel_maps
 	@scripts/run-editor.sh $(BUILD)/quendrel/quendrel
 
 test: deps-test build

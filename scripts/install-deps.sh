@@ -50,7 +50,17 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-if ! "${run[@]}" apt-get update -qq || ! "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+# Another package manager may hold the lock for a while (an automatic update at
+# boot): apt-get waits up to two minutes for it, and this says so first.
+lock_wait=(-o DPkg::Lock::Timeout=120)
+for lock in /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock; do
+    if [ -e "$lock" ] && command -v flock >/dev/null 2>&1 && ! "${run[@]}" flock -n "$lock" true 2>/dev/null; then
+        echo "Quendrel: un altro programma sta installando pacchetti; aspetto fino a due minuti che finisca."
+        break
+    fi
+done
+if ! "${run[@]}" apt-get "${lock_wait[@]}" update -qq ||
+    ! "${run[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
     echo "Quendrel: impossibile installare ${missing[*]} con apt-get; installali a mano e riprova." >&2
     exit 1
 fi
