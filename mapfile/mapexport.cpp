@@ -14,13 +14,21 @@ Message imageSaveFailureText(const Message& detail) {
 void mnuSaveImage_Click(Form1& form) {
     // Each export starts with an empty name rather than the picture saved last time.
     form.saveImageDialog.fileName.clear();
-    if (!form.platform.showSaveDialog(form.saveImageDialog)) {
+    FileDialog& dialog = form.saveImageDialog;
+    if (!form.platform.showSaveDialog(dialog)) {
         return;
+    }
+    // A name typed without an extension takes the chosen type's, and is written in that type.
+    if (dialog.fileTitle.find('.') == std::string::npos) {
+        if (const std::string extension = extensionOfType(dialog, dialog.chosenType); !extension.empty()) {
+            dialog.fileName += "." + extension;
+            dialog.fileTitle += "." + extension;
+        }
     }
     // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
     const std::span<const Rgb> table =
         paletteColoursShown(form) ? std::span<const Rgb>(form.doc.palette.colours()) : std::span<const Rgb>();
-    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), form.saveImageDialog.fileName, table);
+    const PictureSave saved = form.platform.savePicture(exportedMapPicture(form), dialog.fileName, table);
     if (!saved.ok()) {
         form.platform.messageBox(imageSaveFailureText(saved.detail), MessageButtons::Ok, MessageIcon::Error,
                                  Message(MessageKind::SaveImageTitle));

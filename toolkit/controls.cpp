@@ -152,4 +152,21 @@ void PictureView::assignPicture(Picture&& picture) {
     markAllDirty();
 }
 
+std::string extensionOfType(const FileDialog& dialog, int type) {
+    // The filter alternates descriptions and patterns: the type's pattern is part 2 × type + 1.
+    std::size_t start = 0;
+    for (int part = 0; part < 2 * type + 1; ++part) {
+        start = dialog.filter.find('|', start);
+        if (start == std::string::npos) {
+            return {};
+        }
+        ++start;
+    }
+    const std::string pattern = dialog.filter.substr(start, dialog.filter.find('|', start) - start);
+    if (!pattern.starts_with("*.") || pattern.find_first_of("*?;", 2) != std::string::npos || pattern.size() == 2) {
+        return {};
+    }
+    return pattern.substr(2);
+}
+
 } // namespace quendrel

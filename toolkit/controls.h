@@ -286,7 +286,12 @@ struct FileDialog {
     std::string defaultExtension; // given to a name saved without one ("raw"), empty for none
     std::string fileName;         // full path
     std::string fileTitle;        // name without its folder
+    int chosenType = 0;           // the filter's type chosen with the file, counted from 0
 };
+
+// The extension of a dialog's type `type` ("gif" for "*.gif|*.gif|..."), or empty
+// when its pattern names no one extension ("*.raw;*.bin", "*").
+std::string extensionOfType(const FileDialog& dialog, int type);
 
 // A top-level window model (the about box); the face knows how to show each kind.
 class Form {

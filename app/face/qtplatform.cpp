@@ -112,6 +112,7 @@ bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode m
     const QFileInfo chosen(box.selectedFiles().constFirst());
     dialog.fileName = chosen.absoluteFilePath().toStdString();
     dialog.fileTitle = chosen.fileName().toStdString();
+    dialog.chosenType = std::max(0, static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())));
     QSettings().setValue(folderKey(dialog), chosen.absolutePath());
     return true;
 }

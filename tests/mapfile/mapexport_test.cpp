@@ -53,6 +53,40 @@ TEST_F(MapExport, EachExportStartsWithoutANameAndACancelWritesNothing) {
     EXPECT_TRUE(w.platform.messages.empty());
 }
 
+// A name typed without an extension is written in the type chosen, with its
+// extension; a name with one keeps it, whatever the type shown.
+TEST_F(MapExport, ANameWithoutExtensionTakesTheChosenType) {
+    w.openTileset(16, 16);
+    const struct {
+        const char* typed;
+        int type; // in "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"
+        const char* written;
+    } cases[] = {{"/out/noext", 0, "/out/noext.gif"},
+                 {"/out/noext", 4, "/out/noext.png"},
+                 {"/out/named.bmp", 0, "/out/named.bmp"},
+                 {"/out/.hidden", 4, "/out/.hidden"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.platform.saved.clear();
+        w.platform.dialogAnswers.push_back(c.typed);
+        w.platform.dialogTypes.push_back(c.type);
+        form.saveImageMenu.click();
+        EXPECT_EQ(w.platform.saved.count(c.written), 1u);
+        EXPECT_EQ(w.platform.saved.size(), 1u);
+    }
+    EXPECT_TRUE(w.platform.messages.empty());
+}
+
+TEST(FileDialogTypes, TheExtensionOfEachType) {
+    FileDialog dialog("d");
+    dialog.filter = "*.gif|*.gif|File RAW|*.raw;*.bin|Tutti i file|*|PNG|*.png";
+    EXPECT_EQ(extensionOfType(dialog, 0), "gif");
+    EXPECT_EQ(extensionOfType(dialog, 1), "");
+    EXPECT_EQ(extensionOfType(dialog, 2), "");
+    EXPECT_EQ(extensionOfType(dialog, 3), "png");
+    EXPECT_EQ(extensionOfType(dialog, 4), "");
+}
+
 TEST_F(MapExport, AFailureIsToldWithItsReason) {
     w.platform.saveResults["/out/map.gif"] = {
         PictureFailure::TooManyColours, Message::verbatim("la GIF ammette al massimo 256 colori: salvala come PNG")};

@@ -29,6 +29,11 @@ bool FakePlatform::answerDialog(FileDialog& dialog, bool save) {
     dialog.fileName = *dialogAnswers.front();
     dialog.fileTitle = fileTitleOf(dialog.fileName);
     dialogAnswers.pop_front();
+    dialog.chosenType = 0;
+    if (!dialogTypes.empty()) {
+        dialog.chosenType = dialogTypes.front();
+        dialogTypes.pop_front();
+    }
     return true;
 }
 

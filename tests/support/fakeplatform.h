@@ -32,6 +32,7 @@ public:
 
     // Queued answers; a dialog with nothing queued is cancelled, a Yes/No box answers No.
     std::deque<std::optional<std::string>> dialogAnswers; // full path, or nullopt for cancel
+    std::deque<int> dialogTypes;                          // the type chosen with each answer (none queued: 0)
     std::deque<MessageAnswer> messageAnswers;
     std::deque<MapSizeAnswer> mapSizeAnswers; // none queued: cancelled
     std::vector<MapSizeQuestion> mapSizeQuestions;
