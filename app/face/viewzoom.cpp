@@ -3,6 +3,7 @@
 #include "app/face/pictureviewwidget.h"
 #include "toolkit/units.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QWheelEvent>
@@ -77,6 +78,24 @@ void ViewZoom::zoomCurrent(int zoom) {
     setZoom(m_current, zoom, inside ? std::optional<QPointF>(pointer) : std::nullopt);
 }
 
+void ViewZoom::scrollByWheel(Which which, const QWheelEvent& wheel) {
+    Panel& p = m_panels[which];
+    // Shift turns the wheel sideways; a wheel or touchpad that turns sideways itself scrolls across.
+    const QPoint delta = wheel.angleDelta();
+    const bool across = (wheel.modifiers() & Qt::ShiftModifier) || std::abs(delta.x()) > std::abs(delta.y());
+    ScrollBar* bar = across ? p.horizontal : p.vertical;
+    int& turned = m_scrollTurn[static_cast<std::size_t>(which)][across ? 0 : 1];
+    turned += across && delta.x() != 0 ? delta.x() : delta.y();
+    const int notches = turned / QWheelEvent::DefaultDeltasPerStep;
+    turned -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0 || !bar->visible) {
+        return;
+    }
+    // A notch is the system's lines a notch, a tile each; turning away scrolls down or right.
+    const int tiles = notches * std::max(1, QApplication::wheelScrollLines());
+    m_dispatch([bar, tiles] { bar->setValue(bar->value() - tiles); });
+}
+
 bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 2; ++i) {
         const Panel& p = m_panels[static_cast<std::size_t>(i)];
@@ -89,7 +108,8 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::Wheel && (watched == p.container || watched == p.view)) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             if (!(wheel->modifiers() & Qt::ControlModifier)) {
-                return false;
+                scrollByWheel(static_cast<Which>(i), *wheel);
+                return true;
             }
             // A fine-grained wheel or touchpad turns a step once its turns add up to a notch.
             int& turned = m_wheelTurn[static_cast<std::size_t>(i)];

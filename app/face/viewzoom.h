@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QWheelEvent;
 class QWidget;
 
 namespace quendrel::face {
@@ -28,7 +29,8 @@ int valueKeepingPoint(double pointer, int viewLeft, int from, int to, int extent
 // The two views that zoom, the tileset's and the map's, each with its container
 // and scroll bars. It zooms them (Ctrl and the wheel over a view, and the
 // commands for the view last pointed at, the map's until the pointer has been
-// over one), and tells the model how much of each picture its container shows.
+// over one), scrolls them (the wheel alone, sideways with Shift), and tells the
+// model how much of each picture its container shows.
 class ViewZoom : public QObject {
 public:
     enum Which { Tileset = 0, Map = 1 };
@@ -62,6 +64,7 @@ protected:
 
 private:
     ShownArea shownArea(const Panel& panel) const;
+    void scrollByWheel(Which which, const QWheelEvent& wheel);
     void tellModel();
 
     Form1& m_form;
@@ -69,7 +72,8 @@ private:
     std::array<Panel, 2> m_panels;
     Dispatch m_dispatch;
     Which m_current = Map;
-    std::array<int, 2> m_wheelTurn{}; // eighths of a degree not yet turned into a step
+    std::array<int, 2> m_wheelTurn{};                 // eighths of a degree not yet turned into a step
+    std::array<std::array<int, 2>, 2> m_scrollTurn{}; // the same for scrolling, across and down, each view
 };
 
 } // namespace quendrel::face

@@ -163,6 +163,29 @@ private slots:
         QCOMPARE(shown.model.form.tilesetHorizontalScrollBar.value(), 0);
     }
 
+    // The wheel alone scrolls the view under the pointer, the system's lines a
+    // notch, a tile each; with Shift it scrolls across; a view that all fits does not move.
+    void theWheelScrollsTheViewUnderThePointer() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        auto* map = static_cast<face::PictureViewWidget*>(shown.window.widget("Picture2"));
+        sendWheel(map, QPoint(20, 20), -1, Qt::NoModifier);
+        QCOMPARE(form.mapVerticalScrollBar.value(), 0); // the 1 x map fits: nothing to scroll
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 4, QPointF(0, 0));
+        const int lines = QApplication::wheelScrollLines();
+        sendWheel(map, QPoint(20, 20), -1, Qt::NoModifier);
+        QCOMPARE(form.mapVerticalScrollBar.value(), lines);
+        QCOMPARE(map->y(), -8 * 4 * lines);
+        sendWheel(map, QPoint(20, 20), 1, Qt::NoModifier);
+        QCOMPARE(form.mapVerticalScrollBar.value(), 0);
+        sendWheel(map, QPoint(20, 20), -2, Qt::ShiftModifier);
+        QCOMPARE(form.mapHorizontalScrollBar.value(), std::min(2 * lines, int(form.mapHorizontalScrollBar.max())));
+        QCOMPARE(form.mapVerticalScrollBar.value(), 0);
+        QCOMPARE(shown.window.viewZoom().zoom(ViewZoom::Map), 4); // no zoom without Ctrl
+    }
+
     // Ctrl++, Ctrl+- and Ctrl+0, and the menu's items, zoom the view the pointer
     // is over, from 1 x to 8 x in whole steps.
     void keysAndMenuZoomTheViewUnderThePointer() {
