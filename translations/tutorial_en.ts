@@ -43,7 +43,8 @@ tileset is open (step 2).&lt;/p&gt;</translation>
         <source>&lt;p&gt;Il tileset è l'immagine da cui prendi i pezzi per comporre la schermata.
 Aprilo con &lt;b&gt;"File" › "Apri TileSet"&lt;/b&gt;: vanno bene immagini GIF, BMP, JPEG o PNG.&lt;/p&gt;
 &lt;p&gt;L'immagine viene divisa in tile di 8&amp;nbsp;×&amp;nbsp;8 pixel, numerati riga per riga a partire da 0.
-Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.&lt;/p&gt;
+I numeri arrivano a 3FF (1023): i tile oltre non si possono scegliere. Con il metodo "8BPP"
+una cella tiene un solo byte, cioè i tile da 0 a FF.&lt;/p&gt;
 &lt;p&gt;In alternativa puoi usare un tileset già pronto da
 &lt;b&gt;"Strumenti" › "Importa" › "TileSet"&lt;/b&gt;: "Intro Ruby", "Intro Sapphire",
 "Intro Fire Red", "Intro Leaf Green", "Intro Emerald" oppure "Mappa R/S".&lt;/p&gt;
@@ -51,7 +52,8 @@ Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.&lt;/p&gt;
         <translation>&lt;p&gt;The tileset is the picture you take the pieces from to build the screen.
 Open it with &lt;b&gt;"File" › "Open TileSet"&lt;/b&gt;: GIF, BMP, JPEG or PNG pictures will do.&lt;/p&gt;
 &lt;p&gt;The picture is divided into tiles of 8&amp;nbsp;×&amp;nbsp;8 pixels, numbered row by row from 0.
-The highest number is 255: from tile 255 on they all read FF.&lt;/p&gt;
+Numbers go up to 3FF (1023): tiles past it cannot be chosen. With the "8BPP" method
+a cell holds one byte, that is tiles 0 to FF.&lt;/p&gt;
 &lt;p&gt;Instead you can use a ready-made tileset from
 &lt;b&gt;"Tools" › "Import" › "TileSet"&lt;/b&gt;: "Intro Ruby", "Intro Sapphire",
 "Intro Fire Red", "Intro Leaf Green", "Intro Emerald" or "Map R/S".&lt;/p&gt;
@@ -87,12 +89,18 @@ dipingere: le voci vanno da "Pal 0 [01]" a "Pal F [16]".&lt;/p&gt;
 &lt;p&gt;La casella "Flip Orizzontale" specchia il tile da sinistra a destra, la casella
 "Flip Verticale" lo capovolge dall'alto in basso. Puoi attivarle tutte e due.&lt;/p&gt;
 &lt;p&gt;L'anteprima nel riquadro "Info Tileset" mostra il tile esattamente come verrà dipinto.&lt;/p&gt;
+&lt;p&gt;Con &lt;b&gt;"Visualizza" › "Mostra colori delle palette"&lt;/b&gt; vedi le celle nei colori della loro
+palette: serve un tileset a colori indicizzati e una palette, quella del tileset o una caricata con
+&lt;b&gt;"Visualizza" › "Carica palette..."&lt;/b&gt;.&lt;/p&gt;
 &lt;p&gt;Ricorda: palette e flip vengono salvati solo con il metodo "4BPP".&lt;/p&gt;</source>
         <translation>&lt;p&gt;In the drop-down list "&amp;lt;Palette&amp;gt;" choose which of the 16 palettes to
 paint with: the entries go from "Pal 0 [01]" to "Pal F [16]".&lt;/p&gt;
 &lt;p&gt;The "Horizontal Flip" box mirrors the tile from left to right, the
 "Vertical Flip" box turns it upside down. You can tick both.&lt;/p&gt;
 &lt;p&gt;The preview in the "Tileset Info" box shows the tile exactly as it will be painted.&lt;/p&gt;
+&lt;p&gt;With &lt;b&gt;"View" › "Show Palette Colours"&lt;/b&gt; you see the cells in their palette's colours:
+it takes a tileset with indexed colours and a palette, the tileset's own or one loaded with
+&lt;b&gt;"View" › "Load Palette..."&lt;/b&gt;.&lt;/p&gt;
 &lt;p&gt;Remember: palette and flips are saved only with the "4BPP" method.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -107,7 +115,11 @@ paint with: the entries go from "Pal 0 [01]" to "Pal F [16]".&lt;/p&gt;
 &lt;/ul&gt;
 &lt;p&gt;Mentre muovi il mouse, il titolo del riquadro mostra la posizione sotto il puntatore
 in questa forma:&lt;br/&gt;"Raw [X = … || Y = …]"&lt;/p&gt;
-&lt;p&gt;Se sbagli, dipingi semplicemente sopra con il tile giusto.&lt;/p&gt;</source>
+&lt;p&gt;Se sbagli, &lt;b&gt;"Modifica" › "Annulla"&lt;/b&gt; (Ctrl+Z) toglie l'ultimo passo e
+&lt;b&gt;"Modifica" › "Ripeti"&lt;/b&gt; (Ctrl+Y) lo rimette; oppure dipingi sopra con il tile giusto.&lt;/p&gt;
+&lt;p&gt;La rotella del mouse fa scorrere la vista, di lato con &lt;b&gt;Maiuscole&lt;/b&gt;; con &lt;b&gt;Ctrl&lt;/b&gt;
+premuto la ingrandisce o la riduce, come &lt;b&gt;"Visualizza" › "Ingrandisci"&lt;/b&gt; e
+&lt;b&gt;"Visualizza" › "Riduci"&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Now you can draw in the "Raw" area, which stands for the map.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Left click&lt;/b&gt; on a cell: paints the selected tile or block there.&lt;/li&gt;
@@ -115,7 +127,11 @@ in questa forma:&lt;br/&gt;"Raw [X = … || Y = …]"&lt;/p&gt;
 &lt;/ul&gt;
 &lt;p&gt;While you move the mouse, the box's title shows the position under the pointer
 in this form:&lt;br/&gt;"Raw [X = … || Y = …]"&lt;/p&gt;
-&lt;p&gt;If you make a mistake, simply paint over it with the right tile.&lt;/p&gt;</translation>
+&lt;p&gt;If you make a mistake, &lt;b&gt;"Edit" › "Undo"&lt;/b&gt; (Ctrl+Z) takes the last step back and
+&lt;b&gt;"Edit" › "Redo"&lt;/b&gt; (Ctrl+Y) puts it back; or paint over it with the right tile.&lt;/p&gt;
+&lt;p&gt;The mouse wheel scrolls the view, sideways with &lt;b&gt;Shift&lt;/b&gt;; with &lt;b&gt;Ctrl&lt;/b&gt;
+held it zooms in or out, as &lt;b&gt;"View" › "Zoom in"&lt;/b&gt; and
+&lt;b&gt;"View" › "Zoom out"&lt;/b&gt; do.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Raccogliere un tile</source>
@@ -141,7 +157,9 @@ same settings.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
-mappa, premi &lt;b&gt;Ctrl&lt;/b&gt; e poi fai clic destro.&lt;/p&gt;
+mappa e fai clic destro tenendo premuto &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
+&lt;p&gt;Tenendo premuto &lt;b&gt;Maiuscole&lt;/b&gt;, il clic destro riempie solo l'area di celle uguali sotto il
+puntatore; tenendo premuto &lt;b&gt;Alt&lt;/b&gt;, sostituisce ogni cella uguale a quella sotto il puntatore.&lt;/p&gt;
 &lt;p&gt;Altri comandi utili:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;"Strumenti" › "Ridisegna Immagine"&lt;/b&gt; ridipinge tutta la mappa con il tile 0;&lt;/li&gt;
@@ -150,7 +168,9 @@ mappa, premi &lt;b&gt;Ctrl&lt;/b&gt; e poi fai clic destro.&lt;/p&gt;
 celle.&lt;/li&gt;
 &lt;/ul&gt;</source>
         <translation>&lt;p&gt;To fill the whole map with the current selection, bring the mouse over the
-map, press &lt;b&gt;Ctrl&lt;/b&gt; and then right click.&lt;/p&gt;
+map and right click while holding &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
+&lt;p&gt;While holding &lt;b&gt;Shift&lt;/b&gt;, a right click fills only the area of equal cells under the
+pointer; while holding &lt;b&gt;Alt&lt;/b&gt;, it replaces every cell equal to the one under the pointer.&lt;/p&gt;
 &lt;p&gt;Other useful commands:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;"Tools" › "Redraw Image"&lt;/b&gt; paints the whole map again with tile 0;&lt;/li&gt;

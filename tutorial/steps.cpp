@@ -29,7 +29,8 @@ tileset (passo 2).</p>)html"},
                  R"html(<p>Il tileset è l'immagine da cui prendi i pezzi per comporre la schermata.
 Aprilo con <b>"File" › "Apri TileSet"</b>: vanno bene immagini GIF, BMP, JPEG o PNG.</p>
 <p>L'immagine viene divisa in tile di 8&nbsp;×&nbsp;8 pixel, numerati riga per riga a partire da 0.
-Il numero più alto è 255: dal tile 255 in poi si leggono tutti FF.</p>
+I numeri arrivano a 3FF (1023): i tile oltre non si possono scegliere. Con il metodo "8BPP"
+una cella tiene un solo byte, cioè i tile da 0 a FF.</p>
 <p>In alternativa puoi usare un tileset già pronto da
 <b>"Strumenti" › "Importa" › "TileSet"</b>: "Intro Ruby", "Intro Sapphire",
 "Intro Fire Red", "Intro Leaf Green", "Intro Emerald" oppure "Mappa R/S".</p>
@@ -50,6 +51,9 @@ dipingere: le voci vanno da "Pal 0 [01]" a "Pal F [16]".</p>
 <p>La casella "Flip Orizzontale" specchia il tile da sinistra a destra, la casella
 "Flip Verticale" lo capovolge dall'alto in basso. Puoi attivarle tutte e due.</p>
 <p>L'anteprima nel riquadro "Info Tileset" mostra il tile esattamente come verrà dipinto.</p>
+<p>Con <b>"Visualizza" › "Mostra colori delle palette"</b> vedi le celle nei colori della loro
+palette: serve un tileset a colori indicizzati e una palette, quella del tileset o una caricata con
+<b>"Visualizza" › "Carica palette..."</b>.</p>
 <p>Ricorda: palette e flip vengono salvati solo con il metodo "4BPP".</p>)html"},
 
     TutorialStep{"Dipingere",
@@ -60,7 +64,11 @@ dipingere: le voci vanno da "Pal 0 [01]" a "Pal F [16]".</p>
 </ul>
 <p>Mentre muovi il mouse, il titolo del riquadro mostra la posizione sotto il puntatore
 in questa forma:<br/>"Raw [X = … || Y = …]"</p>
-<p>Se sbagli, dipingi semplicemente sopra con il tile giusto.</p>)html"},
+<p>Se sbagli, <b>"Modifica" › "Annulla"</b> (Ctrl+Z) toglie l'ultimo passo e
+<b>"Modifica" › "Ripeti"</b> (Ctrl+Y) lo rimette; oppure dipingi sopra con il tile giusto.</p>
+<p>La rotella del mouse fa scorrere la vista, di lato con <b>Maiuscole</b>; con <b>Ctrl</b>
+premuto la ingrandisce o la riduce, come <b>"Visualizza" › "Ingrandisci"</b> e
+<b>"Visualizza" › "Riduci"</b>.</p>)html"},
 
     TutorialStep{"Raccogliere un tile",
                  R"html(<p>Il clic destro funziona come un contagocce. In modalità "4BPP" prende da una
@@ -72,7 +80,9 @@ stesse impostazioni.</p>)html"},
 
     TutorialStep{"Riempire",
                  R"html(<p>Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
-mappa, premi <b>Ctrl</b> e poi fai clic destro.</p>
+mappa e fai clic destro tenendo premuto <b>Ctrl</b>.</p>
+<p>Tenendo premuto <b>Maiuscole</b>, il clic destro riempie solo l'area di celle uguali sotto il
+puntatore; tenendo premuto <b>Alt</b>, sostituisce ogni cella uguale a quella sotto il puntatore.</p>
 <p>Altri comandi utili:</p>
 <ul>
 <li><b>"Strumenti" › "Ridisegna Immagine"</b> ridipinge tutta la mappa con il tile 0;</li>
