@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/face/aboutdialog.h"
+#include "app/face/settingsstore.h"
 #include "imaging/picturefiles.h"
 #include "language/translation.h"
 #include "toolkit/files.h"
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -96,7 +96,7 @@ QString startPath(const FileDialog& dialog) {
     if (!dialog.fileName.empty()) {
         return qs(dialog.fileName);
     }
-    return QSettings().value(folderKey(dialog)).toString();
+    return SettingsStore::instance().value(folderKey(dialog)).toString();
 }
 
 bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode mode) {
@@ -113,7 +113,7 @@ bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode m
     dialog.fileName = chosen.absoluteFilePath().toStdString();
     dialog.fileTitle = chosen.fileName().toStdString();
     dialog.chosenType = std::max(0, static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())));
-    QSettings().setValue(folderKey(dialog), chosen.absolutePath());
+    SettingsStore::instance().setValue(folderKey(dialog), chosen.absolutePath());
     return true;
 }
 
@@ -169,10 +169,12 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     return answer;
 }
 
-std::string QtPlatform::setting(const std::string& key) { return QSettings().value(qs(key)).toString().toStdString(); }
+std::string QtPlatform::setting(const std::string& key) {
+    return SettingsStore::instance().value(qs(key)).toString().toStdString();
+}
 
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {
-    QSettings().setValue(qs(key), qs(value));
+    SettingsStore::instance().setValue(qs(key), qs(value));
 }
 
 std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }

@@ -1,12 +1,12 @@
 #include "app/face/windowsettings.h"
 
+#include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <algorithm>
 
 namespace quendrel::face {
@@ -22,7 +22,7 @@ const QString kMaximised = QStringLiteral("finestra/ingrandita");
 } // namespace
 
 ViewSettings loadViewSettings() {
-    const QSettings s;
+    const SettingsStore& s = SettingsStore::instance();
     ViewSettings v;
     v.zoom = {clampZoom(s.value(kZoomTileset, 1).toInt()), clampZoom(s.value(kZoomMap, 1).toInt())};
     v.overlays.grid = s.value(kGrid, false).toBool();
@@ -32,7 +32,7 @@ ViewSettings loadViewSettings() {
 }
 
 void saveViewSettings(const ViewSettings& v) {
-    QSettings s;
+    SettingsStore& s = SettingsStore::instance();
     s.setValue(kZoomTileset, v.zoom[0]);
     s.setValue(kZoomMap, v.zoom[1]);
     s.setValue(kGrid, v.overlays.grid);
@@ -41,12 +41,12 @@ void saveViewSettings(const ViewSettings& v) {
 }
 
 WindowPlace loadWindowPlace() {
-    const QSettings s;
+    const SettingsStore& s = SettingsStore::instance();
     return {s.value(kGeometry).toRect(), s.value(kMaximised, false).toBool()};
 }
 
 void saveWindowPlace(const WindowPlace& place) {
-    QSettings s;
+    SettingsStore& s = SettingsStore::instance();
     if (place.geometry.isValid()) {
         s.setValue(kGeometry, place.geometry);
     }

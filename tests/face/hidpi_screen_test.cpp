@@ -1,6 +1,7 @@
 // On a 2560 x 1600 screen at a device pixel ratio of 2 (1280 x 800 to the
 // window) the window opens wholly on screen, whatever place and size the last
 // run kept, and a zoomed view still paints whole picture pixels.
+#include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 #include "app/layout.h"
 #include "tests/face/shownwindow.h"
@@ -21,7 +22,7 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 800));
     }
-    void init() { QSettings().clear(); }
+    void init() { face::SettingsStore::instance().clear(); }
 
     // Where the window was kept (or its layout's place, whose bottom lies below
     // 800), it opens inside the screen, frame and all.
@@ -36,7 +37,7 @@ private slots:
     void theWindowOpensOnScreen() {
         QFETCH(QRect, kept);
         if (kept.isValid()) {
-            QSettings().setValue(QStringLiteral("finestra/geometria"), kept);
+            face::SettingsStore::instance().setValue(QStringLiteral("finestra/geometria"), kept);
         }
         ShownWindow shown;
         QVERIFY(shown.show());

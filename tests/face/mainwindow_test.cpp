@@ -2,6 +2,7 @@
 // the layout table, the menu tree, and the modal About box.
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
+#include "app/face/settingsstore.h"
 #include "app/layout.h"
 #include "app/shell.h"
 
@@ -28,7 +29,7 @@ private slots:
         // The window keeps its place, views, recent files and dialog folders in the
         // settings: the tests' own, empty.
         QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        face::SettingsStore::instance().clear();
     }
 
     void init() {

@@ -1,6 +1,7 @@
 // Opens a real PNG file through the window's "Apri TileSet" path (only the file
 // dialog is scripted), clicks the real tileset and map widgets, and checks the
 // map picture's pixels.
+#include "app/face/settingsstore.h"
 #include "mapfile/document.h"
 #include "tests/face/shownwindow.h"
 #include "tests/support/messagetexts.h"
@@ -56,7 +57,7 @@ private slots:
     // Settings the window keeps (dialog folders, recent files) go to a test location.
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        face::SettingsStore::instance().clear();
     }
 
     void openClickAndPaint() {
@@ -185,7 +186,7 @@ private slots:
     // save dialog gives a name without an extension ".raw".
     void dialogsRememberTheirFolders() {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        face::SettingsStore::instance().clear();
         QCoreApplication::setOrganizationName(QStringLiteral("Quendrel"));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -213,7 +214,7 @@ private slots:
         answerWith(dir.filePath(QStringLiteral("altra.raw")));
         QVERIFY(platform.showSaveDialog(again));
         QCOMPARE(shownIn, QDir(dir.path()).absolutePath());
-        QSettings().clear();
+        face::SettingsStore::instance().clear();
     }
 
     // A tileset picture dropped on the window opens as if chosen in "Apri TileSet".

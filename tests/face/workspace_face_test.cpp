@@ -3,6 +3,7 @@
 // around its views, what it remembers across runs, and the names assistive
 // technology reads.
 #include "app/face/pictureviewwidget.h"
+#include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 #include "app/layout.h"
 #include "tests/face/shownwindow.h"
@@ -10,6 +11,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -55,7 +58,7 @@ class WorkspaceFaceTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QSettings().clear(); }
+    void init() { face::SettingsStore::instance().clear(); }
 
     // A pointer anywhere over a picture pixel of the zoomed map, its first screen
     // pixel or its last, addresses what the same picture pixel does at 1 x: the
@@ -342,6 +345,26 @@ private slots:
 
     // The window's size and place, each view's zoom and the marks chosen come back
     // in the next run; a maximised window comes back maximised.
+    // A zoom notch writes nothing to the settings file where the user waits: the
+    // store keeps it, a read sees it, and it reaches the file a second later or
+    // when the program quits.
+    void aZoomNotchWritesNothingAtOnce() {
+        ShownWindow shown;
+        QVERIFY(shown.show());
+        face::SettingsStore& store = face::SettingsStore::instance();
+        store.flush();
+        const QString file = QSettings().fileName();
+        const QDateTime before = QFileInfo(file).lastModified();
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 3);
+        QCOMPARE(QSettings().value(QStringLiteral("vista/zoomMappa"), 1).toInt(), 1);
+        QCOMPARE(QFileInfo(file).lastModified(), before);
+        QCOMPARE(store.value(QStringLiteral("vista/zoomMappa")).toInt(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings().value(QStringLiteral("vista/zoomMappa"), 1).toInt(), 3, 3000);
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 5);
+        store.flush();
+        QCOMPARE(QSettings().value(QStringLiteral("vista/zoomMappa"), 1).toInt(), 5);
+    }
+
     void theNextRunRemembers() {
         QRect geometry;
         {

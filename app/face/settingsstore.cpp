@@ -1,0 +1,90 @@
+#include "app/face/settingsstore.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QSettings>
+
+namespace quendrel::face {
+
+namespace {
+constexpr int kWriteDelayMs = 1000;
+
+void writeAll(const QHash<QString, QVariant>& values) {
+    if (values.isEmpty()) {
+        return;
+    }
+    QSettings settings;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        settings.setValue(it.key(), it.value());
+    }
+    settings.sync();
+}
+} // namespace
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore* store = [] {
+        auto* made = new SettingsStore();
+        // Parented to the application, so that it ends with it once what is pending is written.
+        made->setParent(QCoreApplication::instance());
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made,
+                         [made] { made->flush(); });
+        return made;
+    }();
+    return *store;
+}
+
+SettingsStore::SettingsStore() {
+    m_writer.setMaxThreadCount(1);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kWriteDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { writeSoon(); });
+}
+
+QVariant SettingsStore::value(const QString& key, const QVariant& fallback) const {
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const auto it = m_pending.constFind(key); it != m_pending.cend()) {
+            return it.value();
+        }
+    }
+    // A write in flight may still be under way: what it writes is no longer pending, so wait for it.
+    const_cast<QThreadPool&>(m_writer).waitForDone();
+    return QSettings().value(key, fallback);
+}
+
+void SettingsStore::setValue(const QString& key, const QVariant& value) {
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_pending.insert(key, value);
+    }
+    if (!m_timer.isActive()) {
+        m_timer.start();
+    }
+}
+
+void SettingsStore::writeSoon() {
+    QHash<QString, QVariant> batch;
+    {
+        const QMutexLocker lock(&m_mutex);
+        batch.swap(m_pending);
+    }
+    m_writer.start([batch] { writeAll(batch); });
+}
+
+void SettingsStore::flush() {
+    m_timer.stop();
+    writeSoon();
+    m_writer.waitForDone();
+}
+
+void SettingsStore::clear() {
+    m_timer.stop();
+    m_writer.waitForDone();
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_pending.clear();
+    }
+    QSettings().clear();
+}
+
+} // namespace quendrel::face

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVariant>
+
+namespace quendrel::face {
+
+// The editor's settings (zoom, marks, window place, folders, recent files) as
+// the window reads and writes them. A write is kept in memory and goes to the
+// settings file off the interface thread, at most once a second, so that a zoom
+// notch or a window move costs no file work where the user waits; what is
+// pending is written at once when the program quits. A read sees a pending
+// write first.
+class SettingsStore : public QObject {
+public:
+    // The program's store, made on first use once the application exists.
+    static SettingsStore& instance();
+
+    QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    void setValue(const QString& key, const QVariant& value);
+    // Writes what is pending now, after any write in flight, and waits for it.
+    void flush();
+    // Forgets every setting, pending or written: a clean start.
+    void clear();
+
+private:
+    SettingsStore();
+    // Hands what is pending to the writing thread.
+    void writeSoon();
+
+    mutable QMutex m_mutex;
+    QHash<QString, QVariant> m_pending;
+    QTimer m_timer;
+    QThreadPool m_writer; // one thread: the writes keep their order
+};
+
+} // namespace quendrel::face
