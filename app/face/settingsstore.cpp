@@ -22,15 +22,16 @@ void writeAll(const QHash<QString, QVariant>& values) {
 } // namespace
 
 SettingsStore& SettingsStore::instance() {
-    static SettingsStore* store = [] {
-        auto* made = new SettingsStore();
-        // Parented to the application, so that it ends with it once what is pending is written.
-        made->setParent(QCoreApplication::instance());
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made,
-                         [made] { made->flush(); });
-        return made;
-    }();
-    return *store;
+    // Made at the first read, which may come before the application: the window's
+    // model reads the recent files first. What is pending is written on quit,
+    // once there is an application to say so.
+    static SettingsStore store;
+    static bool flushedOnQuit = false;
+    if (!flushedOnQuit && QCoreApplication::instance() != nullptr) {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &store, [] { store.flush(); });
+        flushedOnQuit = true;
+    }
+    return store;
 }
 
 SettingsStore::SettingsStore() {

@@ -18,7 +18,7 @@ namespace quendrel::face {
 // write first.
 class SettingsStore : public QObject {
 public:
-    // The program's store, made on first use once the application exists.
+    // The program's store.
     static SettingsStore& instance();
 
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
@@ -27,6 +27,8 @@ public:
     void flush();
     // Forgets every setting, pending or written: a clean start.
     void clear();
+
+    ~SettingsStore() override { flush(); }
 
 private:
     SettingsStore();
