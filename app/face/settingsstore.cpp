@@ -25,13 +25,14 @@ SettingsStore& SettingsStore::instance() {
     // Made at the first read, which may come before the application: the window's
     // model reads the recent files first. What is pending is written on quit,
     // once there is an application to say so.
-    static SettingsStore store;
+    // It lives as long as the process: nothing of Qt's is torn down under it at exit.
+    static SettingsStore* const store = new SettingsStore();
     static bool flushedOnQuit = false;
     if (!flushedOnQuit && QCoreApplication::instance() != nullptr) {
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &store, [] { store.flush(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, store, [] { store->flush(); });
         flushedOnQuit = true;
     }
-    return store;
+    return *store;
 }
 
 SettingsStore::SettingsStore() {

@@ -28,8 +28,6 @@ public:
     // Forgets every setting, pending or written: a clean start.
     void clear();
 
-    ~SettingsStore() override { flush(); }
-
 private:
     SettingsStore();
     // Hands what is pending to the writing thread.
