@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps deps-test deps-format build run test sanitize-build test-sanitize fuzz-build fuzz bench format format-check install clean
+.PHONY: all deps deps-test deps-format build run test sanitize-build test-sanitize fuzz-build fuzz bench format format-check install package clean
 
 all: build
 
@@ -72,6 +72,10 @@ format: deps-format
 
 format-check: deps-format
 	@scripts/format.sh --check
+
+# A Debian package of the editor in $(BUILD), quendrel_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
