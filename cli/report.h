@@ -22,6 +22,8 @@ public:
     // states, without the questions nobody can answer here or the "File: ..."
     // line (the line names the file itself).
     void refuseAsTheWindow(const Message& message);
+    // Something the command did all the same but the user should know, in the same one line.
+    void note(const Message& what) { refuse(what); }
 
 private:
     std::ostream& m_errors;

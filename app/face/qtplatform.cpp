@@ -168,6 +168,33 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     return answer;
 }
 
+std::optional<int> QtPlatform::askNumber(const NumberQuestion& question) {
+    QDialog box(m_owner);
+    box.setWindowTitle(worded(question.title));
+    auto* layout = new QVBoxLayout(&box);
+    if (!question.text.empty()) {
+        auto* text = new QLabel(worded(question.text), &box);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+    }
+    auto* form = new QFormLayout;
+    auto* number = new QSpinBox(&box);
+    number->setRange(question.minimum, question.maximum); // nothing outside can be entered
+    number->setValue(question.value);
+    form->addRow(worded(question.label), number);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(&box);
+    buttons->addButton(translated("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(translated("Annulla"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return number->value();
+}
+
 std::string QtPlatform::setting(const std::string& key) { return QSettings().value(qs(key)).toString().toStdString(); }
 
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {

@@ -488,6 +488,7 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     const std::string none = folder.file("none");
     testing::writeAll(folder.file("text.gif"), Bytes{'G', 'I', 'F', '8', '9', 'a', '?'});
     testing::writeAll(folder.file("text.txt"), Bytes{'m', 'a', 'p', '\n'});
+    testing::writeAll(folder.file("odd.gbapal"), Bytes{'m', 'a', 'p'});
     const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
     testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
     // Three cells: "Apri TileMap" offers 2 × 2 for them.
@@ -572,11 +573,31 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
              ": Si è verificato un errore durante il caricamento. Il file ha 6 byte, la mappa ne richiede 8.\n"},
         {"a palette that is none",
          {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("odd.gbapal"), "-o", out},
+         1,
+         "quendrel: " + folder.file("odd.gbapal") +
+             ": Impossibile caricare la palette: Il file palette ha un numero dispari di byte: il byte 3 è "
+             "incompleto.\n"},
+        {"a damaged picture as the palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
           folder.file("text.gif"), "-o", out},
          1,
          "quendrel: " + folder.file("text.gif") +
-             ": Impossibile caricare la palette: Il file palette ha un numero dispari di byte: il byte 7 è "
-             "incompleto.\n"},
+             ": Impossibile caricare la palette: il file è danneggiato o incompleto.\n"},
+        {"a truecolour picture as the palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          tilesetPath("World.bmp"), "-o", out},
+         1,
+         "quendrel: " + tilesetPath("World.bmp") +
+             ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
+             "come palette.\n"},
+        {"a palette past colour 255",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("palette.pal"), "--palette-bank", "1", "-o", out},
+         1,
+         "quendrel: " + folder.file("palette.pal") +
+             ": Dal banco 1 i 256 colori della palette vanno oltre il colore 255: possono cominciare al più dal "
+             "banco 0.\n"},
         {"a palette for a truecolour tileset",
          {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "--mode", "8bpp", "--palette",
           folder.file("palette.pal"), "-o", out},
