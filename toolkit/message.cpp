@@ -236,8 +236,8 @@ constexpr std::array kSources = {
     MessageSource{K::CellsInBanksWithoutColours, QT_TRANSLATE_NOOP("Quendrel", "%1 celle usano banchi della palette senza colori (%2): i colori che mancano sono neri.")},
     MessageSource{K::PalettePastLastColour, QT_TRANSLATE_NOOP("Quendrel", "Dal banco %1 i %2 colori della palette vanno oltre il colore 255: possono cominciare al più dal banco %3.")},
     MessageSource{K::PalettePictureWithoutTable, QT_TRANSLATE_NOOP("Quendrel", "L'immagine è a colori reali: non ha una tavola dei colori da usare come palette.")},
-    MessageSource{K::BadPaletteBank, QT_TRANSLATE_NOOP("Quendrel", "«%1» non è un banco di palette: --palette-bank vuole un numero da 0 a 15.")},
-    MessageSource{K::PaletteBankNeedsFile, QT_TRANSLATE_NOOP("Quendrel", "--palette-bank vuole --palette con un file di palette o un'immagine.")},
+    MessageSource{K::BadPaletteBank, QT_TRANSLATE_NOOP("Quendrel", "banco non valido «%1» per «--palette-bank»: scrivi un numero da 0 a 15")},
+    MessageSource{K::PaletteBankNeedsFile, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine")},
 };
 // clang-format on
 

@@ -1654,12 +1654,12 @@ File: %2</translation>
         <translation>The picture is true-colour: it has no colour table to use as a palette.</translation>
     </message>
     <message>
-        <source>«%1» non è un banco di palette: --palette-bank vuole un numero da 0 a 15.</source>
-        <translation>«%1» is not a palette bank: --palette-bank takes a number from 0 to 15.</translation>
+        <source>banco non valido «%1» per «--palette-bank»: scrivi un numero da 0 a 15</source>
+        <translation>invalid bank «%1» for «--palette-bank»: write a number from 0 to 15</translation>
     </message>
     <message>
-        <source>--palette-bank vuole --palette con un file di palette o un'immagine.</source>
-        <translation>--palette-bank needs --palette with a palette file or a picture.</translation>
+        <source>l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine</source>
+        <translation>the option «--palette-bank» needs «--palette» with a palette file or a picture</translation>
     </message>
 </context>
 </TS>
