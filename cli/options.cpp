@@ -290,14 +290,17 @@ private:
     std::set<std::string_view> m_seen;
 };
 
-std::optional<int> side(std::string_view text) {
+// A whole number in decimal digits within lowest ... highest, or nothing.
+std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 256) {
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
         return std::nullopt;
     }
     return value;
 }
+
+std::optional<int> side(std::string_view text) { return wholeNumber(text, 1, 256); }
 
 } // namespace
 
@@ -315,14 +318,7 @@ std::optional<SizeOption> parseSize(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> parsePaletteBank(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 15) {
-        return std::nullopt;
-    }
-    return value;
-}
+std::optional<int> parsePaletteBank(std::string_view text) { return wholeNumber(text, 0, 15); }
 
 std::optional<MapMode> parseMode(std::string_view text) {
     const std::string mode = lower(text);
