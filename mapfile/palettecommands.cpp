@@ -68,7 +68,7 @@ std::optional<int> askFirstBank(Form1& form, std::size_t colours) {
     }
     NumberQuestion question;
     question.title = Message(MessageKind::LoadPaletteTitle);
-    question.text = Message(MessageKind::PaletteBankQuestion, {colours, last});
+    question.text = Message(MessageKind::PaletteBankQuestion, {last});
     question.label = Message(MessageKind::PaletteBankLabel);
     question.value = std::clamp(form.doc.paletteBank, 0, last);
     question.maximum = last;

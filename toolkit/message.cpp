@@ -230,7 +230,7 @@ constexpr std::array kSources = {
     MessageSource{K::BothWays, QT_TRANSLATE_NOOP("Quendrel", "%1 in entrambi i sensi")},
     MessageSource{K::ListOfTwo, QT_TRANSLATE_NOOP("Quendrel", "%1, %2")},
     MessageSource{K::ListAndMore, QT_TRANSLATE_NOOP("Quendrel", "%1; %2")},
-    MessageSource{K::PaletteBankQuestion, QT_TRANSLATE_NOOP("Quendrel", "La palette ha %1 colori. Da quale banco cominciano? Il banco N va dal colore 16 × N (da 0 a %2).")},
+    MessageSource{K::PaletteBankQuestion, QT_TRANSLATE_NOOP("Quendrel", "Da quale banco (da 0 a %1) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.")},
     MessageSource{K::PaletteBankLabel, QT_TRANSLATE_NOOP("Quendrel", "&Banco:")},
     MessageSource{K::CellInBankWithoutColours, QT_TRANSLATE_NOOP("Quendrel", "%1 cella usa un banco della palette senza colori (%2): i colori che mancano sono neri.")},
     MessageSource{K::CellsInBanksWithoutColours, QT_TRANSLATE_NOOP("Quendrel", "%1 celle usano banchi della palette senza colori (%2): i colori che mancano sono neri.")},

@@ -1630,8 +1630,8 @@ File: %2</translation>
         <translation>Palettes: %1</translation>
     </message>
     <message>
-        <source>La palette ha %1 colori. Da quale banco cominciano? Il banco N va dal colore 16 × N (da 0 a %2).</source>
-        <translation>The palette has %1 colours. Which bank do they start at? Bank N starts at colour 16 × N (from 0 to %2).</translation>
+        <source>Da quale banco (da 0 a %1) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.</source>
+        <translation>Which bank (from 0 to %1) do the palette's colours start at? Bank N starts at colour 16 × N.</translation>
     </message>
     <message>
         <source>&amp;Banco:</source>

@@ -177,7 +177,7 @@ private slots:
     void theNumberQuestionAnswersWithinItsRange() {
         NumberQuestion question;
         question.title = Message(MessageKind::LoadPaletteTitle);
-        question.text = Message(MessageKind::PaletteBankQuestion, {16, 15});
+        question.text = Message(MessageKind::PaletteBankQuestion, {15});
         question.label = Message(MessageKind::PaletteBankLabel);
         question.value = 2;
         question.maximum = 15;

@@ -243,7 +243,7 @@ TEST_F(Palettes, APaletteAtBank14ColoursTheCellsOfBank14) {
     EXPECT_EQ(asked.minimum, 0);
     EXPECT_EQ(asked.maximum, 15);
     EXPECT_EQ(italianText(asked.text),
-              "La palette ha 16 colori. Da quale banco cominciano? Il banco N va dal colore 16 × N (da 0 a 15).");
+              "Da quale banco (da 0 a 15) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.");
     EXPECT_EQ(form.mapView.image(), before);
     EXPECT_TRUE(w.platform.messages.empty());
 
