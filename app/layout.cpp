@@ -271,7 +271,7 @@ constexpr std::array kDialogs = {
     DialogRow{"CommonDialog3", DIALOG_ROLE(openTileMapDialog), "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
     DialogRow{"CommonDialog4", DIALOG_ROLE(saveTileMapDialog), "Salva RAW", "*.raw|*.raw", "raw"},
     DialogRow{"CommonDialog5", DIALOG_ROLE(loadPaletteDialog), "Carica palette",
-              "Palette|*.pal;*.gpl;*.bin|Tutti i file|*"},
+              "Palette|*.pal;*.gpl;*.gbapal;*.bin|Tutti i file|*"},
 };
 
 #undef ROLE

@@ -44,6 +44,10 @@ Message setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
     return in.target ? Message() : texts::badTarget(v);
 }
+Message setPaletteBank(Invocation& in, std::string_view, std::string_view v) {
+    in.paletteBank = parsePaletteBank(v);
+    return in.paletteBank ? Message() : texts::badPaletteBank(v);
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -62,6 +66,7 @@ constexpr std::array kOptions{
     OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
     OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
+    OptionRule{"--palette-bank", 0, kRender, setPaletteBank},
 };
 
 struct CommandRule {
@@ -126,6 +131,9 @@ Message checkComplete(const Invocation& in, const CommandRule& rule) {
         if (!given) {
             return texts::missingOption(option, rule.name);
         }
+    }
+    if (in.paletteBank && (in.palette.empty() || in.palette == kTilesetPalette)) {
+        return texts::paletteBankNeedsFile();
     }
     if (in.command == Command::Render && !namesAPictureFormat(in.output)) {
         return texts::unknownPictureFormat(in.output);
@@ -282,14 +290,17 @@ private:
     std::set<std::string_view> m_seen;
 };
 
-std::optional<int> side(std::string_view text) {
+// A whole number in decimal digits within lowest ... highest, or nothing.
+std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 256) {
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
         return std::nullopt;
     }
     return value;
 }
+
+std::optional<int> side(std::string_view text) { return wholeNumber(text, 1, 256); }
 
 } // namespace
 
@@ -306,6 +317,8 @@ std::optional<SizeOption> parseSize(std::string_view text) {
     }
     return std::nullopt;
 }
+
+std::optional<int> parsePaletteBank(std::string_view text) { return wholeNumber(text, 0, 15); }
 
 std::optional<MapMode> parseMode(std::string_view text) {
     const std::string mode = lower(text);

@@ -25,11 +25,15 @@ struct SizeOption {
     friend bool operator==(const SizeOption&, const SizeOption&) = default;
 };
 
+// --palette's word for the tileset's own colour table.
+inline constexpr std::string_view kTilesetPalette = "tileset";
+
 struct Invocation {
     Command command = Command::Window;
     std::string tileset;
     std::string map;
-    std::string palette;
+    std::string palette;            // a palette file or picture, or "tileset" for the tileset's colour table
+    std::optional<int> paletteBank; // --palette-bank: the bank the palette file's colours start at
     std::string output;
     std::optional<SizeOption> size;
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
@@ -51,8 +55,9 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(std::span<const std::string> words);
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The values of --size, --mode and --to, or nothing for a value they do not take.
+// The values of --size, --mode, --palette-bank and --to, or nothing for a value they do not take.
 std::optional<SizeOption> parseSize(std::string_view text);
+std::optional<int> parsePaletteBank(std::string_view text);
 std::optional<MapMode> parseMode(std::string_view text);
 std::optional<ConvertTarget> parseTarget(std::string_view text);
 // The raw mode a target writes; nothing for source code.

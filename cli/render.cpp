@@ -5,6 +5,7 @@
 #include "cli/texts.h"
 #include "editor/celldrawing.h"
 #include "editor/celltext.h"
+#include "editor/palettefile.h"
 #include "editor/tilesetindex.h"
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
@@ -89,19 +90,30 @@ int renderMap(const Invocation& in, PictureFiles& files, ProblemReport& report) 
     art.index = &index;
     art.mode = mode;
     art.background = kInfoColour;
+    BankedPalette banked;
     if (!in.palette.empty()) {
         if (tileset.colourIndexes.empty()) {
             report.setFile(in.tileset);
             report.refuse(texts::paletteNeedsIndexedTileset());
             return kInputProblem;
         }
-        report.setFile(in.palette);
-        const PaletteLoad colours = readPaletteFile(in.palette);
-        if (!colours.ok()) {
-            report.refuseAsTheWindow(paletteLoadFailureText(colours.error, fileTitleOf(in.palette)));
-            return kInputProblem;
+        // "Palette del TileSet", or "Carica palette..." at the bank given.
+        PaletteLoad colours;
+        const int bank = in.paletteBank.value_or(0);
+        if (in.palette != kTilesetPalette) {
+            report.setFile(in.palette);
+            colours = readPaletteFile(in.palette, [&files](const std::string& path) { return files.load(path); });
+            if (!colours.ok()) {
+                report.refuseAsTheWindow(paletteLoadFailureText(colours.error, fileTitleOf(in.palette)));
+                return kInputProblem;
+            }
+            if (bank > lastFirstBank(colours.colours.size())) {
+                report.refuse(texts::palettePastLastColour(bank, colours.colours.size()));
+                return kInputProblem;
+            }
         }
-        palette.set(colours.colours);
+        banked = paletteAtBank(colours.colours, bank, paletteFromColourTable(tileset.colourIndexes.table));
+        palette.set(banked.colours);
         art.indexes = &tileset.colourIndexes;
         art.palette = &palette;
     }
@@ -114,6 +126,12 @@ int renderMap(const Invocation& in, PictureFiles& files, ProblemReport& report) 
         report.setFile(in.output);
         report.refuseAsTheWindow(imageSaveFailureText(saved.detail));
         return kInputProblem;
+    }
+    if (art.palette != nullptr) {
+        if (const Message left = cellsInBanksWithoutColours(*map, mode, banked); !left.empty()) {
+            report.setFile(in.palette == kTilesetPalette ? in.tileset : in.palette);
+            report.note(left);
+        }
     }
     return kSucceeded;
 }

@@ -1,5 +1,7 @@
 #include "cli/texts.h"
 
+#include "editor/palettefile.h"
+
 #ifndef QUENDREL_VERSION
 #error "The build gives the program's version as QUENDREL_VERSION"
 #endif
@@ -36,7 +38,7 @@ std::string shown(const Message& message) { return translation() ? translation()
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
            "     quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]\n"
-           "                     [--palette PALETTE] -o IMMAGINE\n"
+           "                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE\n"
            "     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA\n"
            "     quendrel info --map TILEMAP [--mode MODO]\n"
            "\n"
@@ -55,8 +57,12 @@ std::string help() {
            "  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);\n"
            "                     senza, quelle che «Apri TileMap» propone per la lunghezza del file\n"
            "  --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text\n"
-           "  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555: i tile nei suoi colori\n"
+           "  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555 (.gbapal), o la tavola\n"
+           "                     dei colori di un'immagine GIF, PNG o BMP: i tile nei suoi colori;\n"
+           "                     tileset: quella del TileSet, come «Palette del TileSet»\n"
            "                     (il TileSet deve avere i colori indicizzati)\n"
+           "  --palette-bank N   il banco, da 0 a 15, da cui cominciano i colori della palette\n"
+           "                     (il colore 16 × N); gli altri banchi hanno i colori del TileSet\n"
            "  --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text\n"
            "  --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm\n"
            "                     (assembly GNU); c e asm tengono i byte del TileMap letto\n"
@@ -114,6 +120,10 @@ Message unknownPictureFormat(std::string_view output) {
 
 Message badLanguage(std::string_view value) { return Message(K::UnknownLanguage, {std::string(value)}); }
 
+Message badPaletteBank(std::string_view value) { return Message(K::BadPaletteBank, {std::string(value)}); }
+
+Message paletteBankNeedsFile() { return Message(K::PaletteBankNeedsFile); }
+
 Message headerIsTheOutput(std::string_view output) { return Message(K::HeaderIsTheOutput, {std::string(output)}); }
 
 std::string fileProblem(std::string_view file, std::string_view reason) {
@@ -157,6 +167,10 @@ Message flipsNotHeld(std::size_t cells, int column, int row) {
 }
 
 Message paletteNeedsIndexedTileset() { return Message(K::PaletteNeedsIndexedTileset); }
+
+Message palettePastLastColour(int bank, std::size_t colours) {
+    return Message(K::PalettePastLastColour, {bank, colours, lastFirstBank(colours)});
+}
 
 Message qtProgramNotStarted(Message reason) { return Message(K::QtProgramNotStarted, {std::move(reason)}); }
 

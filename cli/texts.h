@@ -46,6 +46,8 @@ Message badTarget(std::string_view value);
 Message unknownPictureFormat(std::string_view output);
 Message headerIsTheOutput(std::string_view output);
 Message badLanguage(std::string_view value);
+Message badPaletteBank(std::string_view value);
+Message paletteBankNeedsFile();
 
 // A problem with a file: "quendrel: FILE: reason", one line ("quendrel: reason" without a file).
 std::string fileProblem(std::string_view file, std::string_view reason);
@@ -63,6 +65,8 @@ Message tilesAboveFF(std::size_t cells, int column, int row, std::string_view ti
 Message palettesNotHeld(std::size_t cells, int column, int row, int palette);
 Message flipsNotHeld(std::size_t cells, int column, int row);
 Message paletteNeedsIndexedTileset();
+// The palette's colours do not fit from the bank given on.
+Message palettePastLastColour(int bank, std::size_t colours);
 // The program over Qt (the window, render) could not be started.
 Message qtProgramNotStarted(Message reason);
 // Cells that name tiles the tileset lacks, drawn empty by render.

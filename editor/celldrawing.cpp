@@ -12,7 +12,9 @@ void PaletteColours::set(std::span<const Rgb> colours) {
     std::copy_n(colours.begin(), std::min<std::size_t>(colours.size(), 256), m_colours.begin());
     for (int row = 0; row <= 16; ++row) {
         for (int i = 0; i < 256; ++i) {
-            const int entry = row == 16 ? i : (i == 0 ? 0 : 16 * row + i % 16);
+            // The index reaching here is the picture's, 0 ... 255; a 4BPP tile keeps its
+            // low four bits, so 16, 32 ... are value 0 too: the backdrop.
+            const int entry = row == 16 ? i : (i % 16 == 0 ? 0 : 16 * row + i % 16);
             m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] =
                 m_colours[static_cast<std::size_t>(entry)];
         }

@@ -14,8 +14,9 @@ namespace quendrel {
 
 // The colours of a palette file or of an indexed tileset's colour table, with the
 // colour every index shows in each palette row worked out once: rows 0 ... 15 for
-// the 4BPP palettes (index 0 the backdrop, colour 0; index i > 0 colour
-// 16 x row + i mod 16), row 16 for the 256-colour modes (index i colour i).
+// the 4BPP palettes (a tile's value is its index mod 16: value 0 the backdrop,
+// colour 0; any other value v colour 16 x row + v), row 16 for the 256-colour
+// modes (index i colour i).
 class PaletteColours {
 public:
     PaletteColours() { set({}); }

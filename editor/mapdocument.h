@@ -2,12 +2,15 @@
 
 #include "editor/celldrawing.h"
 #include "editor/history.h"
+#include "editor/palettefile.h"
 #include "editor/tilemap.h"
 #include "editor/tilesetindex.h"
 #include "toolkit/picturefile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -30,8 +33,17 @@ struct MapDocument {
     ColourIndexes tilesetColours; // the tileset as colour indexes; none for a truecolour picture
     PaletteColours palette;       // a palette file's, or the tileset's own colour table
     bool paletteFromFile = false;
+    std::vector<Rgb> paletteFileColours; // the palette file's colours, from bank paletteBank on
+    int paletteBank = 0;
     EditHistory history;
     DocumentFile file;
+
+    // The palette the cells are drawn in: the palette file's colours at their bank
+    // over the tileset's colour table, or the table alone.
+    BankedPalette bankedPalette() const {
+        return paletteAtBank(paletteFromFile ? std::span<const Rgb>(paletteFileColours) : std::span<const Rgb>(),
+                             paletteBank, paletteFromColourTable(tilesetColours.table));
+    }
 
     int columns() const { return cells.columns(); }
     int rows() const { return cells.rows(); }

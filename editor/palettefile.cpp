@@ -251,3 +251,76 @@ std::vector<Rgb> paletteFromColourTable(const std::vector<Rgb>& table) {
 }
 
 } // namespace quendrel
+
+namespace quendrel {
+
+bool startsAsPicture(std::span<const std::uint8_t> bytes) {
+    if (hasTag(bytes, 0, "GIF87a") || hasTag(bytes, 0, "GIF89a") || hasTag(bytes, 0, "\x89PNG\r\n\x1A\n")) {
+        return true;
+    }
+    // "BM" alone could be a first BGR555 colour: a bitmap also has one of the known
+    // header sizes after its 14-byte file header.
+    constexpr std::size_t kInfoHeaderAt = 14;
+    if (!hasTag(bytes, 0, "BM") || bytes.size() < kInfoHeaderAt + 4) {
+        return false;
+    }
+    const std::uint32_t header = le32(bytes, kInfoHeaderAt);
+    return header == 12 || header == 40 || header == 52 || header == 56 || header == 64 || header == 108 ||
+           header == 124;
+}
+
+BankedPalette paletteAtBank(std::span<const Rgb> file, int firstBank, std::span<const Rgb> table) {
+    BankedPalette out;
+    out.colours.assign(kPaletteColours, rgb(0, 0, 0));
+    const std::size_t first = static_cast<std::size_t>(std::clamp(firstBank, 0, kPaletteBanks - 1) * kBankColours);
+    const std::size_t fileEnd = std::min(kPaletteColours, first + file.size());
+    for (int bank = 0; bank < kPaletteBanks; ++bank) {
+        const std::size_t start = static_cast<std::size_t>(bank * kBankColours);
+        const bool fromFile = !file.empty() && start + kBankColours > first && start < fileEnd;
+        for (std::size_t i = start; i < start + kBankColours; ++i) {
+            if (fromFile && i >= first && i < fileEnd) {
+                out.colours[i] = file[i - first] | 0xFF000000u;
+            } else if (!fromFile && i < table.size()) {
+                out.colours[i] = table[i] | 0xFF000000u;
+            }
+        }
+        out.hasColours[static_cast<std::size_t>(bank)] = fromFile || start < table.size();
+    }
+    return out;
+}
+
+int lastFirstBank(std::size_t colours) {
+    if (colours > kPaletteColours) {
+        return -1;
+    }
+    return std::min<int>(kPaletteBanks - 1, static_cast<int>((kPaletteColours - colours) / kBankColours));
+}
+
+Message cellsInBanksWithoutColours(const TileMap& map, MapMode mode, const BankedPalette& palette) {
+    if (!modeHoldsPalettes(mode)) {
+        return {};
+    }
+    std::array<std::size_t, kPaletteBanks> cells{};
+    for (const MapCell& cell : map.cells()) {
+        const int bank = cell.hasPalette() ? cell.palette() : 0;
+        if (cell.tileState() == TileState::Set && bank >= 0 && bank < kPaletteBanks &&
+            !palette.hasColours[static_cast<std::size_t>(bank)]) {
+            ++cells[static_cast<std::size_t>(bank)];
+        }
+    }
+    std::size_t total = 0;
+    std::string banks;
+    for (int bank = 0; bank < kPaletteBanks; ++bank) {
+        if (cells[static_cast<std::size_t>(bank)] > 0) {
+            total += cells[static_cast<std::size_t>(bank)];
+            banks += (banks.empty() ? "" : ", ") + std::to_string(bank);
+        }
+    }
+    if (total == 0) {
+        return {};
+    }
+    return Message(total == 1 ? MessageKind::CellInBankWithoutColours : MessageKind::CellsInBanksWithoutColours,
+                   {total, Message::verbatim(banks)});
+}
+
+} // namespace quendrel

@@ -53,6 +53,12 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow) {
 
 void setPaletteColours(Form1& form, const std::vector<Rgb>& colours) { form.doc.palette.set(colours); }
 
+BankedPalette usePaletteOfDocument(Form1& form) {
+    BankedPalette palette = form.doc.bankedPalette();
+    setPaletteColours(form, palette.colours);
+    return palette;
+}
+
 void useTilesetColours(Form1& form, ColourIndexes colours) {
     form.doc.tilesetColours = std::move(colours);
     const bool indexed = !form.doc.tilesetColours.empty();
@@ -61,8 +67,8 @@ void useTilesetColours(Form1& form, ColourIndexes colours) {
     }
     if (!indexed) {
         form.showPaletteColoursMenu.checked = false;
-    } else if (!form.doc.paletteFromFile) {
-        setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
+    } else {
+        usePaletteOfDocument(form); // a palette file's banks stay; the others are the new table's
     }
 }
 

@@ -6,9 +6,9 @@ namespace quendrel {
 
 // Palettes drawn in their colours, the GBA's way. With "Mostra colori delle
 // palette" ticked and an indexed tileset, a tile is drawn from its colour
-// indexes: in 4BPP mode index i > 0 of a cell of palette p takes colour
-// 16 x p + (i mod 16) of the palette and index 0 the backdrop (colour 0); in the
-// 256-colour modes index i takes colour i.
+// indexes: in 4BPP mode index i of a cell of palette p takes colour
+// 16 x p + (i mod 16) of the palette, and the backdrop (colour 0) where i mod 16
+// is 0; in the 256-colour modes index i takes colour i.
 
 // Whether the map and the preview show the palette's colours.
 bool paletteColoursShown(const Form1& form);
@@ -29,6 +29,9 @@ TileSource tileSource(Form1& form, int srcX, int srcY, int paletteRow);
 
 // The palette shown from now on: `colours` in order, the rest of its 256 black.
 void setPaletteColours(Form1& form, const std::vector<Rgb>& colours);
+// The palette shown from now on: the document's palette file at its bank over the
+// tileset's colour table (the table alone without a file); returns it.
+BankedPalette usePaletteOfDocument(Form1& form);
 
 // A tileset was opened: its colour indexes (none for a truecolour picture) decide
 // whether the palette items are usable; a palette not read from a file becomes

@@ -6,6 +6,8 @@
 #include "tileset/preview.h"
 #include "toolkit/fileerror.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quendrel {
@@ -23,11 +25,23 @@ void showColoursNow(Form1& form) {
 
 } // namespace
 
-PaletteLoad readPaletteFile(const std::string& path) {
+PaletteLoad readPaletteFile(const std::string& path,
+                            const std::function<PictureLoad(const std::string& path)>& loadPicture) {
     std::vector<std::uint8_t> bytes;
     const int error = ReadByteFile(path, bytes, kLargestPaletteFile + 1);
     if (error != 0) {
         return {{}, Message(MessageKind::PaletteLoadFailed, {fileReadErrorReason(error)})};
+    }
+    if (startsAsPicture(bytes)) {
+        const PictureLoad picture = loadPicture(path);
+        if (!picture.ok()) {
+            const Message reason = picture.detail.empty() ? Message(MessageKind::UnknownError) : picture.detail;
+            return {{}, Message(MessageKind::PaletteLoadFailed, {reason})};
+        }
+        if (picture.colourIndexes.empty()) {
+            return {{}, Message(MessageKind::PaletteRefused, {Message(MessageKind::PalettePictureWithoutTable)})};
+        }
+        return {paletteFromColourTable(picture.colourIndexes.table), {}};
     }
     if (bytes.size() > kLargestPaletteFile) {
         return {{}, Message(MessageKind::PaletteRefused, {Message(MessageKind::PaletteFileTooLarge)})};
@@ -43,29 +57,64 @@ Message paletteLoadFailureText(const Message& why, const std::string& fileTitle)
     return Message(MessageKind::InFile, {why, fileTitle});
 }
 
+namespace {
+
+// The bank a palette of `colours` colours starts at: the user's answer, bank 0 when no
+// other fits; nothing when the question is cancelled.
+std::optional<int> askFirstBank(Form1& form, std::size_t colours) {
+    const int last = lastFirstBank(colours);
+    if (last <= 0) {
+        return 0;
+    }
+    NumberQuestion question;
+    question.title = Message(MessageKind::LoadPaletteTitle);
+    question.text = Message(MessageKind::PaletteBankQuestion, {last});
+    question.label = Message(MessageKind::PaletteBankLabel);
+    question.value = std::clamp(form.doc.paletteBank, 0, last);
+    question.maximum = last;
+    const std::optional<int> bank = form.platform.askNumber(question);
+    return bank ? std::optional<int>(std::clamp(*bank, 0, last)) : std::nullopt;
+}
+
+// The document's palette drawn from now on; the cells it leaves without colours told once.
+void showPaletteOfDocument(Form1& form, const Message& title) {
+    const BankedPalette palette = usePaletteOfDocument(form);
+    if (paletteColoursShown(form)) {
+        showColoursNow(form);
+    }
+    const Message left = cellsInBanksWithoutColours(form.doc.cells, form.doc.mode, palette);
+    if (!left.empty()) {
+        form.platform.messageBox(left, MessageButtons::Ok, MessageIcon::Information, title);
+    }
+}
+
+} // namespace
+
 void mnuCaricaPalette_Click(Form1& form) {
     if (!form.platform.showOpenDialog(form.loadPaletteDialog)) {
         return;
     }
-    const PaletteLoad palette = readPaletteFile(form.loadPaletteDialog.fileName);
+    PaletteLoad palette = readPaletteFile(form.loadPaletteDialog.fileName,
+                                          [&form](const std::string& path) { return form.platform.loadPicture(path); });
     if (!palette.ok()) {
         form.platform.messageBox(paletteLoadFailureText(palette.error, form.loadPaletteDialog.fileTitle),
                                  MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::LoadPaletteTitle));
         return;
     }
-    setPaletteColours(form, palette.colours);
-    form.doc.paletteFromFile = true;
-    if (paletteColoursShown(form)) {
-        showColoursNow(form);
+    const std::optional<int> bank = askFirstBank(form, palette.colours.size());
+    if (!bank) {
+        return;
     }
+    form.doc.paletteFileColours = std::move(palette.colours);
+    form.doc.paletteBank = *bank;
+    form.doc.paletteFromFile = true;
+    showPaletteOfDocument(form, Message(MessageKind::LoadPaletteTitle));
 }
 
 void mnuPaletteTileset_Click(Form1& form) {
-    setPaletteColours(form, paletteFromColourTable(form.doc.tilesetColours.table));
     form.doc.paletteFromFile = false;
-    if (paletteColoursShown(form)) {
-        showColoursNow(form);
-    }
+    form.doc.paletteFileColours.clear();
+    showPaletteOfDocument(form, {});
 }
 
 void mnuMostraColori_Click(Form1& form) {

@@ -232,6 +232,14 @@ constexpr std::array kSources = {
     MessageSource{K::BothWays, QT_TRANSLATE_NOOP("Quendrel", "%1 in entrambi i sensi")},
     MessageSource{K::ListOfTwo, QT_TRANSLATE_NOOP("Quendrel", "%1, %2")},
     MessageSource{K::ListAndMore, QT_TRANSLATE_NOOP("Quendrel", "%1; %2")},
+    MessageSource{K::PaletteBankQuestion, QT_TRANSLATE_NOOP("Quendrel", "Da quale banco (da 0 a %1) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.")},
+    MessageSource{K::PaletteBankLabel, QT_TRANSLATE_NOOP("Quendrel", "&Banco:")},
+    MessageSource{K::CellInBankWithoutColours, QT_TRANSLATE_NOOP("Quendrel", "%1 cella usa un banco della palette senza colori (%2): i colori che mancano sono neri.")},
+    MessageSource{K::CellsInBanksWithoutColours, QT_TRANSLATE_NOOP("Quendrel", "%1 celle usano banchi della palette senza colori (%2): i colori che mancano sono neri.")},
+    MessageSource{K::PalettePastLastColour, QT_TRANSLATE_NOOP("Quendrel", "Dal banco %1 i %2 colori della palette vanno oltre il colore 255: possono cominciare al più dal banco %3.")},
+    MessageSource{K::PalettePictureWithoutTable, QT_TRANSLATE_NOOP("Quendrel", "L'immagine è a colori reali: non ha una tavola dei colori da usare come palette.")},
+    MessageSource{K::BadPaletteBank, QT_TRANSLATE_NOOP("Quendrel", "banco non valido «%1» per «--palette-bank»: scrivi un numero da 0 a 15")},
+    MessageSource{K::PaletteBankNeedsFile, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine")},
 };
 // clang-format on
 

@@ -241,6 +241,14 @@ enum class MessageKind : std::uint16_t {
     BothWays,
     ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
+    PaletteBankQuestion,
+    PaletteBankLabel,
+    CellInBankWithoutColours,
+    CellsInBanksWithoutColours,
+    PalettePastLastColour,
+    PalettePictureWithoutTable,
+    BadPaletteBank,
+    PaletteBankNeedsFile,
 
     Count
 };

@@ -5,6 +5,7 @@
 #include "toolkit/picturefile.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,17 @@ struct MapSizeAnswer {
 };
 inline constexpr int kMaxMapSide = 256;
 
+// The question of one whole number, prefilled, that the answer keeps within
+// minimum ... maximum (the first bank a palette's colours go to).
+struct NumberQuestion {
+    Message title;
+    Message text;
+    Message label;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+};
+
 // Everything the editor needs from the world outside its own state: message
 // boxes, file dialogs, the program's folder, picture files and other programs.
 // The Qt face implements it; tests implement it with a scripted fake.
@@ -51,6 +63,8 @@ public:
 
     // A small modal dialog asking for a map size; the answer's size lies in 1 ... 256.
     virtual MapSizeAnswer askMapSize(const MapSizeQuestion& question) = 0;
+    // A small modal dialog asking for a number; nothing when it is cancelled.
+    virtual std::optional<int> askNumber(const NumberQuestion& question) = 0;
 
     // Settings kept across runs, by key; "" for one never set.
     virtual std::string setting(const std::string& key) = 0;

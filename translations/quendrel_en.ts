@@ -1485,7 +1485,7 @@
     <message>
         <source>Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]
      quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]
-                     [--palette PALETTE] -o IMMAGINE
+                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE
      quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
      quendrel info --map TILEMAP [--mode MODO]
 
@@ -1504,8 +1504,12 @@ Opzioni:
   --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
                      senza, quelle che «Apri TileMap» propone per la lunghezza del file
   --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text
-  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555: i tile nei suoi colori
+  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555 (.gbapal), o la tavola
+                     dei colori di un'immagine GIF, PNG o BMP: i tile nei suoi colori;
+                     tileset: quella del TileSet, come «Palette del TileSet»
                      (il TileSet deve avere i colori indicizzati)
+  --palette-bank N   il banco, da 0 a 15, da cui cominciano i colori della palette
+                     (il colore 16 × N); gli altri banchi hanno i colori del TileSet
   --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text
   --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm
                      (assembly GNU); c e asm tengono i byte del TileMap letto
@@ -1520,7 +1524,7 @@ Vedi anche quendrel(1).
 </source>
         <translation>Usage: quendrel [--mode MODE] [--size CxR] [TILESET [TILEMAP]]
        quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODE]
-                       [--palette PALETTE] -o PICTURE
+                       [--palette PALETTE [--palette-bank N]] -o PICTURE
        quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
        quendrel info --map TILEMAP [--mode MODE]
 
@@ -1539,8 +1543,12 @@ Options:
   --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
                      without it, those «Open TileMap» offers for the file's length
   --mode MODE        how the TileMap is written: 4bpp (the default), 8bpp or 8bpp-text
-  --palette FILE     a JASC-PAL, GIMP, RIFF or BGR555 palette: the tiles in its colours
+  --palette FILE     a JASC-PAL, GIMP, RIFF or BGR555 (.gbapal) palette, or the colour
+                     table of a GIF, PNG or BMP picture: the tiles in its colours;
+                     tileset: the TileSet's own, as «TileSet Palette»
                      (the TileSet must have indexed colours)
+  --palette-bank N   the bank, from 0 to 15, the palette's colours start at
+                     (colour 16 × N); the other banks have the TileSet's colours
   --from MODE        how the TileMap to convert is written: 4bpp, 8bpp or 8bpp-text
   --to FORMAT        4bpp, 8bpp, 8bpp-text, c (a C array and its .h) or asm
                      (GNU assembly); c and asm keep the bytes of the TileMap read
@@ -1628,6 +1636,38 @@ File: %2</translation>
         <source>Palette: %1</source>
         <comment>info</comment>
         <translation>Palettes: %1</translation>
+    </message>
+    <message>
+        <source>Da quale banco (da 0 a %1) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.</source>
+        <translation>Which bank (from 0 to %1) do the palette's colours start at? Bank N starts at colour 16 × N.</translation>
+    </message>
+    <message>
+        <source>&amp;Banco:</source>
+        <translation>&amp;Bank:</translation>
+    </message>
+    <message>
+        <source>%1 cella usa un banco della palette senza colori (%2): i colori che mancano sono neri.</source>
+        <translation>%1 cell uses a palette bank with no colours (%2): the missing colours are black.</translation>
+    </message>
+    <message>
+        <source>%1 celle usano banchi della palette senza colori (%2): i colori che mancano sono neri.</source>
+        <translation>%1 cells use palette banks with no colours (%2): the missing colours are black.</translation>
+    </message>
+    <message>
+        <source>Dal banco %1 i %2 colori della palette vanno oltre il colore 255: possono cominciare al più dal banco %3.</source>
+        <translation>From bank %1 the palette's %2 colours run past colour 255: they can start at bank %3 at most.</translation>
+    </message>
+    <message>
+        <source>L'immagine è a colori reali: non ha una tavola dei colori da usare come palette.</source>
+        <translation>The picture is true-colour: it has no colour table to use as a palette.</translation>
+    </message>
+    <message>
+        <source>banco non valido «%1» per «--palette-bank»: scrivi un numero da 0 a 15</source>
+        <translation>invalid bank «%1» for «--palette-bank»: write a number from 0 to 15</translation>
+    </message>
+    <message>
+        <source>l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine</source>
+        <translation>the option «--palette-bank» needs «--palette» with a palette file or a picture</translation>
     </message>
 </context>
 </TS>

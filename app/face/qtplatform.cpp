@@ -123,15 +123,25 @@ bool QtPlatform::showOpenDialog(FileDialog& dialog) { return runFileDialog(m_own
 
 bool QtPlatform::showSaveDialog(FileDialog& dialog) { return runFileDialog(m_owner, dialog, QFileDialog::AcceptSave); }
 
+namespace {
+
+// A question's dialog: its title, its text above what it asks (when it has one).
+QVBoxLayout* questionLayout(QDialog& box, const Message& title, const Message& text) {
+    box.setWindowTitle(worded(title));
+    auto* layout = new QVBoxLayout(&box);
+    if (!text.empty()) {
+        auto* label = new QLabel(worded(text), &box);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    return layout;
+}
+
+} // namespace
+
 MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     QDialog box(m_owner);
-    box.setWindowTitle(worded(question.title));
-    auto* layout = new QVBoxLayout(&box);
-    if (!question.text.empty()) {
-        auto* text = new QLabel(worded(question.text), &box);
-        text->setWordWrap(true);
-        layout->addWidget(text);
-    }
+    QVBoxLayout* layout = questionLayout(box, question.title, question.text);
     auto* form = new QFormLayout;
     auto spin = [&box](int value) {
         auto* s = new QSpinBox(&box);
@@ -167,6 +177,27 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     layout->addWidget(buttons);
     box.exec();
     return answer;
+}
+
+std::optional<int> QtPlatform::askNumber(const NumberQuestion& question) {
+    QDialog box(m_owner);
+    QVBoxLayout* layout = questionLayout(box, question.title, question.text);
+    auto* form = new QFormLayout;
+    auto* number = new QSpinBox(&box);
+    number->setRange(question.minimum, question.maximum); // nothing outside can be entered
+    number->setValue(question.value);
+    form->addRow(worded(question.label), number);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(&box);
+    buttons->addButton(translated("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(translated("Annulla"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return number->value();
 }
 
 std::string QtPlatform::setting(const std::string& key) {

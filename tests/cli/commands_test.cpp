@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace quendrel {
@@ -426,7 +427,8 @@ TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Uso: quendrel", 0), 0u);
-    for (const char* word : {"render", "convert", "info", "--tileset", "--palette", "--from", "--to", "--size"}) {
+    for (const char* word :
+         {"render", "convert", "info", "--tileset", "--palette", "--palette-bank", "--from", "--to", "--size"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(help.err, "");
@@ -506,6 +508,7 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     const std::string none = folder.file("none");
     testing::writeAll(folder.file("text.gif"), Bytes{'G', 'I', 'F', '8', '9', 'a', '?'});
     testing::writeAll(folder.file("text.txt"), Bytes{'m', 'a', 'p', '\n'});
+    testing::writeAll(folder.file("odd.gbapal"), Bytes{'m', 'a', 'p'});
     const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
     testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
     // Three cells: "Apri TileMap" offers 2 × 2 for them.
@@ -584,11 +587,31 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
              ": Si è verificato un errore durante il caricamento. Il file ha 6 byte, la mappa ne richiede 8.\n"},
         {"a palette that is none",
          {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("odd.gbapal"), "-o", out},
+         1,
+         "quendrel: " + folder.file("odd.gbapal") +
+             ": Impossibile caricare la palette: Il file palette ha un numero dispari di byte: il byte 3 è "
+             "incompleto.\n"},
+        {"a damaged picture as the palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
           folder.file("text.gif"), "-o", out},
          1,
          "quendrel: " + folder.file("text.gif") +
-             ": Impossibile caricare la palette: Il file palette ha un numero dispari di byte: il byte 7 è "
-             "incompleto.\n"},
+             ": Impossibile caricare la palette: il file è danneggiato o incompleto.\n"},
+        {"a truecolour picture as the palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          tilesetPath("World.bmp"), "-o", out},
+         1,
+         "quendrel: " + tilesetPath("World.bmp") +
+             ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
+             "come palette.\n"},
+        {"a palette past colour 255",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("palette.pal"), "--palette-bank", "1", "-o", out},
+         1,
+         "quendrel: " + folder.file("palette.pal") +
+             ": Dal banco 1 i 256 colori della palette vanno oltre il colore 255: possono cominciare al più dal "
+             "banco 0.\n"},
         {"a palette for a truecolour tileset",
          {"render", "--tileset", tilesetPath("World.bmp"), "--map", world, "--mode", "8bpp", "--palette",
           folder.file("palette.pal"), "-o", out},
@@ -622,6 +645,137 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
         EXPECT_EQ(result.out, "");
         EXPECT_TRUE(outputs.entries().empty());
     }
+}
+
+// The window's "Salva Immagine" of `map` (32 x 20) over `tileset` with the palette
+// colours shown, after `choosePalette` picked the palette; the messages it showed.
+Bytes paletteExport(const std::string& tileset, const std::string& map, const std::string& out,
+                    const std::function<void(testing::FakePlatform&, Form1&)>& choosePalette,
+                    std::vector<std::string>& messages) {
+    PictureFilesPlatform p;
+    MainWindowModel w(p);
+    Form1& f = w.form;
+    p.dialogAnswers.push_back(tileset);
+    f.openTilesetMenu.click();
+    p.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 32, 20});
+    p.dialogAnswers.push_back(map);
+    f.openTileMapMenu.click();
+    f.showPaletteColoursMenu.click();
+    choosePalette(p, f);
+    p.dialogAnswers.push_back(out);
+    f.saveImageMenu.click();
+    for (const testing::FakePlatform::Message& m : p.messages) {
+        messages.push_back(m.text);
+    }
+    return testing::readAll(out);
+}
+
+// A game's background: the intro map with most cells in palette 14, some in 0 and
+// a few in 3, and the game's 16 colours loaded at bank 14. Every pixel is the
+// file's colour for palette 14, the tileset's own for palette 0, black for
+// palette 3 (told once, with the count), value 0 the backdrop; and the window
+// draws the same.
+TEST_F(CommandLineCommands, APaletteAtBank14DrawsAGamesMapAsTheWindowDoes) {
+    Bytes map = testing::readAll(mapPath("Sapphire.raw"));
+    std::vector<int> palettes;
+    int inBank3 = 0;
+    for (std::size_t k = 0; k < map.size() / 2; ++k) {
+        const int palette = k % 50 == 3 ? 3 : k % 7 == 0 ? 0 : 14;
+        inBank3 += palette == 3 ? 1 : 0;
+        palettes.push_back(palette);
+        map[2 * k + 1] = static_cast<std::uint8_t>((map[2 * k + 1] & 0x0F) | palette << 4);
+    }
+    testing::writeAll(folder.file("battle.bin"), map);
+    std::vector<Rgb> game;
+    std::string pal = "JASC-PAL\n0100\n16\n";
+    for (int k = 0; k < 16; ++k) {
+        game.push_back(rgb(250 - k, 8 * k, 16 * k));
+        pal += std::to_string(250 - k) + " " + std::to_string(8 * k) + " " + std::to_string(16 * k) + "\n";
+    }
+    testing::writeAll(folder.file("battle.pal"), Bytes(pal.begin(), pal.end()));
+
+    const testing::ProcessResult result =
+        run({"render", "--tileset", tilesetPath("Sapphire.gif"), "--map", folder.file("battle.bin"), "--size", "32x20",
+             "--palette", folder.file("battle.pal"), "--palette-bank", "14", "-o", outputs.file("battle.png")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string told =
+        std::to_string(inBank3) + " celle usano banchi della palette senza colori (3): i colori che mancano sono neri.";
+    EXPECT_EQ(result.err, "quendrel: " + folder.file("battle.pal") + ": " + told + "\n");
+
+    const PictureLoad tileset = imaging::loadPicture(tilesetPath("Sapphire.gif"));
+    const ColourIndexes& indexes = tileset.colourIndexes;
+    ASSERT_FALSE(indexes.empty());
+    const PictureLoad drawn = imaging::loadPicture(outputs.file("battle.png"));
+    ASSERT_TRUE(drawn.ok());
+    ASSERT_EQ(drawn.picture.width(), 256);
+    int mismatches = 0;
+    for (int k = 0; k < 32 * 20; ++k) {
+        const int tile = map[2 * static_cast<std::size_t>(k)] | (map[2 * static_cast<std::size_t>(k) + 1] & 3) << 8;
+        const bool flipH = (map[2 * static_cast<std::size_t>(k) + 1] & 4) != 0;
+        const bool flipV = (map[2 * static_cast<std::size_t>(k) + 1] & 8) != 0;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int sx = 8 * (tile % 16) + (flipH ? 7 - x : x);
+                const int sy = 8 * (tile / 16) + (flipV ? 7 - y : y);
+                const int value = indexes.indexes[static_cast<std::size_t>(sy * indexes.width + sx)] % 16;
+                const int palette = palettes[static_cast<std::size_t>(k)];
+                const Rgb expected = value == 0      ? indexes.table[0]
+                                     : palette == 14 ? game[static_cast<std::size_t>(value)]
+                                     : palette == 0  ? indexes.table[static_cast<std::size_t>(value)]
+                                                     : rgb(0, 0, 0);
+                mismatches += drawn.picture.pixel(8 * (k % 32) + x, 8 * (k / 32) + y) != (expected | 0xFF000000u);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    std::vector<std::string> messages;
+    const Bytes window = paletteExport(
+        tilesetPath("Sapphire.gif"), folder.file("battle.bin"), folder.file("window-battle.png"),
+        [this](testing::FakePlatform& p, Form1& f) {
+            p.dialogAnswers.push_back(folder.file("battle.pal"));
+            p.numberAnswers.push_back(14);
+            f.loadPaletteMenu.click();
+        },
+        messages);
+    EXPECT_EQ(testing::readAll(outputs.file("battle.png")), window);
+    EXPECT_EQ(messages, std::vector<std::string>{told});
+}
+
+// "Palette del TileSet" on the command line: --palette tileset, or the tileset's
+// colour table as a PNG of its own (named .pal: its content tells it is a picture).
+TEST_F(CommandLineCommands, TheTilesetsColourTableByWordOrAsAPictureIsPaletteDelTileSet) {
+    const PictureLoad tileset = imaging::loadPicture(tilesetPath("Sapphire.gif"));
+    ASSERT_TRUE(tileset.ok());
+    const std::string png = folder.file("table.png");
+    ASSERT_TRUE(imaging::savePicture(tileset.picture, png, tileset.colourIndexes.table).ok());
+    std::filesystem::rename(png, folder.file("table.pal"));
+    ASSERT_EQ(imaging::loadPicture(folder.file("table.pal")).colourIndexes.table, tileset.colourIndexes.table);
+
+    std::vector<std::string> messages;
+    const Bytes window = paletteExport(
+        tilesetPath("Sapphire.gif"), mapPath("Sapphire.raw"), folder.file("window.png"),
+        [](testing::FakePlatform&, Form1& f) { f.tilesetPaletteMenu.click(); }, messages);
+    EXPECT_TRUE(messages.empty());
+    for (const std::string& palette : {std::string("tileset"), folder.file("table.pal")}) {
+        SCOPED_TRACE(palette);
+        const testing::ProcessResult result = run({"render", "--tileset", tilesetPath("Sapphire.gif"), "--map",
+                                                   mapPath("Sapphire.raw"), "--palette", palette, "-o", "out.png"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(testing::readAll(outputs.file("out.png")), window);
+    }
+    // The window's "Carica palette..." takes the picture's table as well.
+    const Bytes loaded = paletteExport(
+        tilesetPath("Sapphire.gif"), mapPath("Sapphire.raw"), folder.file("window-loaded.png"),
+        [this](testing::FakePlatform& p, Form1& f) {
+            p.dialogAnswers.push_back(folder.file("table.pal"));
+            p.numberAnswers.push_back(0);
+            f.loadPaletteMenu.click();
+        },
+        messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(loaded, window);
 }
 
 // The largest map over a huge tileset: every cell a tile of its own colours.

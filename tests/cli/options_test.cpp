@@ -20,6 +20,8 @@ TEST(CommandLineOptions, EachCommandTakesItsOptions) {
     EXPECT_EQ(render.size, (SizeOption{64, 32}));
     EXPECT_EQ(render.mode, MapMode::EightBppText);
     EXPECT_EQ(render.palette, "p.pal");
+    EXPECT_FALSE(render.paletteBank);
+    EXPECT_EQ(parse({"render", "--palette", "p.gbapal", "--palette-bank=14"}).invocation.paletteBank, 14);
     EXPECT_EQ(render.output, "out.PNG");
 
     const ParsedCommandLine convert = parse({"convert", "--map", "m.raw", "--from", "8BPP", "--to", "c", "-oout.c"});
@@ -122,6 +124,13 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
         {{"info", "--map", "m", "--lang", "fr"}, "lingua sconosciuta \"fr\" per --lang (ammesse: it, en)"},
         {{"--lang=EN"}, "lingua sconosciuta \"EN\" per --lang (ammesse: it, en)"},
         {{"--lang"}, "l'opzione «--lang» vuole un valore"},
+        {{"render", "--palette", "p.pal", "--palette-bank", "16"},
+         "banco non valido «16» per «--palette-bank»: scrivi un numero da 0 a 15"},
+        {{"render", "--palette-bank=-1"}, "banco non valido «-1» per «--palette-bank»: scrivi un numero da 0 a 15"},
+        {{"render", "--tileset", "t", "--map", "m", "--palette-bank", "2", "-o", "x.png"},
+         "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine"},
+        {{"render", "--tileset", "t", "--map", "m", "--palette", "tileset", "--palette-bank", "2", "-o", "x.png"},
+         "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.words);

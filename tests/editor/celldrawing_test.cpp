@@ -65,7 +65,8 @@ struct Fixture {
         }
         const int i = indexes.indexes[static_cast<std::size_t>(sy * indexes.width + sx)];
         const int p = cell.hasPalette() ? cell.palette() : 0;
-        const int entry = mode == MapMode::FourBpp ? (i == 0 ? 0 : 16 * p + i % 16) : i;
+        // A 4BPP tile holds the index's low four bits; value 0 is the backdrop, colour 0.
+        const int entry = mode == MapMode::FourBpp ? (i % 16 == 0 ? 0 : 16 * p + i % 16) : i;
         return palette.colours()[static_cast<std::size_t>(entry)];
     }
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +171,36 @@ private slots:
         QCOMPARE(version, QStringLiteral("Versione: 1.0.0"));
         QVERIFY(wasModal);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // The number question ("Carica palette..." asks the bank) keeps its answer in
+    // range, gives it on OK and nothing on a cancel.
+    void theNumberQuestionAnswersWithinItsRange() {
+        NumberQuestion question;
+        question.title = Message(MessageKind::LoadPaletteTitle);
+        question.text = Message(MessageKind::PaletteBankQuestion, {15});
+        question.label = Message(MessageKind::PaletteBankLabel);
+        question.value = 2;
+        question.maximum = 15;
+        int shown = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            auto* number = box->findChild<QSpinBox*>();
+            QVERIFY(number != nullptr);
+            shown = number->value();
+            QCOMPARE(number->maximum(), 15);
+            number->setValue(40);
+            for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                if (b->isDefault()) {
+                    b->click();
+                }
+            }
+        });
+        QCOMPARE(m_platform->askNumber(question), std::optional<int>(15));
+        QCOMPARE(shown, 2);
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QCOMPARE(m_platform->askNumber(question), std::optional<int>());
     }
 
 private:

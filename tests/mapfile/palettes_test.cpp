@@ -65,11 +65,14 @@ protected:
         form.openTilesetMenu.click();
         w.platform.messages.clear();
     }
-    void loadPaletteFile(const std::string& name, const std::string& content) {
+    // "Carica palette..." of a file, answering `bank` if the bank is asked.
+    void loadPaletteFile(const std::string& name, const std::string& content, int bank = 0) {
         const std::string path = folder.file(name);
         testing::writeAll(path, Bytes(content.begin(), content.end()));
         w.platform.dialogAnswers.push_back(path);
+        w.platform.numberAnswers = {bank};
         form.loadPaletteMenu.click();
+        w.platform.numberAnswers.clear();
     }
     void paint(int tile, int palette, int c, int r) {
         form.tilesetView.mouseDown(kLeftButton, 0, 8 * tile, 0);
@@ -195,16 +198,88 @@ TEST_F(Palettes, AFaultyPaletteFileIsToldAndChangesNothing) {
     EXPECT_EQ(form.mapView.image(), before);
 }
 
-// A palette of fewer colours fills the rows it has; the rest are black.
-TEST_F(Palettes, AShortPaletteLeavesTheOtherRowsBlack) {
-    loadPaletteFile("short.pal", jascPal({rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)}));
+// A palette of fewer colours fills the bank it reaches, the rest of that bank
+// black; the banks it does not reach keep the tileset's table where it has colours,
+// and the cells left in a bank without any are told once.
+TEST_F(Palettes, AShortPaletteFillsItsBankAndTheTableTheOthers) {
     form.showPaletteColoursMenu.click();
     paint(0, 0, 0, 0);
-    paint(0, 2, 1, 0);
+    paint(0, 1, 1, 0);
+    paint(0, 2, 2, 0);
+    paint(0, 2, 3, 0);
+    loadPaletteFile("short.pal", jascPal({rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)}));
     EXPECT_EQ(pixel(0, 0, 0, 0), rgb(1, 2, 3));
     EXPECT_EQ(pixel(0, 0, 2, 0), rgb(7, 8, 9));
     EXPECT_EQ(pixel(0, 0, 3, 0), rgb(0, 0, 0));
-    EXPECT_EQ(pixel(1, 0, 1, 0), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(1, 0, 1, 0), smallIndexedTileset().table[16 + 1]);
+    EXPECT_EQ(pixel(2, 0, 1, 0), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(2, 0, 0, 0), rgb(1, 2, 3)) << "value 0 is the backdrop, colour 0";
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "2 celle usano banchi della palette senza colori (2): i colori che mancano sono neri.");
+    EXPECT_EQ(w.platform.messages[0].icon, MessageIcon::Information);
+}
+
+// A game's 16 colours loaded at bank 14, over a map whose cells use banks 0, 1,
+// 14 and 6: the bank question, then every cell's colours.
+TEST_F(Palettes, APaletteAtBank14ColoursTheCellsOfBank14) {
+    std::vector<Rgb> game;
+    for (int k = 0; k < 16; ++k) {
+        game.push_back(rgb(200, k, 10 * k));
+    }
+    form.showPaletteColoursMenu.click();
+    const int banks[] = {14, 14, 0, 14, 1, 14, 6, 14};
+    for (int c = 0; c < 8; ++c) {
+        paint(0, banks[c], c, 2);
+    }
+    const Picture before = form.mapView.image();
+    // Cancelling the bank changes nothing.
+    const std::string gamePal = jascPal(game);
+    testing::writeAll(folder.file("battle.pal"), Bytes(gamePal.begin(), gamePal.end()));
+    w.platform.dialogAnswers = {folder.file("battle.pal")};
+    form.loadPaletteMenu.click();
+    ASSERT_EQ(w.platform.numberQuestions.size(), 1u);
+    const NumberQuestion& asked = w.platform.numberQuestions[0];
+    EXPECT_EQ(asked.minimum, 0);
+    EXPECT_EQ(asked.maximum, 15);
+    EXPECT_EQ(italianText(asked.text),
+              "Da quale banco (da 0 a 15) cominciano i colori della palette? Il banco N comincia dal colore 16 × N.");
+    EXPECT_EQ(form.mapView.image(), before);
+    EXPECT_TRUE(w.platform.messages.empty());
+
+    loadPaletteFile("battle.pal", gamePal, 14);
+    EXPECT_EQ(w.platform.numberQuestions.back().value, 0) << "first asked: bank 0";
+    const std::vector<Rgb> table = smallIndexedTileset().table;
+    for (int c = 0; c < 8; ++c) {
+        for (int x = 0; x < 8; ++x) {
+            const int v = (x + 8) % 16; // line 1 of tile 0
+            const Rgb expected = banks[c] == 14  ? game[static_cast<std::size_t>(v)]
+                                 : banks[c] == 6 ? rgb(0, 0, 0)
+                                                 : table[static_cast<std::size_t>(16 * banks[c] + v)];
+            EXPECT_EQ(pixel(c, 2, x, 1), v == 0 ? table[0] : expected) << c << "," << x;
+        }
+    }
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "1 cella usa un banco della palette senza colori (6): i colori che mancano sono neri.");
+    // Asked again, the bank last given is offered; "Palette del TileSet" takes the table back.
+    loadPaletteFile("battle.pal", gamePal, 14);
+    EXPECT_EQ(w.platform.numberQuestions.back().value, 14);
+    form.tilesetPaletteMenu.click();
+    EXPECT_EQ(pixel(0, 2, 1, 1), rgb(0, 0, 0));
+    EXPECT_EQ(pixel(4, 2, 1, 1), table[16 + 9]);
+}
+
+// In 4BPP a tile keeps its picture index's low four bits, so index 16 (value 0
+// of its row) is the backdrop as index 0 is, in the map, the preview and the export.
+TEST_F(Palettes, ValueZeroOfEveryRowIsTheBackdrop) {
+    loadPaletteFile("gba.pal", jascPal(testPalette()));
+    form.showPaletteColoursMenu.click();
+    paint(1, 5, 0, 0); // tile 1: index 16 + y on line y
+    EXPECT_EQ(pixel(0, 0, 3, 0), testPalette()[0]);
+    EXPECT_EQ(pixel(0, 0, 3, 1), testPalette()[80 + 1]);
+    EXPECT_EQ(form.tilePreview.image().pixel(8 * 3 + 2, 2), testPalette()[0]);
+    EXPECT_EQ(exportedMapPicture(form).pixel(3, 0), testPalette()[0]);
 }
 
 // An undo after the colours changed draws what it brings back in the colours shown now.

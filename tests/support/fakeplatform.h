@@ -36,6 +36,8 @@ public:
     std::deque<MessageAnswer> messageAnswers;
     std::deque<MapSizeAnswer> mapSizeAnswers; // none queued: cancelled
     std::vector<MapSizeQuestion> mapSizeQuestions;
+    std::deque<int> numberAnswers; // none queued: cancelled
+    std::vector<NumberQuestion> numberQuestions;
 
     std::vector<Message> messages;
     std::vector<DialogCall> dialogs;
@@ -63,6 +65,15 @@ public:
         }
         const MapSizeAnswer a = mapSizeAnswers.front();
         mapSizeAnswers.pop_front();
+        return a;
+    }
+    std::optional<int> askNumber(const NumberQuestion& question) override {
+        numberQuestions.push_back(question);
+        if (numberAnswers.empty()) {
+            return std::nullopt;
+        }
+        const int a = numberAnswers.front();
+        numberAnswers.pop_front();
         return a;
     }
     std::string programFolder() override { return folder; }
