@@ -45,6 +45,10 @@ public:
     }
     void showModal(Form& form) override { m_window.showModal(form); }
     void endProgram() override { m_window.endProgram(); }
+    void putCellsOnClipboard(std::span<const std::uint8_t> cells, const std::string& text) override {
+        m_window.putCellsOnClipboard(cells, text);
+    }
+    std::vector<std::uint8_t> cellsOnClipboard() override { return m_window.cellsOnClipboard(); }
 
 private:
     Platform& m_window;

@@ -88,4 +88,17 @@ private:
 
 static_assert(sizeof(MapCell) == 4);
 
+// The cell as a two-byte screen entry of a 4BPP map: the tile number (0 without
+// a tile), then, for a cell given a palette, the flips (bits 10 and 11) and the
+// palette (bits 12 ... 15); a cell given no palette was never painted and has
+// neither.
+constexpr std::uint16_t screenEntryOf(MapCell cell) {
+    unsigned entry = cell.tileState() == TileState::Set ? static_cast<unsigned>(cell.tile()) : 0u;
+    if (cell.hasPalette()) {
+        entry |= (cell.flipH() ? 1u << 10 : 0u) | (cell.flipV() ? 1u << 11 : 0u) |
+                 static_cast<unsigned>(cell.palette()) << 12;
+    }
+    return static_cast<std::uint16_t>(entry);
+}
+
 } // namespace quendrel

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace quendrel {
 
@@ -80,8 +81,96 @@ bool copySelection(Form1& form) {
             clip.cells.push_back(form.doc.cells.at(c, r));
         }
     }
+    form.platform.putCellsOnClipboard(clipboardBytes(clip), clipboardText(clip));
     form.clipboard = std::move(clip);
     return true;
+}
+
+namespace {
+
+// "QNDRCEL1", then columns and rows (two bytes each, low first), then five bytes a cell.
+constexpr std::string_view kClipboardMagic = "QNDRCEL1";
+constexpr std::size_t kBytesPerCell = 5;
+constexpr int kLargestSide = 256;
+
+} // namespace
+
+std::vector<std::uint8_t> clipboardBytes(const MapClipboard& clipboard) {
+    std::vector<std::uint8_t> bytes(kClipboardMagic.begin(), kClipboardMagic.end());
+    for (const int side : {clipboard.columns, clipboard.rows}) {
+        bytes.push_back(static_cast<std::uint8_t>(side & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(side >> 8));
+    }
+    for (const MapCell cell : clipboard.cells) {
+        const auto flags = static_cast<std::uint8_t>((cell.hasPalette() ? 1 : 0) | (cell.hasFlip() ? 2 : 0) |
+                                                     (cell.flipH() ? 4 : 0) | (cell.flipV() ? 8 : 0));
+        bytes.insert(bytes.end(),
+                     {static_cast<std::uint8_t>(cell.tileState()), static_cast<std::uint8_t>(cell.tile()),
+                      static_cast<std::uint8_t>(cell.tile() >> 8), flags, static_cast<std::uint8_t>(cell.palette())});
+    }
+    return bytes;
+}
+
+std::optional<MapClipboard> clipboardFromBytes(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kHeader = kClipboardMagic.size() + 4;
+    if (bytes.size() < kHeader || !std::equal(kClipboardMagic.begin(), kClipboardMagic.end(), bytes.begin())) {
+        return std::nullopt;
+    }
+    MapClipboard clip;
+    clip.columns = bytes[8] | bytes[9] << 8;
+    clip.rows = bytes[10] | bytes[11] << 8;
+    const auto count = static_cast<std::size_t>(clip.columns) * static_cast<std::size_t>(clip.rows);
+    if (clip.columns < 1 || clip.rows < 1 || clip.columns > kLargestSide || clip.rows > kLargestSide ||
+        bytes.size() != kHeader + count * kBytesPerCell) {
+        return std::nullopt;
+    }
+    clip.cells.reserve(count);
+    for (std::size_t i = kHeader; i < bytes.size(); i += kBytesPerCell) {
+        const std::uint8_t state = bytes[i];
+        const int tile = bytes[i + 1] | bytes[i + 2] << 8;
+        const std::uint8_t flags = bytes[i + 3];
+        if (state > static_cast<std::uint8_t>(TileState::Set) || tile > 0x3FF || flags > 15 || bytes[i + 4] > 15) {
+            return std::nullopt;
+        }
+        MapCell cell = state == static_cast<std::uint8_t>(TileState::Set)       ? MapCell().withTile(tile)
+                       : state == static_cast<std::uint8_t>(TileState::Cleared) ? MapCell::cleared()
+                                                                                : MapCell();
+        if ((flags & 1) != 0) {
+            cell = cell.withPalette(bytes[i + 4]);
+        }
+        if ((flags & 2) != 0) {
+            cell = cell.withFlip((flags & 4) != 0, (flags & 8) != 0);
+        }
+        clip.cells.push_back(cell);
+    }
+    return clip;
+}
+
+std::string clipboardText(const MapClipboard& clipboard) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(clipboard.cells.size() * 5);
+    for (int r = 0; r < clipboard.rows; ++r) {
+        for (int c = 0; c < clipboard.columns; ++c) {
+            const unsigned value = screenEntryOf(clipboard.at(c, r));
+            if (c > 0) {
+                text += ' ';
+            }
+            for (const int shift : {12, 8, 4, 0}) {
+                text += kDigits[(value >> shift) & 15];
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void systemClipboardChanged(Form1& form) {
+    const std::vector<std::uint8_t> bytes = form.platform.cellsOnClipboard();
+    if (std::optional<MapClipboard> clip = clipboardFromBytes(bytes)) {
+        form.clipboard = std::move(*clip);
+        showMapEditingState(form);
+    }
 }
 
 bool cutSelection(Form1& form) {

@@ -2,6 +2,12 @@
 
 #include "editor/form1.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace quendrel {
 
 // The map selection, the clipboard and what is done with it. The selection is a
@@ -57,6 +63,19 @@ void stampClipboard(Form1& form, int col, int row);
 // One cell written with `cell` and drawn from the tileset as pasteAt draws it;
 // outside the map nothing happens.
 void putCell(Form1& form, int col, int row, MapCell cell);
+
+// The clipboard as the system's clipboard carries it between windows and runs:
+// the editor's own format (every cell as it was copied: its tile, or none, its
+// palette and flips), and as text, each cell's two bytes of a 4BPP file as four
+// hexadecimal digits, the cells of a row apart by spaces and rows by line ends.
+std::vector<std::uint8_t> clipboardBytes(const MapClipboard& clipboard);
+std::string clipboardText(const MapClipboard& clipboard);
+// The cells of clipboardBytes(), or nothing for bytes that are not such cells.
+std::optional<MapClipboard> clipboardFromBytes(std::span<const std::uint8_t> bytes);
+// The system's clipboard changed (in this window or another, or in another
+// program): cells of the editor's own become the clipboard; anything else leaves
+// the clipboard as it is.
+void systemClipboardChanged(Form1& form);
 
 // Esc on the map: the floating paste dropped, else the brush put away, else
 // the selection cleared.

@@ -15,13 +15,8 @@ MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute, bool withPa
 }
 
 std::array<std::uint8_t, 2> encodeFourBppCell(MapCell cell) {
-    const int number = cell.tileState() == TileState::Set ? cell.tile() : 0;
-    int attribute = number >> 8;
-    if (cell.hasPalette()) {
-        // A cell given a palette but never painted has no flip code: it is not flipped.
-        attribute |= 16 * cell.palette() + (cell.flipH() ? 4 : 0) + (cell.flipV() ? 8 : 0);
-    }
-    return {static_cast<std::uint8_t>(number & 0xFF), static_cast<std::uint8_t>(attribute)};
+    const std::uint16_t entry = screenEntryOf(cell);
+    return {static_cast<std::uint8_t>(entry & 0xFF), static_cast<std::uint8_t>(entry >> 8)};
 }
 
 DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode) {

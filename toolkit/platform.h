@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -94,6 +95,13 @@ public:
 
     // The main window is closed and unloaded: the program ends.
     virtual void endProgram() = 0;
+
+    // The system's clipboard, shared with other windows and programs: copied
+    // cells in the editor's own format, with their text for other programs; and
+    // the editor's cells it holds now, empty when it holds none. Without a system
+    // clipboard (the tests, the command line) nothing is shared.
+    virtual void putCellsOnClipboard(std::span<const std::uint8_t> /*cells*/, const std::string& /*text*/) {}
+    virtual std::vector<std::uint8_t> cellsOnClipboard() { return {}; }
 };
 
 } // namespace quendrel

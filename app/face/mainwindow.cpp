@@ -6,6 +6,7 @@
 #include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "editor/mapclipboard.h"
 #include "language/translation.h"
 #include "mapfile/document.h"
 #include "toolkit/units.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -109,6 +111,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     if (maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    // Cells copied in another window, or before the editor last quit, are the clipboard here too.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { dispatch([this] { systemClipboardChanged(m_form); }); });
+    systemClipboardChanged(m_form);
     refresh();
 }
 

@@ -8,13 +8,16 @@
 #include "toolkit/files.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -262,6 +265,28 @@ void QtPlatform::endProgram() {
         m_owner->close();
     }
     QCoreApplication::quit();
+}
+
+namespace {
+// The editor's own format of copied cells on the system's clipboard.
+const QString kCellsFormat = QStringLiteral("application/x-quendrel-cells");
+} // namespace
+
+void QtPlatform::putCellsOnClipboard(std::span<const std::uint8_t> cells, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setData(kCellsFormat,
+                  QByteArray(reinterpret_cast<const char*>(cells.data()), static_cast<qsizetype>(cells.size())));
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
+}
+
+std::vector<std::uint8_t> QtPlatform::cellsOnClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasFormat(kCellsFormat)) {
+        return {};
+    }
+    const QByteArray bytes = data->data(kCellsFormat);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace quendrel::face

@@ -32,6 +32,8 @@ public:
     bool startProcess(const std::string& program, Message& error) override;
     void showModal(Form& form) override;
     void endProgram() override;
+    void putCellsOnClipboard(std::span<const std::uint8_t> cells, const std::string& text) override;
+    std::vector<std::uint8_t> cellsOnClipboard() override;
 
 private:
     QWidget* m_owner = nullptr;

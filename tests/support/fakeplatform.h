@@ -53,6 +53,8 @@ public:
     std::map<std::string, std::vector<Rgb>> savedColourTables; // and the colour table it was given
     std::function<void(Form&)> onModal;                        // what a shown form does before it closes
     bool processStarts = true;
+    std::vector<std::uint8_t> clipboardCells; // the system's clipboard: the editor's cells, and their text
+    std::string clipboardText;
 
     MessageAnswer messageBox(const quendrel::Message& text, MessageButtons buttons, MessageIcon icon,
                              const quendrel::Message& title) override;
@@ -89,6 +91,11 @@ public:
     PictureLoad loadBuiltInPicture(const std::string& name) override;
     PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
     bool startProcess(const std::string& program, quendrel::Message& error) override;
+    void putCellsOnClipboard(std::span<const std::uint8_t> cells, const std::string& text) override {
+        clipboardCells.assign(cells.begin(), cells.end());
+        clipboardText = text;
+    }
+    std::vector<std::uint8_t> cellsOnClipboard() override { return clipboardCells; }
     void showModal(Form& form) override;
     void endProgram() override { programEnded = true; }
 

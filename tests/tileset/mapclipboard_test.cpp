@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,7 +256,12 @@ TEST_F(MapClipboard, CopiedCellsPasteIntoAnotherMapOfTheSameTileset) {
     otherPlatform.dialogAnswers.push_back(std::string("/tiles/sheet.gif"));
     other.form.openTilesetMenu.click();
 
-    other.form.clipboard = form.clipboard;
+    // The copy went to the system's clipboard, as cells and as text, and the other window takes it from there.
+    EXPECT_EQ(platform.clipboardText, "0005 2406 0807\n9C15 0016 F417\n");
+    EXPECT_FALSE(other.form.pasteMenu.enabled);
+    otherPlatform.clipboardCells = platform.clipboardCells;
+    systemClipboardChanged(other.form);
+    EXPECT_TRUE(other.form.pasteMenu.enabled);
     ASSERT_EQ(pasteAt(other.form, 7, 1), 6);
     EXPECT_EQ(other.form.undoMenu.caption, "Annulla incolla");
     for (int r = 0; r < 2; ++r) {
@@ -271,6 +277,40 @@ TEST_F(MapClipboard, CopiedCellsPasteIntoAnotherMapOfTheSameTileset) {
     }
     EXPECT_TRUE(form.mapSelection.active) << "the first window keeps its selection";
     EXPECT_FALSE(other.form.mapSelection.active);
+}
+
+// The clipboard's own format carries every cell as it was copied, and nothing
+// else reads as cells.
+TEST(SystemClipboard, CellsComeBackAsTheyWereAndNothingElseReadsAsCells) {
+    quendrel::MapClipboard clip{3,
+                                2,
+                                {MapCell(), MapCell::cleared(), MapCell().withTile(0x3FF),
+                                 MapCell().withTile(5).withPalette(9).withFlip(true, false),
+                                 MapCell().withTile(0x12).withFlip(false, true), MapCell().withPalette(0)}};
+    const std::vector<std::uint8_t> bytes = clipboardBytes(clip);
+    const std::optional<quendrel::MapClipboard> back = clipboardFromBytes(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->columns, 3);
+    EXPECT_EQ(back->rows, 2);
+    EXPECT_EQ(back->cells, clip.cells);
+    const auto spoilt = [&bytes](std::size_t at, std::uint8_t value) {
+        std::vector<std::uint8_t> b = bytes;
+        b[at] = value;
+        return b;
+    };
+    std::vector<std::uint8_t> shorter = bytes;
+    shorter.pop_back();
+    const std::vector<std::vector<std::uint8_t>> notCells = {{},
+                                                             shorter,
+                                                             spoilt(0, 'X'),
+                                                             spoilt(8, 0) /* no columns */,
+                                                             spoilt(12, 3) /* no such tile state */,
+                                                             spoilt(14, 4) /* tile past 3FF */,
+                                                             spoilt(15, 16) /* unknown flags */,
+                                                             spoilt(16, 16) /* palette past F */};
+    for (const std::vector<std::uint8_t>& b : notCells) {
+        EXPECT_FALSE(clipboardFromBytes(b)) << b.size();
+    }
 }
 
 TEST_F(MapClipboard, EscAndTheRightButtonDropWhatIsInHand) {
