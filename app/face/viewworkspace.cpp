@@ -2,8 +2,11 @@
 
 #include "app/face/pictureviewwidget.h"
 #include "app/face/windowsettings.h"
+#include "editor/celldrawing.h"
+#include "editor/tilemap.h"
 #include "toolkit/units.h"
 
+#include <QPainter>
 #include <initializer_list>
 #include <vector>
 
@@ -45,6 +48,7 @@ ViewWorkspace::ViewWorkspace(Form1& form, ScrollFit& fit, const WidgetLookup& wi
             drawTileGrid(p, cells, zoom);
         }
         drawMapCellMarks(p, m_form.doc.cells, cells, zoom, m_overlays);
+        drawFloatingPaste(p, zoom);
     });
 
     form.zoomInMenu.onClick = [this] { m_zoom->stepCurrent(1); };
@@ -80,6 +84,36 @@ void ViewWorkspace::refreshMarks() {
         const int step = kTileSize * m_zoom->zoom(ViewZoom::Map);
         m_map->update(QRect(1 + cells.x() * step, 1 + cells.y() * step, cells.width() * step, cells.height() * step));
     }
+}
+
+void ViewWorkspace::drawFloatingPaste(QPainter& p, int zoom) {
+    const MapClipboard& clip = m_form.clipboard;
+    if (!m_form.floatingPaste.active || clip.empty()) {
+        return;
+    }
+    // The cells as a paste will put them down, drawn again only when they or what they are drawn from change.
+    const CellArt art = m_form.mapWriter.art();
+    PastePreview& preview = m_pastePreview;
+    const bool sameArt = preview.art.tileset == art.tileset && preview.art.palette == art.palette &&
+                         preview.art.indexes == art.indexes && preview.art.mode == art.mode;
+    if (preview.picture.isNull() || !sameArt || preview.columns != clip.columns || preview.cells != clip.cells) {
+        const TileMap cells = TileMap::fromCells(clip.columns, clip.rows, clip.cells);
+        const Picture drawn = drawMap(cells, art);
+        preview.picture = QImage(reinterpret_cast<const uchar*>(drawn.pixels().data()), drawn.width(), drawn.height(),
+                                 drawn.width() * 4, QImage::Format_RGB32)
+                              .copy();
+        preview.cells = clip.cells;
+        preview.columns = clip.columns;
+        preview.art = art;
+    }
+    // Half seen through, and only over the map: what falls past its edge is not placed.
+    const Rect at = m_form.floatingPaste.cells;
+    const int step = kTileSize * zoom;
+    p.save();
+    p.setClipRect(QRect(0, 0, m_form.doc.columns() * step, m_form.doc.rows() * step), Qt::IntersectClip);
+    p.setOpacity(0.6);
+    p.drawImage(QRect(at.x * step, at.y * step, clip.columns * step, clip.rows * step), preview.picture);
+    p.restore();
 }
 
 void ViewWorkspace::toggle(MenuItem& item, bool& flag) {

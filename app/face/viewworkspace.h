@@ -5,9 +5,11 @@
 #include "app/scrollfit.h"
 #include "editor/form1.h"
 
+#include <QImage>
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QWidget;
 
 namespace quendrel::face {
@@ -40,6 +42,15 @@ private:
     std::unique_ptr<ViewZoom> m_zoom;
     Overlays m_overlays;
     CellWatch m_cellWatch;
+    // The floating paste's cells as drawn, and what they were drawn from.
+    struct PastePreview {
+        QImage picture;
+        std::vector<MapCell> cells;
+        int columns = 0;
+        CellArt art;
+    };
+    PastePreview m_pastePreview;
+    void drawFloatingPaste(QPainter& p, int zoom);
 };
 
 } // namespace quendrel::face

@@ -262,6 +262,41 @@ private slots:
         QVERIFY(!march->isActive());
     }
 
+    // A floating paste shows the cells it will put down, half seen through over
+    // the map, until a click places them; only the map it lies over shows it.
+    void aFloatingPasteShowsItsCells() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        // Tile 3 at cell (0, 0), copied; the paste floats over cell (5, 2), which holds tile 0.
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 25, 1 + 3));
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 3, 1 + 3));
+        shown.window.dispatch([&form] {
+            form.mapView.mouseDown(kLeftButton, kShiftMaskShift, 3, 3);
+            form.mapView.mouseUp(kLeftButton, 0, 3, 3);
+        });
+        shown.window.action("mnuCopia")->trigger();
+        shown.window.action("mnuIncolla")->trigger();
+        QVERIFY(form.floatingPaste.active);
+        QTest::mouseMove(map, QPoint(1 + 8 * 5 + 4, 1 + 8 * 2 + 4));
+        QTRY_COMPARE(form.floatingPaste.cells.x, 5);
+        const QImage shownNow = map->grab().toImage();
+        const QRgb under = tilePixel(0, 2, 5);
+        const QRgb pasted = tilePixel(3, 2, 5);
+        const QRgb seen = shownNow.pixel(1 + 8 * 5 + 2, 1 + 8 * 2 + 5);
+        const auto between = [](int a, int b, int c) { return c > std::min(a, b) && c < std::max(a, b); };
+        QVERIFY2(between(qRed(under), qRed(pasted), qRed(seen)) && qRed(seen) > (qRed(under) + qRed(pasted)) / 2,
+                 qPrintable(QString::number(seen, 16)));
+        // The picture itself holds none of it until the paste is put down.
+        QCOMPARE(form.mapView.image().pixel(8 * 5 + 2, 8 * 2 + 5) & 0xFFFFFFu, under & 0xFFFFFFu);
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 * 5 + 4, 1 + 8 * 2 + 4));
+        QVERIFY(!form.floatingPaste.active);
+        QCOMPARE(form.mapView.image().pixel(8 * 5 + 2, 8 * 2 + 5) & 0xFFFFFFu, pasted & 0xFFFFFFu);
+    }
+
     // The close button asks before unsaved work is lost; without any, it just closes.
     void closeButtonAsksFirst() {
         QTemporaryDir dir;
