@@ -217,6 +217,7 @@ enum class MessageKind : std::uint16_t {
     QtProgramNotStarted,
     TileDrawnEmpty,
     TilesDrawnEmpty,
+    ZoomShown,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

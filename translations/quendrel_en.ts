@@ -1387,6 +1387,10 @@
         <translation>%1 cells name tiles the TileSet does not have (the first is tile %2): they are drawn empty.</translation>
     </message>
     <message>
+        <source>Zoom %1×</source>
+        <translation>Zoom %1×</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

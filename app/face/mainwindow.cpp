@@ -1,11 +1,13 @@
 #include "app/face/mainwindow.h"
 
+#include "app/face/elidedlabel.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
 #include "app/face/windowsettings.h"
 #include "app/layout.h"
 #include "app/shell.h"
+#include "editor/celltext.h"
 #include "editor/mapclipboard.h"
 #include "language/translation.h"
 #include "mapfile/document.h"
@@ -111,6 +113,15 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     if (maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+    // The status bar tells the zoom of the view under the pointer.
+    const auto showZoom = [this] {
+        if (m_zoomText != nullptr) {
+            const ViewZoom& zoom = m_views->zoom();
+            m_zoomText->setWholeText(worded(Message(MessageKind::ZoomShown, {zoom.zoom(zoom.current())})));
+        }
+    };
+    m_views->zoom().onShownZoomChanged = showZoom;
+    showZoom();
     // Cells copied in another window, or before the editor last quit, are the clipboard here too.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { dispatch([this] { systemClipboardChanged(m_form); }); });
@@ -376,42 +387,45 @@ void MainWindow::buildControls() {
             row->setContentsMargins(2, 2, 2, 2);
             row->setSpacing(2);
             auto* statusModel = static_cast<StatusBar*>(model);
+            const auto place = [bar, row](int stretch) {
+                auto* label = new ElidedLabel(bar);
+                label->setFont(controlFont(false));
+                label->setFrameShape(QFrame::Panel);
+                label->setFrameShadow(QFrame::Sunken);
+                // Each wants its whole text and may yield it down to its minimum.
+                label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+                row->addWidget(label, stretch);
+                return label;
+            };
+            // The places grow with the window. The tileset's name (up to 40
+            // characters), the cell under the pointer and the zoom keep room for
+            // their whole texts; the coordinates and the map's size yield theirs
+            // first, cut with "…" and whole in a tool tip.
+            const auto roomFor = [](const QString& text) {
+                return QFontMetrics(controlFont(false)).horizontalAdvance(text) + 8;
+            };
             for (int i = 0; i < 3; ++i) {
-                auto* panel = new QLabel(bar);
-                panel->setFont(controlFont(false));
-                panel->setFrameShape(QFrame::Panel);
-                panel->setFrameShadow(QFrame::Sunken);
-                // Panels 1 and 2 grow from their design width to show their whole text;
-                // panel 3 takes what is left.
-                if (i < 2) {
-                    panel->setMinimumWidth(statusModel->panelWidths[static_cast<std::size_t>(i)]);
-                    panel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-                } else {
-                    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                ElidedLabel* panel = place(i == 2 ? 1 : 0);
+                if (i == 2) {
+                    panel->setMinimumWidth(QFontMetrics(controlFont(false)).averageCharWidth() * 40 + 8);
                 }
-                row->addWidget(panel, i == 2 ? 1 : 0);
                 m_syncers.push_back([panel, statusModel, i] {
                     const auto at = static_cast<std::size_t>(i);
-                    const QString text = shownText(statusModel->panels[at], statusModel->panelParts[at]);
-                    if (panel->text() != text) {
-                        panel->setText(text);
-                    }
+                    panel->setWholeText(shownText(statusModel->panels[at], statusModel->panelParts[at]));
                 });
             }
-            // A fourth place, beside the three: the map cell under the pointer, in tiles.
-            auto* pointer = new QLabel(bar);
+            // A fourth place: the map cell under the pointer, in tiles.
+            ElidedLabel* pointer = place(1);
             pointer->setObjectName(QStringLiteral("mapPointerText"));
-            pointer->setFont(controlFont(false));
-            pointer->setFrameShape(QFrame::Panel);
-            pointer->setFrameShadow(QFrame::Sunken);
-            pointer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            row->addWidget(pointer, 1);
-            m_syncers.push_back([this, pointer] {
-                const QString text = shownText(m_form.mapPointerText, m_form.mapPointerParts);
-                if (pointer->text() != text) {
-                    pointer->setText(text);
-                }
-            });
+            pointer->setMinimumWidth(
+                roomFor(worded(Message(MessageKind::CellTilePaletteFlip, {255, 255, tileNumberText(0x3FF), hexText(15),
+                                                                          Message(MessageKind::FlipBoth)}))));
+            m_syncers.push_back(
+                [this, pointer] { pointer->setWholeText(shownText(m_form.mapPointerText, m_form.mapPointerParts)); });
+            // A fifth: the zoom of the view under the pointer.
+            m_zoomText = place(0);
+            m_zoomText->setObjectName(QStringLiteral("viewZoomText"));
+            m_zoomText->setMinimumWidth(roomFor(worded(Message(MessageKind::ZoomShown, {8}))));
             w = bar;
             break;
         }

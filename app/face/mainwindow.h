@@ -17,6 +17,8 @@ class QAction;
 
 namespace quendrel::face {
 
+class ElidedLabel;
+
 class ViewWorkspace;
 class ViewZoom;
 
@@ -67,6 +69,7 @@ private:
     std::vector<std::function<void()>> m_syncers;
     ScrollFit m_scrollFit;
     std::unique_ptr<ViewWorkspace> m_views;
+    ElidedLabel* m_zoomText = nullptr;
     bool m_refreshing = false;
     bool m_shown = false;
 };

@@ -69,6 +69,9 @@ void ViewZoom::setZoom(Which which, int zoom, std::optional<QPointF> about) {
     if (onZoomChanged) {
         onZoomChanged();
     }
+    if (onShownZoomChanged) {
+        onShownZoomChanged();
+    }
 }
 
 void ViewZoom::zoomCurrent(int zoom) {
@@ -104,7 +107,12 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
             continue;
         }
         if (event->type() == QEvent::Enter) {
-            m_current = static_cast<Which>(i);
+            if (m_current != static_cast<Which>(i)) {
+                m_current = static_cast<Which>(i);
+                if (onShownZoomChanged) {
+                    onShownZoomChanged();
+                }
+            }
         } else if (event->type() == QEvent::Wheel && (watched == p.container || watched == p.view)) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             if (!(wheel->modifiers() & Qt::ControlModifier)) {

@@ -58,6 +58,8 @@ public:
     void containersResized();
     // Runs after each change of a view's zoom.
     std::function<void()> onZoomChanged;
+    // Runs after the zoom shown changes: the current view's zoom, or which view is current.
+    std::function<void()> onShownZoomChanged;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -201,7 +201,7 @@ private slots:
     void statusBarAndTitleSpeakTheLanguage() {
         QCOMPARE(m_window->windowTitle(), expected("Quendrel - Senza titolo", "Quendrel - Untitled"));
         const QList<QLabel*> panels = m_window->widget("StatusBar1")->findChildren<QLabel*>();
-        QCOMPARE(panels.size(), 4); // the three panels and the cell under the pointer
+        QCOMPARE(panels.size(), 5); // the three panels, the cell under the pointer and the zoom
         QCOMPARE(panels[0]->text(), expected("Coordinate TileSet: X: 0 Y: 0 ", "TileSet coordinates: X: 0 Y: 0 "));
         QCOMPARE(panels[1]->text(), expected("Dimensioni TileMap: Altezza 2430 Larghezza: 3850  ",
                                              "TileMap size: Height 2430 Width: 3850  "));

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -345,6 +346,45 @@ private slots:
 
     // The window's size and place, each view's zoom and the marks chosen come back
     // in the next run; a maximised window comes back maximised.
+    // At the default size the tileset's name of 40 characters, the longest cell
+    // under the pointer and the zoom read whole; a longer name is cut with "…"
+    // and whole in its tool tip; the places grow with the window.
+    void theStatusBarFitsWhatMatters() {
+        ShownWindow shown;
+        QVERIFY(shown.show());
+        Form1& form = shown.model.form;
+        const QList<QLabel*> places = shown.window.widget("StatusBar1")->findChildren<QLabel*>();
+        QCOMPARE(places.size(), 5);
+        const auto whole = [](const QLabel* place) {
+            return place->contentsRect().width() >= place->fontMetrics().horizontalAdvance(place->text());
+        };
+        const std::string forty = "tileset_intro_schermata_titolo_v2_00.png";
+        QCOMPARE(forty.size(), 40u);
+        shown.window.dispatch([&] {
+            form.statusBar.setPanel(2, Message::verbatim(forty));
+            setText(form.mapPointerText, form.mapPointerParts,
+                    Message(MessageKind::CellTilePaletteFlip,
+                            {255, 255, std::string("3FF"), std::string("F"), Message(MessageKind::FlipBoth)}));
+        });
+        QCOMPARE(places[2]->text(), QString::fromStdString(forty));
+        QVERIFY(whole(places[2]));
+        QVERIFY(places[2]->toolTip().isEmpty());
+        QVERIFY(whole(places[3]));
+        QVERIFY(whole(places[4]));
+        const std::string sixty = forty.substr(0, 36) + "_with_twenty_more_chars.png";
+        shown.window.dispatch([&] { form.statusBar.setPanel(2, Message::verbatim(sixty)); });
+        QVERIFY(!whole(places[2]));
+        QCOMPARE(places[2]->toolTip(), QString::fromStdString(sixty));
+        // A wider window gives the places that yielded their whole texts back.
+        QVERIFY(!whole(places[1]));
+        shown.window.resize(shown.window.width() + 400, shown.window.height());
+        QTRY_VERIFY(whole(places[0]) && whole(places[1]));
+        // The zoom of the view under the pointer.
+        shown.window.viewZoom().setZoom(ViewZoom::Map, 3);
+        QTest::mouseMove(shown.window.widget("Picture2"), QPoint(5, 5));
+        QTRY_COMPARE(places[4]->text(), QStringLiteral("Zoom 3×"));
+    }
+
     // A zoom notch writes nothing to the settings file where the user waits: the
     // store keeps it, a read sees it, and it reaches the file a second later or
     // when the program quits.
