@@ -230,6 +230,10 @@ constexpr std::array kSources = {
     MessageSource{K::BothWays, QT_TRANSLATE_NOOP("Quendrel", "%1 in entrambi i sensi")},
     MessageSource{K::ListOfTwo, QT_TRANSLATE_NOOP("Quendrel", "%1, %2")},
     MessageSource{K::ListAndMore, QT_TRANSLATE_NOOP("Quendrel", "%1; %2")},
+    MessageSource{K::TilePastTheLastNumber, QT_TRANSLATE_NOOP("Quendrel", "Il tile %1 non si può scegliere: una cella tiene i tile da 0 a 3FF")},
+    MessageSource{K::TileGraphicsNotWholeTiles, QT_TRANSLATE_NOOP("Quendrel", "il file ha %1 byte, che non fanno un numero intero di tile da %2 byte (%3)")},
+    MessageSource{K::TileGraphicsEmpty, QT_TRANSLATE_NOOP("Quendrel", "il file è vuoto: non contiene nessun tile")},
+    MessageSource{K::BadFirstTile, QT_TRANSLATE_NOOP("Quendrel", "primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023")},
 };
 // clang-format on
 

@@ -239,6 +239,10 @@ enum class MessageKind : std::uint16_t {
     BothWays,
     ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
+    TilePastTheLastNumber,
+    TileGraphicsNotWholeTiles,
+    TileGraphicsEmpty,
+    BadFirstTile,
 
     Count
 };

@@ -1621,5 +1621,21 @@ File: %2</translation>
         <comment>info</comment>
         <translation>Palettes: %1</translation>
     </message>
+    <message>
+        <source>Il tile %1 non si può scegliere: una cella tiene i tile da 0 a 3FF</source>
+        <translation>Tile %1 cannot be chosen: a cell holds tiles 0 to 3FF</translation>
+    </message>
+    <message>
+        <source>il file ha %1 byte, che non fanno un numero intero di tile da %2 byte (%3)</source>
+        <translation>the file has %1 bytes, which is not a whole number of %2-byte tiles (%3)</translation>
+    </message>
+    <message>
+        <source>il file è vuoto: non contiene nessun tile</source>
+        <translation>the file is empty: it holds no tile</translation>
+    </message>
+    <message>
+        <source>primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023</source>
+        <translation>invalid first tile «%1» for «--first-tile»: write a number from 0 to 1023</translation>
+    </message>
 </context>
 </TS>
