@@ -263,7 +263,8 @@ constexpr std::array kMenus = {
 
 constexpr std::array kDialogs = {
     DialogRow{"CommonDialog1", DIALOG_ROLE(openTilesetDialog), "Apri",
-              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg;"
+              "*.4bpp;*.8bpp"},
     DialogRow{"CommonDialog2", DIALOG_ROLE(saveImageDialog), "Salva",
               "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
     DialogRow{"CommonDialog3", DIALOG_ROLE(openTileMapDialog), "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},

@@ -12,6 +12,7 @@
 #include "mapfile/rawcodec.h"
 #include "mapfile/rawfile.h"
 #include "tileset/tilesetloading.h"
+#include "tileset/tilesheet.h"
 #include "toolkit/files.h"
 
 #include <algorithm>
@@ -60,13 +61,15 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
 int renderMap(const Invocation& in, PictureFiles& files, ProblemReport& report) {
     const MapMode mode = in.mode.value_or(MapMode::FourBpp);
     report.setFile(in.tileset);
-    const PictureLoad tileset = files.load(in.tileset);
+    int tileCount = TilesetIndex::kEveryTile;
+    const PictureLoad tileset = loadTilesetFile(
+        in.tileset, [&files](const std::string& path) { return files.load(path); }, {}, tileCount);
     if (!tileset.ok()) {
         report.refuseAsTheWindow(tilesetOpenFailureText(fileTitleOf(in.tileset), tileset.detail));
         return kInputProblem;
     }
     TilesetIndex index;
-    index.rebuild(tileset.picture.width(), tileset.picture.height());
+    index.rebuild(tileset.picture.width(), tileset.picture.height(), tileCount);
 
     const std::optional<TileMap> map = readMap(in, mode, index, report);
     if (!map) {

@@ -7,6 +7,7 @@
 #include "editor/recentfiles.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetlookup.h"
+#include "tileset/tilesheet.h"
 #include "toolkit/files.h"
 #include "toolkit/units.h"
 
@@ -27,13 +28,21 @@ bool takesPngRoute(const std::string& fileTitle) {
     return ending == "png" || ending == "PNG";
 }
 
-PictureLoad decodeTileset(Form1& form, const FileDialog& dialog) {
-    if (takesPngRoute(dialog.fileTitle)) {
-        int width = -1;
-        int height = -1;
-        return form.platform.loadPngPicture(dialog.fileName, width, height, 0, false);
-    }
-    return form.platform.loadPicture(dialog.fileName);
+// Tile graphics are coloured by a palette read from a file, and are greys without one.
+PictureLoad decodeTileset(Form1& form, const FileDialog& dialog, int& tileCount) {
+    const std::vector<Rgb> none;
+    const std::vector<Rgb>& colours = form.doc.paletteFromFile ? form.doc.palette.colours() : none;
+    return loadTilesetFile(
+        dialog.fileName,
+        [&form, &dialog](const std::string& path) {
+            if (takesPngRoute(dialog.fileTitle)) {
+                int width = -1;
+                int height = -1;
+                return form.platform.loadPngPicture(path, width, height, 0, false);
+            }
+            return form.platform.loadPicture(path);
+        },
+        colours, tileCount);
 }
 
 // A bar the new picture needs gets a range that ends with it (its value clamped
@@ -85,6 +94,13 @@ void enableEditorControls(Form1& form) {
     form.tilesetEmptyMark.visible = false;
 }
 
+void showNewTileset(Form1& form, Picture picture, ColourIndexes colours, int tileCount) {
+    form.tilesetView.assignPicture(std::move(picture));
+    useTilesetColours(form, std::move(colours));
+    form.doc.tilesetTileCount = tileCount;
+    form.doc.firstTile = 0;
+}
+
 void selectFirstPalette(Form1& form) {
     form.paletteComboBox.setListIndex(0);
     Combo1_Click(form);
@@ -101,15 +117,15 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     FileDialog& dialog = form.openTilesetDialog;
     dialog.fileName = path;
     dialog.fileTitle = fileTitleOf(path);
-    PictureLoad load = decodeTileset(form, dialog);
+    int tileCount = TilesetIndex::kEveryTile;
+    PictureLoad load = decodeTileset(form, dialog, tileCount);
     if (!load.ok()) {
         form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
                                  MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
         return false;
     }
     // Only a picture that decoded replaces anything.
-    form.tilesetView.assignPicture(std::move(load.picture));
-    useTilesetColours(form, std::move(load.colourIndexes));
+    showNewTileset(form, std::move(load.picture), std::move(load.colourIndexes), tileCount);
     form.statusBar.setPanel(2, Message::verbatim(dialog.fileTitle));
     enableEditorControls(form);
     selectFirstPalette(form);

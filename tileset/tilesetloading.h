@@ -16,6 +16,9 @@ void mnuApriTileset_Click(Form1& form);
 bool openTilesetFile(Form1& form, const std::string& path);
 
 // What every tileset activation shares.
+// The tileset view shows `picture`, whose first `tileCount` tiles (row by row) are
+// the tileset's, numbered from 0; its colour indexes decide the palette items.
+void showNewTileset(Form1& form, Picture picture, ColourIndexes colours, int tileCount = TilesetIndex::kEveryTile);
 // The editor's controls that a loaded tileset makes usable, enabled; the two marks hidden.
 void enableEditorControls(Form1& form);
 // The palette chooser set to its first entry, and its click handler run.

@@ -398,8 +398,8 @@
         <translation>Load Palette</translation>
     </message>
     <message>
-        <source>All Supported Format (gif; bmp; jpg; jpeg; dib; png)</source>
-        <translation>All Supported Formats (gif; bmp; jpg; jpeg; dib; png)</translation>
+        <source>All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)</source>
+        <translation>All Supported Formats (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)</translation>
     </message>
     <message>
         <source>File RAW</source>

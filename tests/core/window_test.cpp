@@ -184,7 +184,8 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
 TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
     EXPECT_EQ(form.openTilesetDialog.dialogTitle, "Apri");
     EXPECT_EQ(form.openTilesetDialog.filter,
-              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg");
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg;"
+              "*.4bpp;*.8bpp");
     EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
     EXPECT_EQ(form.openTileMapDialog.dialogTitle, "Apri RAW");
     EXPECT_EQ(form.openTileMapDialog.filter, "File RAW|*.raw;*.bin|Tutti i file|*");
