@@ -48,8 +48,7 @@ TileGrid gridOf(const TileSheet& sheet) {
 }
 
 // Tile `from` of `source` copied to tile `to` of `dest` (both numbered row by row).
-void copyTile(const TileSheet& source, int sourceCols, int from, TileSheet& dest, int destCols, int to,
-              Rgb outside) {
+void copyTile(const TileSheet& source, int sourceCols, int from, TileSheet& dest, int destCols, int to, Rgb outside) {
     const int sx = kTileSize * (from % sourceCols);
     const int sy = kTileSize * (from / sourceCols);
     const int dx = kTileSize * (to % destCols);
@@ -63,11 +62,10 @@ void copyTile(const TileSheet& source, int sourceCols, int from, TileSheet& dest
                 const bool indexedHere = sx + x < source.colours.width && sy + y < source.colours.height;
                 dest.colours.indexes[static_cast<std::size_t>(dy + y) * static_cast<std::size_t>(dest.colours.width) +
                                      static_cast<std::size_t>(dx + x)] =
-                    indexedHere
-                        ? source.colours.indexes[static_cast<std::size_t>(sy + y) *
-                                                     static_cast<std::size_t>(source.colours.width) +
-                                                 static_cast<std::size_t>(sx + x)]
-                        : 0;
+                    indexedHere ? source.colours.indexes[static_cast<std::size_t>(sy + y) *
+                                                             static_cast<std::size_t>(source.colours.width) +
+                                                         static_cast<std::size_t>(sx + x)]
+                                : 0;
             }
         }
     }
@@ -132,9 +130,9 @@ PictureLoad decodeTileGraphics(std::span<const std::uint8_t> bytes, int bitsPerP
                 const std::uint8_t index =
                     bitsPerPixel == 4 ? static_cast<std::uint8_t>((tile[at / 2] >> (at % 2 == 0 ? 0 : 4)) & 0x0F)
                                       : tile[at];
-                load.colourIndexes.indexes[static_cast<std::size_t>(top + y) *
-                                               static_cast<std::size_t>(load.colourIndexes.width) +
-                                           static_cast<std::size_t>(left + x)] = index;
+                load.colourIndexes
+                    .indexes[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(load.colourIndexes.width) +
+                             static_cast<std::size_t>(left + x)] = index;
                 load.picture.setPixel(left + x, top + y, table[index]);
             }
         }
@@ -144,8 +142,7 @@ PictureLoad decodeTileGraphics(std::span<const std::uint8_t> bytes, int bitsPerP
     return load;
 }
 
-PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours,
-                             int& tileCount) {
+PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours, int& tileCount) {
     const std::size_t tileBytes = bitsPerPixel == 4 ? 32 : 64;
     std::vector<std::uint8_t> bytes;
     const int error = readRegularFile(path, bytes, kMostTileGraphics * tileBytes, LongerFile::Refuse);
@@ -166,8 +163,8 @@ PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::spa
     }
 }
 
-PictureLoad loadTilesetFile(const std::string& path, const PictureDecoder& decodePicture,
-                            std::span<const Rgb> colours, int& tileCount) {
+PictureLoad loadTilesetFile(const std::string& path, const PictureDecoder& decodePicture, std::span<const Rgb> colours,
+                            int& tileCount) {
     if (const std::optional<int> depth = tileGraphicsDepth(path)) {
         return loadTileGraphics(path, *depth, colours, tileCount);
     }

@@ -38,14 +38,13 @@ PictureLoad decodeTileGraphics(std::span<const std::uint8_t> bytes, int bitsPerP
                                int& tileCount);
 
 // The tileset file at `path` read as tile graphics of `bitsPerPixel` (see above).
-PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours,
-                             int& tileCount);
+PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours, int& tileCount);
 
 // A tileset file: tile graphics when its name says so (coloured as above),
 // otherwise a picture `decodePicture` reads, every tile of it the tileset's.
 using PictureDecoder = std::function<PictureLoad(const std::string& path)>;
-PictureLoad loadTilesetFile(const std::string& path, const PictureDecoder& decodePicture,
-                            std::span<const Rgb> colours, int& tileCount);
+PictureLoad loadTilesetFile(const std::string& path, const PictureDecoder& decodePicture, std::span<const Rgb> colours,
+                            int& tileCount);
 
 // The tiles of `more` appended to `sheet`, numbered after its last tile: the
 // sheet keeps its tiles a row, and the appended tiles follow in their order

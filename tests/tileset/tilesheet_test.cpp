@@ -24,7 +24,7 @@ Bytes tileGraphics(int tiles, int bitsPerPixel) {
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; x += bitsPerPixel == 4 ? 2 : 1) {
                 bytes.push_back(bitsPerPixel == 4 ? static_cast<std::uint8_t>(tilePixel(t, x, y, 16) |
-                                                                               tilePixel(t, x + 1, y, 16) << 4)
+                                                                              tilePixel(t, x + 1, y, 16) << 4)
                                                   : static_cast<std::uint8_t>(tilePixel(t, x, y, 256)));
             }
         }
@@ -106,9 +106,10 @@ TEST_F(TileSheets, TileGraphicsOfNoWholeTilesAreRefused) {
         std::size_t bytes;
         const char* reason;
     };
-    for (const Case c : {Case{"cut.4bpp", 33, "il file ha 33 byte, che non fanno un numero intero di tile da 32 byte (4bpp)"},
-                         {"cut.8bpp", 96, "il file ha 96 byte, che non fanno un numero intero di tile da 64 byte (8bpp)"},
-                         {"none.4bpp", 0, "il file è vuoto: non contiene nessun tile"}}) {
+    for (const Case c :
+         {Case{"cut.4bpp", 33, "il file ha 33 byte, che non fanno un numero intero di tile da 32 byte (4bpp)"},
+          {"cut.8bpp", 96, "il file ha 96 byte, che non fanno un numero intero di tile da 64 byte (8bpp)"},
+          {"none.4bpp", 0, "il file è vuoto: non contiene nessun tile"}}) {
         const Picture before = form.tilesetView.image();
         testing::writeAll(folder.file(c.name), Bytes(c.bytes, 0x11));
         EXPECT_FALSE(openFile(folder.file(c.name)));
