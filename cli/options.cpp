@@ -44,6 +44,15 @@ Message setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
     return in.target ? Message() : texts::badTarget(v);
 }
+// --tileset may be given again: each next picture's tiles follow the last one's.
+Message addTileset(Invocation& in, std::string_view, std::string_view v) {
+    (in.tileset.empty() ? in.tileset : in.appendedTilesets.emplace_back()) = v;
+    return {};
+}
+Message setFirstTile(Invocation& in, std::string_view, std::string_view v) {
+    in.firstTile = parseFirstTile(v);
+    return in.firstTile ? Message() : Message(MessageKind::BadFirstTile, {std::string(v)});
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -53,7 +62,7 @@ Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
 }
 
 constexpr std::array kOptions{
-    OptionRule{"--tileset", 0, kRender, setText<&Invocation::tileset>},
+    OptionRule{"--tileset", 0, kRender, addTileset},
     OptionRule{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
     OptionRule{"--size", 0, kWindow | kRender | kConvert, setSize},
     OptionRule{"--mode", 0, kWindow | kRender | kInfo, setMode},
@@ -62,6 +71,7 @@ constexpr std::array kOptions{
     OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
     OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
+    OptionRule{"--first-tile", 0, kRender, setFirstTile},
 };
 
 struct CommandRule {
@@ -259,7 +269,7 @@ private:
         if ((rule->commands & bit(in.command)) == 0) {
             return texts::optionNotForCommand(name, commandName, commandsTaking(*rule));
         }
-        if (!m_seen.insert(rule->name).second && rule->set != setLanguage) {
+        if (!m_seen.insert(rule->name).second && rule->set != setLanguage && rule->set != addTileset) {
             return texts::repeatedOption(rule->name);
         }
         std::string_view value;
@@ -305,6 +315,18 @@ std::optional<SizeOption> parseSize(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> parseFirstTile(std::string_view text) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = hex ? text.substr(2) : text;
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 0 ||
+        value > kMaxTileNumber) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::optional<MapMode> parseMode(std::string_view text) {

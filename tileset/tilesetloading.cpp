@@ -83,11 +83,11 @@ void enableEditorControls(Form1& form) {
              &form.growBlockByTwoButton, &form.tallerBlockByTwoButton, &form.widerBlockByTwoButton,
              &form.nextOutlineFormButton, &form.resetBlockButton, &form.addMapRowButton, &form.addMapColumnButton,
              &form.removeMapRowButton, &form.removeMapColumnButton, &form.horizontalFlipCheckBox,
-             &form.verticalFlipCheckBox, &form.paletteComboBox}) {
+             &form.verticalFlipCheckBox, &form.paletteComboBox, &form.firstTileField}) {
         c->enabled = true;
     }
     for (MenuItem* m : {&form.mapModeMenu, &form.mapSizeMenu, &form.presetSizesMenu, &form.paletteForAllCellsMenu,
-                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu}) {
+                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu}) {
         m->enabled = true;
     }
     form.mapEmptyMark.visible = false;
@@ -99,6 +99,7 @@ void showNewTileset(Form1& form, Picture picture, ColourIndexes colours, int til
     useTilesetColours(form, std::move(colours));
     form.doc.tilesetTileCount = tileCount;
     form.doc.firstTile = 0;
+    form.firstTileField.setValue(0);
 }
 
 void selectFirstPalette(Form1& form) {
@@ -136,6 +137,53 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     showTilesetScrollBars(form);
     noteRecentFile(form, path);
     return true;
+}
+
+void mnuAggiungiTileset_Click(Form1& form) {
+    if (!form.platform.showOpenDialog(form.openTilesetDialog)) {
+        return;
+    }
+    appendTilesetFile(form, form.openTilesetDialog.fileName);
+}
+
+bool appendTilesetFile(Form1& form, const std::string& path) {
+    FileDialog& dialog = form.openTilesetDialog;
+    dialog.fileName = path;
+    dialog.fileTitle = fileTitleOf(path);
+    int tileCount = TilesetIndex::kEveryTile;
+    PictureLoad load = decodeTileset(form, dialog, tileCount);
+    if (!load.ok()) {
+        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
+                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+        return false;
+    }
+    TileSheet sheet{form.tilesetView.image(), form.doc.tilesetColours, form.doc.TilesetTable.tileCount()};
+    appendToSheet(sheet, TileSheet{std::move(load.picture), std::move(load.colourIndexes), tileCount},
+                  form.tilesetView.backColor);
+    form.tilesetView.assignPicture(std::move(sheet.picture));
+    useTilesetColours(form, std::move(sheet.colours));
+    form.doc.tilesetTileCount = sheet.tileCount;
+    // The tiles already there keep their places and numbers: the cells stay, and
+    // those naming a tile that was missing now show it.
+    RasterizeImageToText(form);
+    form.statusBar.setPanel(2, Message::verbatim(form.statusBar.panels[2] + " + " + dialog.fileTitle));
+    showTilesetScrollBars(form);
+    redrawMapFromCells(form);
+    return true;
+}
+
+void txtPrimoTile_Change(Form1& form) {
+    const int first = form.firstTileField.value();
+    if (first == form.doc.firstTile) {
+        return;
+    }
+    form.doc.firstTile = first;
+    RasterizeImageToText(form);
+    const std::string_view number = form.doc.TilesetTable.contains(form.SelCol, form.SelRow)
+                                        ? form.doc.TilesetTable.at(form.SelCol, form.SelRow)
+                                        : std::string_view();
+    form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {std::string(number)}));
+    redrawMapFromCells(form);
 }
 
 } // namespace quendrel

@@ -234,6 +234,7 @@ constexpr std::array kSources = {
     MessageSource{K::TileGraphicsNotWholeTiles, QT_TRANSLATE_NOOP("Quendrel", "il file ha %1 byte, che non fanno un numero intero di tile da %2 byte (%3)")},
     MessageSource{K::TileGraphicsEmpty, QT_TRANSLATE_NOOP("Quendrel", "il file è vuoto: non contiene nessun tile")},
     MessageSource{K::BadFirstTile, QT_TRANSLATE_NOOP("Quendrel", "primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023")},
+    MessageSource{K::ASpinBox, QT_TRANSLATE_NOOP("Quendrel", "una casella numerica")},
 };
 // clang-format on
 

@@ -243,6 +243,7 @@ enum class MessageKind : std::uint16_t {
     TileGraphicsNotWholeTiles,
     TileGraphicsEmpty,
     BadFirstTile,
+    ASpinBox,
 
     Count
 };

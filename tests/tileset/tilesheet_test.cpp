@@ -3,6 +3,7 @@
 #include "editor/mapsize.h"
 #include "editor/palettes.h"
 #include "tests/mapfile/mapfilefixture.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/loadedwindow.h"
 #include "tileset/tilesheet.h"
 
@@ -119,6 +120,94 @@ TEST_F(TileSheets, TileGraphicsOfNoWholeTilesAreRefused) {
         EXPECT_EQ(form.tilesetView.image(), before);
         EXPECT_EQ(form.TilesetCols, 16);
     }
+}
+
+// A picture of cols x rows tiles whose tile k is the test tileset's tile first + k.
+Picture tilesFrom(int first, int cols, int rows) {
+    Picture p(8 * cols, 8 * rows);
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            p.setPixel(x, y, testing::testPixel(first + x / 8 + cols * (y / 8), x % 8, y % 8));
+        }
+    }
+    return p;
+}
+
+// A picture appended gets the numbers after the tileset's last tile: shown from
+// the first free place of its last row on, 16 a row as the first picture, it
+// numbers, picks and paints as one tileset of all the tiles.
+TEST_F(TileSheets, AnAppendedPictureContinuesTheNumbering) {
+    open("/tiles/first.gif", tilesFrom(0, 16, 2)); // tiles 0 ... 31
+    testing::setTileText(form, 5, 5, "21");        // tile 33: not there yet
+    EXPECT_EQ(form.mapView.image().pixel(40, 40), form.mapView.backColor);
+    platform.pictures["/tiles/second.bmp"] = tilesFrom(32, 3, 2); // tiles 32 ... 37
+    platform.dialogAnswers.push_back("/tiles/second.bmp");
+    form.appendTilesetMenu.click();
+    ASSERT_TRUE(platform.messages.empty());
+
+    EXPECT_EQ(form.TilesetCols, 16);
+    EXPECT_EQ(form.TilesetRows, 3);
+    EXPECT_EQ(form.doc.TilesetTable.tileCount(), 38);
+    EXPECT_EQ(form.doc.TilesetTable.at(5, 2), "25");
+    EXPECT_EQ(form.doc.TilesetTable.at(6, 2), "");
+    EXPECT_EQ(form.statusBar.panels[2], "first.gif + second.bmp");
+    // The sheet is the 38 tiles in order, as one picture of them would be.
+    const Picture& sheet = form.tilesetView.image();
+    ASSERT_EQ(sheet.width(), 128);
+    ASSERT_EQ(sheet.height(), 24);
+    for (int t = 0; t < 38; ++t) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                ASSERT_EQ(sheet.pixel(8 * (t % 16) + x, 8 * (t / 16) + y), testing::testPixel(t, x, y)) << t;
+            }
+        }
+    }
+    expectCellShows(5, 5, 33, false, false); // the cell that named it shows it now
+    expectCellShows(0, 0, 0, false, false);  // and the first picture's tiles stay
+    form.tilesetView.mouseDown(kLeftButton, 0, 8 * 4, 8 * 2);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 24");
+    leftClick(16, 8);
+    EXPECT_EQ(form.MapTiles.at(2, 1), "24");
+    expectCellShows(2, 1, 36, false, false);
+
+    // Tile graphics append as a picture does.
+    const std::string more = folder.file("more.4bpp");
+    testing::writeAll(more, tileGraphics(2, 4));
+    platform.dialogAnswers.push_back(more);
+    form.appendTilesetMenu.click();
+    ASSERT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form.doc.TilesetTable.tileCount(), 40);
+    EXPECT_EQ(form.doc.TilesetTable.at(7, 2), "27");
+    // Their greys: tile 38's pixel (1, 0) holds 1, tile 39's pixel (0, 0) holds 5.
+    EXPECT_EQ(form.tilesetView.image().pixel(8 * 6 + 1, 16), rgb(17, 17, 17));
+    EXPECT_EQ(form.tilesetView.image().pixel(8 * 7, 16), rgb(85, 85, 85));
+}
+
+// The first tile's number shifts what the cells mean: a cell holding tile T shows
+// the tileset's tile T - first, one below the first shows nothing, and a tile
+// chosen records first + its place.
+TEST_F(TileSheets, TheFirstTileNumberShiftsWhatCellsShow) {
+    EXPECT_TRUE(form.firstTileField.enabled);
+    testing::setTileText(form, 4, 4, "105");
+    testing::setTileText(form, 6, 6, "5");
+    form.tilesetView.mouseDown(kLeftButton, 0, 8, 0); // tile 1
+    form.firstTileField.setValue(0x100);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 101");
+    expectCellShows(4, 4, 5, false, false);
+    EXPECT_EQ(form.mapView.image().pixel(48, 48), form.mapView.backColor);
+    leftClick(8, 8);
+    EXPECT_EQ(form.MapTiles.at(1, 1), "101");
+    expectCellShows(1, 1, 1, false, false);
+    // Past 3FF a tile has no number: 0x380 + 128 is 400.
+    form.firstTileField.setValue(0x380);
+    form.tilesetView.mouseDown(kLeftButton, 0, 0, 8 * 8);
+    EXPECT_EQ(form.statusBar.panels[0], "Il tile 400 non si può scegliere: una cella tiene i tile da 0 a 3FF");
+    form.tilesetView.mouseDown(kLeftButton, 0, 8 * 15, 8 * 7);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 3FF");
+    // Another tileset starts again from 0.
+    open("/tiles/other.gif", testing::makeTestTileset(16, 16));
+    EXPECT_EQ(form.firstTileField.value(), 0);
+    EXPECT_EQ(form.doc.TilesetTable.findNumber(0), (TilePos{0, 0}));
 }
 
 } // namespace
