@@ -11,6 +11,8 @@
 #include "toolkit/files.h"
 #include "toolkit/units.h"
 
+#include <optional>
+
 namespace quendrel {
 
 namespace {
@@ -43,6 +45,22 @@ PictureLoad decodeTileset(Form1& form, const FileDialog& dialog, int& tileCount)
             return form.platform.loadPicture(path);
         },
         colours, tileCount);
+}
+
+// The tileset file at `path`, chosen in the dialog or otherwise; nothing, once
+// the user is told why, for a file that cannot be read.
+std::optional<TileSheet> readTilesetFile(Form1& form, const std::string& path) {
+    FileDialog& dialog = form.openTilesetDialog;
+    dialog.fileName = path;
+    dialog.fileTitle = fileTitleOf(path);
+    int tileCount = TilesetIndex::kEveryTile;
+    PictureLoad load = decodeTileset(form, dialog, tileCount);
+    if (!load.ok()) {
+        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
+                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+        return std::nullopt;
+    }
+    return TileSheet{std::move(load.picture), std::move(load.colourIndexes), tileCount};
 }
 
 // A bar the new picture needs gets a range that ends with it (its value clamped
@@ -115,19 +133,13 @@ void mnuApriTileset_Click(Form1& form) {
 }
 
 bool openTilesetFile(Form1& form, const std::string& path) {
-    FileDialog& dialog = form.openTilesetDialog;
-    dialog.fileName = path;
-    dialog.fileTitle = fileTitleOf(path);
-    int tileCount = TilesetIndex::kEveryTile;
-    PictureLoad load = decodeTileset(form, dialog, tileCount);
-    if (!load.ok()) {
-        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
-                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+    std::optional<TileSheet> sheet = readTilesetFile(form, path);
+    if (!sheet) {
         return false;
     }
     // Only a picture that decoded replaces anything.
-    showNewTileset(form, std::move(load.picture), std::move(load.colourIndexes), tileCount);
-    form.statusBar.setPanel(2, Message::verbatim(dialog.fileTitle));
+    showNewTileset(form, std::move(sheet->picture), std::move(sheet->colours), sheet->tileCount);
+    form.statusBar.setPanel(2, Message::verbatim(form.openTilesetDialog.fileTitle));
     enableEditorControls(form);
     selectFirstPalette(form);
     form.resetBlockButton.click();
@@ -147,26 +159,19 @@ void mnuAggiungiTileset_Click(Form1& form) {
 }
 
 bool appendTilesetFile(Form1& form, const std::string& path) {
-    FileDialog& dialog = form.openTilesetDialog;
-    dialog.fileName = path;
-    dialog.fileTitle = fileTitleOf(path);
-    int tileCount = TilesetIndex::kEveryTile;
-    PictureLoad load = decodeTileset(form, dialog, tileCount);
-    if (!load.ok()) {
-        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
-                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+    const std::optional<TileSheet> more = readTilesetFile(form, path);
+    if (!more) {
         return false;
     }
     TileSheet sheet{form.tilesetView.image(), form.doc.tilesetColours, form.doc.TilesetTable.tileCount()};
-    appendToSheet(sheet, TileSheet{std::move(load.picture), std::move(load.colourIndexes), tileCount},
-                  form.tilesetView.backColor);
+    appendToSheet(sheet, *more, form.tilesetView.backColor);
     form.tilesetView.assignPicture(std::move(sheet.picture));
     useTilesetColours(form, std::move(sheet.colours));
     form.doc.tilesetTileCount = sheet.tileCount;
     // The tiles already there keep their places and numbers: the cells stay, and
     // those naming a tile that was missing now show it.
     RasterizeImageToText(form);
-    form.statusBar.setPanel(2, Message::verbatim(form.statusBar.panels[2] + " + " + dialog.fileTitle));
+    form.statusBar.setPanel(2, Message::verbatim(form.statusBar.panels[2] + " + " + form.openTilesetDialog.fileTitle));
     showTilesetScrollBars(form);
     redrawMapFromCells(form);
     return true;
