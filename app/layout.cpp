@@ -53,9 +53,9 @@ constexpr std::array kControls = {
                "L'area del TileSet: il TileSet aperto, da cui si scelgono i tile da disegnare", true},
     ControlRow{"Frame1", ROLE(mapFrame), K::Frame, "", "Raw", 120, 3840, 7335, 3495, kMapFrame, "",
                "L'area della mappa: la mappa che si sta disegnando, con la colonna e la riga indicate", true},
-    ControlRow{"Frame3", ROLE(tileInfoFrame), K::Frame, "", "Info Tileset", 7800, 120, 2295, 5415, kRightColumn, "",
+    ControlRow{"Frame3", ROLE(tileInfoFrame), K::Frame, "", "Info Tileset", 7800, 120, 2295, 5745, kRightColumn, "",
                "Le informazioni sul tile: il tile scelto, i suoi flip, la grandezza del blocco e la palette", true},
-    ControlRow{"Frame4", ROLE(mapSizeFrame), K::Frame, "", "Info RAW", 7800, 5760, 2295, 1575, kRightColumn, "",
+    ControlRow{"Frame4", ROLE(mapSizeFrame), K::Frame, "", "Info RAW", 7800, 6000, 2295, 1455, kRightColumn, "",
                "Le dimensioni della mappa: i pulsanti che aggiungono o tolgono una riga o una colonna", true},
 
     ControlRow{"Shape3", ROLE(tilesetEmptyMark), K::Shape, "Frame2", "", 240, 360, 240, 240, kStays,
@@ -141,18 +141,23 @@ constexpr std::array kControls = {
                "La palette che il prossimo disegno dà alle celle", false, false},
     ControlRow{"Label5", ROLE(paletteLabel), K::Label, "Frame3", "Palette:", 360, 5040, 0, 0, kStays, "",
                "La palette scelta, in esadecimale", true},
+    ControlRow{"lblPrimoTile", ROLE(firstTileLabel), K::Label, "Frame3", "Primo tile:", 240, 5400, 0, 0, kStays, "",
+               "Il numero del primo tile del TileSet"},
+    ControlRow{
+        "txtPrimoTile", ROLE(firstTileField), K::SpinBox, "Frame3", "", 1200, 5340, 960, 300, kStays, "Primo tile",
+        "Il numero che ha il primo tile del TileSet, come un gioco che carica i suoi tile dopo altri", false, false},
 
     ControlRow{"Label2", ROLE(mapHeightLabel), K::Label, "Frame4", "Altezza:", 120, 480, 0, 0, kStays, "",
                "I pulsanti che cambiano l'altezza della mappa"},
-    ControlRow{"Command4", ROLE(removeMapRowButton), K::Button, "", "-", 8880, 6165, 300, 300, kRightColumn,
+    ControlRow{"Command4", ROLE(removeMapRowButton), K::Button, "", "-", 8880, 6405, 300, 300, kRightColumn,
                "Togli una riga alla mappa", "La mappa diventa una riga più bassa", false, false},
-    ControlRow{"Command2", ROLE(addMapRowButton), K::Button, "", "+", 9480, 6165, 300, 300, kRightColumn,
+    ControlRow{"Command2", ROLE(addMapRowButton), K::Button, "", "+", 9480, 6405, 300, 300, kRightColumn,
                "Aggiungi una riga alla mappa", "La mappa diventa una riga più alta", false, false},
     ControlRow{"Label3", ROLE(mapWidthLabel), K::Label, "Frame4", "Larghezza:", 120, 960, 0, 0, kStays, "",
                "I pulsanti che cambiano la larghezza della mappa"},
-    ControlRow{"Command6", ROLE(removeMapColumnButton), K::Button, "", "-", 8880, 6675, 300, 300, kRightColumn,
+    ControlRow{"Command6", ROLE(removeMapColumnButton), K::Button, "", "-", 8880, 6915, 300, 300, kRightColumn,
                "Togli una colonna alla mappa", "La mappa diventa una colonna più stretta", false, false},
-    ControlRow{"Command5", ROLE(addMapColumnButton), K::Button, "", "+", 9480, 6675, 300, 300, kRightColumn,
+    ControlRow{"Command5", ROLE(addMapColumnButton), K::Button, "", "+", 9480, 6915, 300, 300, kRightColumn,
                "Aggiungi una colonna alla mappa", "La mappa diventa una colonna più larga", false, false},
 
     ControlRow{"StatusBar1", ROLE(statusBar), K::StatusBar, "", "", 0, 7485, 10380, 375, kBottomEdge, "Barra di stato",
@@ -162,6 +167,7 @@ constexpr std::array kControls = {
 constexpr std::array kMenus = {
     MenuRow{"mnuFile", MENU_ROLE(fileMenu), "", "File", true, false, 'F'},
     MenuRow{"mnuApriTileset", MENU_ROLE(openTilesetMenu), "mnuFile", "Apri TileSet", true, false, 'T', "Ctrl+O"},
+    MenuRow{"mnuAggiungiTileset", MENU_ROLE(appendTilesetMenu), "mnuFile", "Aggiungi al TileSet...", false, false, 'g'},
     MenuRow{"Sep", MENU_ROLE(fileSeparatorAfterTileset), "mnuFile", ""},
     MenuRow{"mnuApriTilemap", MENU_ROLE(openTileMapMenu), "mnuFile", "Apri TileMap", false, false, 'M', "Ctrl+Shift+O"},
     MenuRow{"mnuSaveTilemap", MENU_ROLE(saveTileMapMenu), "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
@@ -265,7 +271,8 @@ constexpr std::array kMenus = {
 
 constexpr std::array kDialogs = {
     DialogRow{"CommonDialog1", DIALOG_ROLE(openTilesetDialog), "Apri",
-              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg"},
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg;"
+              "*.4bpp;*.8bpp"},
     DialogRow{"CommonDialog2", DIALOG_ROLE(saveImageDialog), "Salva",
               "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
     DialogRow{"CommonDialog3", DIALOG_ROLE(openTileMapDialog), "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
@@ -371,6 +378,8 @@ KindMatch matchKind(const Control& c, ControlKind kind) {
         return {is<ComboBox>(c), MessageKind::AComboBox};
     case K::StatusBar:
         return {is<StatusBar>(c), MessageKind::AStatusBar};
+    case K::SpinBox:
+        return {is<SpinBox>(c), MessageKind::ASpinBox};
     }
     return {false, MessageKind::OfAKnownKind};
 }
@@ -540,6 +549,8 @@ void applyLayout(Form1& form, const LayoutTables& tables) {
         form.paletteComboBox.itemParts.push_back(std::move(item));
     }
     form.paletteComboBox.text = "<Palette>";
+    form.firstTileField.minimum = 0;
+    form.firstTileField.maximum = kMaxTileNumber;
 
     for (const DialogRow& entry : tables.dialogs) {
         FileDialog* d = dialogOf(form, entry);

@@ -20,7 +20,8 @@ enum class ControlKind {
     CheckBox,
     Button,
     ComboBox,
-    StatusBar
+    StatusBar,
+    SpinBox
 };
 
 // Colours the views and labels take from the system's roles.

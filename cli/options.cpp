@@ -48,6 +48,15 @@ Message setPaletteBank(Invocation& in, std::string_view, std::string_view v) {
     in.paletteBank = parsePaletteBank(v);
     return in.paletteBank ? Message() : texts::badPaletteBank(v);
 }
+// --tileset may be given again: each next picture's tiles follow the last one's.
+Message addTileset(Invocation& in, std::string_view, std::string_view v) {
+    (in.tileset.empty() ? in.tileset : in.appendedTilesets.emplace_back()) = v;
+    return {};
+}
+Message setFirstTile(Invocation& in, std::string_view, std::string_view v) {
+    in.firstTile = parseFirstTile(v);
+    return in.firstTile ? Message() : Message(MessageKind::BadFirstTile, {std::string(v)});
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -57,7 +66,7 @@ Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
 }
 
 constexpr std::array kOptions{
-    OptionRule{"--tileset", 0, kRender, setText<&Invocation::tileset>},
+    OptionRule{"--tileset", 0, kRender, addTileset},
     OptionRule{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
     OptionRule{"--size", 0, kWindow | kRender | kConvert, setSize},
     OptionRule{"--mode", 0, kWindow | kRender | kInfo, setMode},
@@ -67,6 +76,7 @@ constexpr std::array kOptions{
     OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
     OptionRule{"--palette-bank", 0, kRender, setPaletteBank},
+    OptionRule{"--first-tile", 0, kRender, setFirstTile},
 };
 
 struct CommandRule {
@@ -267,7 +277,7 @@ private:
         if ((rule->commands & bit(in.command)) == 0) {
             return texts::optionNotForCommand(name, commandName, commandsTaking(*rule));
         }
-        if (!m_seen.insert(rule->name).second && rule->set != setLanguage) {
+        if (!m_seen.insert(rule->name).second && rule->set != setLanguage && rule->set != addTileset) {
             return texts::repeatedOption(rule->name);
         }
         std::string_view value;
@@ -319,6 +329,18 @@ std::optional<SizeOption> parseSize(std::string_view text) {
 }
 
 std::optional<int> parsePaletteBank(std::string_view text) { return wholeNumber(text, 0, 15); }
+
+std::optional<int> parseFirstTile(std::string_view text) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = hex ? text.substr(2) : text;
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 0 ||
+        value > kMaxTileNumber) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 std::optional<MapMode> parseMode(std::string_view text) {
     const std::string mode = lower(text);

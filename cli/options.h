@@ -38,7 +38,9 @@ struct Invocation {
     std::optional<SizeOption> size;
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
     std::optional<ConvertTarget> target;
-    std::string language; // --lang: "it" or "en", empty for the system's
+    std::string language;                      // --lang: "it" or "en", empty for the system's
+    std::vector<std::string> appendedTilesets; // each --tileset after the first, in order
+    std::optional<int> firstTile;              // --first-tile: the number of the tileset's first tile
 };
 
 // The command line read, or the one-line reason it cannot be (a usage error).
@@ -55,6 +57,9 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(std::span<const std::string> words);
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 
+// The value of --first-tile, 0 ... 1023 in decimal or with "0x" in hexadecimal;
+// nothing for any other text.
+std::optional<int> parseFirstTile(std::string_view text);
 // The values of --size, --mode, --palette-bank and --to, or nothing for a value they do not take.
 std::optional<SizeOption> parseSize(std::string_view text);
 std::optional<int> parsePaletteBank(std::string_view text);

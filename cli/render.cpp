@@ -14,6 +14,7 @@
 #include "mapfile/rawcodec.h"
 #include "mapfile/rawfile.h"
 #include "tileset/tilesetloading.h"
+#include "tileset/tilesheet.h"
 #include "toolkit/files.h"
 
 #include <algorithm>
@@ -62,18 +63,45 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     return TileMap::fromCells(map.columns, map.rows, std::move(map.cells));
 }
 
+// The tileset files one after another as one tileset, as "Apri TileSet" and
+// "Aggiungi al TileSet..." make it; nothing when one cannot be read (said in `report`).
+std::optional<TileSheet> readTileset(const Invocation& in, PictureFiles& files, ProblemReport& report) {
+    std::vector<std::string> paths{in.tileset};
+    paths.insert(paths.end(), in.appendedTilesets.begin(), in.appendedTilesets.end());
+    TileSheet sheet;
+    for (const std::string& path : paths) {
+        report.setFile(path);
+        int tileCount = TilesetIndex::kEveryTile;
+        PictureLoad load = loadTilesetFile(
+            path, [&files](const std::string& p) { return files.load(p); }, {}, tileCount);
+        if (!load.ok()) {
+            report.refuseAsTheWindow(tilesetOpenFailureText(fileTitleOf(path), load.detail));
+            return std::nullopt;
+        }
+        TileSheet next{std::move(load.picture), std::move(load.colourIndexes), tileCount};
+        if (&path == &paths.front()) {
+            sheet = std::move(next);
+        } else {
+            appendToSheet(sheet, next, kInfoColour);
+        }
+    }
+    report.setFile(in.tileset);
+    return sheet;
+}
+
 } // namespace
 
 int renderMap(const Invocation& in, PictureFiles& files, ProblemReport& report) {
     const MapMode mode = in.mode.value_or(MapMode::FourBpp);
-    report.setFile(in.tileset);
-    const PictureLoad tileset = files.load(in.tileset);
-    if (!tileset.ok()) {
-        report.refuseAsTheWindow(tilesetOpenFailureText(fileTitleOf(in.tileset), tileset.detail));
+    std::optional<TileSheet> sheet = readTileset(in, files, report);
+    if (!sheet) {
         return kInputProblem;
     }
+    PictureLoad tileset;
+    tileset.picture = std::move(sheet->picture);
+    tileset.colourIndexes = std::move(sheet->colours);
     TilesetIndex index;
-    index.rebuild(tileset.picture.width(), tileset.picture.height());
+    index.rebuild(tileset.picture.width(), tileset.picture.height(), sheet->tileCount, in.firstTile.value_or(0));
 
     const std::optional<TileMap> map = readMap(in, mode, index, report);
     if (!map) {

@@ -37,8 +37,8 @@ std::string shown(const Message& message) { return translation() ? translation()
 
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
-           "     quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]\n"
-           "                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE\n"
+           "     quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]\n"
+           "                     [--first-tile N] [--palette PALETTE [--palette-bank N]] -o IMMAGINE\n"
            "     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA\n"
            "     quendrel info --map TILEMAP [--mode MODO]\n"
            "\n"
@@ -52,7 +52,11 @@ std::string help() {
            "  info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap\n"
            "\n"
            "Opzioni:\n"
-           "  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG\n"
+           "  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG, o grafica di tile\n"
+           "                     .4bpp o .8bpp (32 o 64 byte a tile); dato più volte, i tile di\n"
+           "                     ogni file seguono l'ultimo tile del file prima\n"
+           "  --first-tile N     il numero del primo tile del TileSet, da 0 a 1023 (o 0x...): una\n"
+           "                     cella con il tile T mostra il tile T − N del TileSet\n"
            "  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione\n"
            "  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);\n"
            "                     senza, quelle che «Apri TileMap» propone per la lunghezza del file\n"

@@ -64,6 +64,8 @@ Form1::Form1(Platform& p)
                   &nextOutlineFormButton,
                   &paletteComboBox,
                   &paletteLabel,
+                  &firstTileLabel,
+                  &firstTileField,
                   &mapSizeFrame,
                   &mapHeightLabel,
                   &removeMapRowButton,
@@ -74,6 +76,7 @@ Form1::Form1(Platform& p)
                   &statusBar};
     m_menus = {&fileMenu,
                &openTilesetMenu,
+               &appendTilesetMenu,
                &fileSeparatorAfterTileset,
                &openTileMapMenu,
                &saveTileMapMenu,

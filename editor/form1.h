@@ -86,6 +86,8 @@ public:
     Button nextOutlineFormButton{"Command9"};     // the next outline form of the selection and the map cursor
     ComboBox paletteComboBox{"Combo1"};           // the palette the next paint records, "Pal 0 [01]" ... "Pal F [16]"
     Label paletteLabel{"Label5"};                 // "Palette: " and the chosen palette in hexadecimal
+    Label firstTileLabel{"lblPrimoTile"};         // row label of the first tile's number
+    SpinBox firstTileField{"txtPrimoTile"};       // the number of the tileset's first tile, as the game loads it
 
     // --- Map size column: the frame "Info RAW", one row or column at a time. ---
     Frame mapSizeFrame{"Frame4"};             // frame of the map size buttons
@@ -112,6 +114,7 @@ public:
     // --- Menus, in the order they show; an empty caption is a separator. ---
     MenuItem fileMenu{"mnuFile"};
     MenuItem openTilesetMenu{"mnuApriTileset"};            // opens a tileset, paints the map with its first tile
+    MenuItem appendTilesetMenu{"mnuAggiungiTileset"};      // a picture's tiles after the tileset's last tile
     MenuItem fileSeparatorAfterTileset{"Sep"};             // separator in "File"
     MenuItem openTileMapMenu{"mnuApriTilemap"};            // loads a raw tile map as "Metodo" says
     MenuItem saveTileMapMenu{"mnuSaveTilemap"};            // saves the map to its file (the dialog the first time)

@@ -29,9 +29,11 @@ struct DocumentFile {
 struct MapDocument {
     TileMap cells;
     MapMode mode = MapMode::FourBpp;
-    TilesetIndex TilesetTable;    // the number of every tile of the tileset
-    ColourIndexes tilesetColours; // the tileset as colour indexes; none for a truecolour picture
-    PaletteColours palette;       // a palette file's, or the tileset's own colour table
+    TilesetIndex TilesetTable;                       // the number of every tile of the tileset
+    ColourIndexes tilesetColours;                    // the tileset as colour indexes; none for a truecolour picture
+    int tilesetTileCount = TilesetIndex::kEveryTile; // how many of the picture's tiles, row by row, are the tileset's
+    int firstTile = 0;                               // the number of the tileset's first tile
+    PaletteColours palette;                          // a palette file's, or the tileset's own colour table
     bool paletteFromFile = false;
     std::vector<Rgb> paletteFileColours; // the palette file's colours, from bank paletteBank on
     int paletteBank = 0;

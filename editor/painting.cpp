@@ -92,6 +92,9 @@ template <class Put> void putBrushTile(const Form1& form, const Brush& b, int s,
     if (!form.doc.cells.contains(col, row) || !form.doc.TilesetTable.contains(tc, tr)) {
         return;
     }
+    if (form.doc.TilesetTable.numberPastTheLast(tc, tr)) {
+        return; // a tile no cell can name paints nothing
+    }
     MapCell cell = form.doc.cells.at(col, row);
     const auto number = form.doc.TilesetTable.numberAt(tc, tr);
     cell = number ? cell.withTile(*number) : cell.withUnsetTile();

@@ -180,6 +180,46 @@ ColourIndexes indexesOf(const QImage& image) {
     return out;
 }
 
+// The levels a grey picture's pixels take: a grey PNG of 1, 2 or 4 bits a pixel
+// has 2, 4 or 16; every other picture 256.
+int greyLevelsOf(PictureFormat format, const QByteArray& source) {
+    constexpr qsizetype kBitDepthOffset = 24; // signature, IHDR length and type, size
+    constexpr qsizetype kColourTypeOffset = 25;
+    if (format != PictureFormat::Png || source.size() <= kColourTypeOffset ||
+        static_cast<std::uint8_t>(source[kColourTypeOffset]) != 0) {
+        return 256;
+    }
+    const int depth = static_cast<std::uint8_t>(source[kBitDepthOffset]);
+    return depth == 1 || depth == 2 || depth == 4 ? 1 << depth : 256;
+}
+
+// A picture whose every pixel is a grey, read as indexed: the grey level is the
+// colour index (scaled to the file's levels: a 4-bit grey's 0 ... 15), so that a
+// palette applies; its colour table is the greys. None when a pixel has a colour.
+ColourIndexes greyIndexesOf(const Picture& picture, int levels) {
+    ColourIndexes out;
+    const std::size_t count = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+    const Rgb* pixels = picture.pixels().data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rgb c = pixels[i];
+        if (((c >> 16) & 0xFF) != (c & 0xFF) || ((c >> 8) & 0xFF) != (c & 0xFF)) {
+            return out;
+        }
+    }
+    const int top = levels - 1;
+    out.width = picture.width();
+    out.height = picture.height();
+    out.indexes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        out.indexes[i] = static_cast<std::uint8_t>(((pixels[i] & 0xFF) * static_cast<unsigned>(top) + 127) / 255);
+    }
+    for (int i = 0; i < levels; ++i) {
+        const int grey = (i * 255 + top / 2) / top;
+        out.table.push_back(rgb(grey, grey, grey));
+    }
+    return out;
+}
+
 // Scales the opaque picture onto a canvas of the asked size.
 Decoded place(const Picture& own, const Request& req, Rgb back) {
     int targetWidth = req.width;
@@ -326,6 +366,10 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
     } else {
         composite(image, back, own);
         image = QImage();
+    }
+    // GIF, BMP and PNG keep their pixels exactly; a JPEG's greys are only near the ones drawn.
+    if (indexes.empty() && format != PictureFormat::Jpeg) {
+        indexes = greyIndexesOf(own, greyLevelsOf(format, source));
     }
     // Asked for its own size, the picture is placed pixel for pixel and keeps its indexes.
     if (!req.sized || (req.width == own.width() && req.height == own.height())) {

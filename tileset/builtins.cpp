@@ -71,8 +71,7 @@ void importBuiltInTileset(Form1& form, BuiltInTileset which) {
     if (!ensureLoaded(form, holder)) {
         return;
     }
-    form.tilesetView.assignPicture(holder.picture);
-    useTilesetColours(form, holder.colours);
+    showNewTileset(form, holder.picture, holder.colours);
     homeSelection(form);
     plainPreviewRepaint(form);
     form.statusBar.setPanel(2, Message::verbatim(statusNameOf(which)));

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace quendrel {
 
@@ -38,6 +40,21 @@ void selectCell(Form1& form) {
     form.SelRow = form.CellY;
 }
 
+// A tile whose number would pass the last a cell holds cannot be chosen: the
+// status says why, and nothing else changes.
+bool refusedPastTheLastNumber(Form1& form, int col, int row) {
+    const std::optional<long long> number = form.doc.TilesetTable.numberPastTheLast(col, row);
+    if (!number) {
+        return false;
+    }
+    std::string hex;
+    for (long long n = *number; n > 0 || hex.empty(); n /= 16) {
+        hex.insert(hex.begin(), "0123456789ABCDEF"[n % 16]);
+    }
+    form.statusBar.setPanel(0, Message(MessageKind::TilePastTheLastNumber, {hex}));
+    return true;
+}
+
 // The tiles across and down that lie whole inside the tileset picture.
 int wholeTileColumns(const Form1& form) {
     return std::min(form.TilesetCols, form.tilesetView.scaleWidth() / kTileSize);
@@ -58,6 +75,10 @@ void spanBlock(Form1& form) {
     const int row = std::clamp(form.CellY, 0, lastRow);
     if (!drag.spanning && col == drag.col && row == drag.row) {
         return; // not yet left the pressed tile: still a click, which keeps the block size
+    }
+    // The bottom-right tile has the block's highest number.
+    if (refusedPastTheLastNumber(form, std::max(col, drag.col), std::max(row, drag.row))) {
+        return;
     }
     drag.spanning = true;
     const int pointerCol = form.CellX;
@@ -85,6 +106,10 @@ void selectTilesetCell(Form1& form, double x, double y) {
 }
 
 void picPart_MouseDown(Form1& form, int button, int /*shift*/, double x, double y) {
+    if (refusedPastTheLastNumber(form, cellIndex(x), cellIndex(y))) {
+        form.tilesetDrag = {};
+        return;
+    }
     endClipboardBrush(form);
     selectTilesetCell(form, x, y);
     form.tilesetDrag = {button == kLeftButton, false, form.CellX, form.CellY};
@@ -104,6 +129,9 @@ void picPart_MouseMove(Form1& form, int button, int /*shift*/, double x, double 
         return;
     }
     if (form.CellX < 0 || form.CellX > form.TilesetCols - 1 || form.CellY < 0 || form.CellY > form.TilesetRows - 1) {
+        return;
+    }
+    if (refusedPastTheLastNumber(form, form.CellX, form.CellY)) {
         return;
     }
     selectCell(form);

@@ -7,8 +7,11 @@
 #include "editor/recentfiles.h"
 #include "tileset/preview.h"
 #include "tileset/tilesetlookup.h"
+#include "tileset/tilesheet.h"
 #include "toolkit/files.h"
 #include "toolkit/units.h"
+
+#include <optional>
 
 namespace quendrel {
 
@@ -27,13 +30,37 @@ bool takesPngRoute(const std::string& fileTitle) {
     return ending == "png" || ending == "PNG";
 }
 
-PictureLoad decodeTileset(Form1& form, const FileDialog& dialog) {
-    if (takesPngRoute(dialog.fileTitle)) {
-        int width = -1;
-        int height = -1;
-        return form.platform.loadPngPicture(dialog.fileName, width, height, 0, false);
+// Tile graphics are coloured by a palette read from a file, and are greys without one.
+PictureLoad decodeTileset(Form1& form, const FileDialog& dialog, int& tileCount) {
+    const std::vector<Rgb> none;
+    const std::vector<Rgb>& colours = form.doc.paletteFromFile ? form.doc.palette.colours() : none;
+    return loadTilesetFile(
+        dialog.fileName,
+        [&form, &dialog](const std::string& path) {
+            if (takesPngRoute(dialog.fileTitle)) {
+                int width = -1;
+                int height = -1;
+                return form.platform.loadPngPicture(path, width, height, 0, false);
+            }
+            return form.platform.loadPicture(path);
+        },
+        colours, tileCount);
+}
+
+// The tileset file at `path`, chosen in the dialog or otherwise; nothing, once
+// the user is told why, for a file that cannot be read.
+std::optional<TileSheet> readTilesetFile(Form1& form, const std::string& path) {
+    FileDialog& dialog = form.openTilesetDialog;
+    dialog.fileName = path;
+    dialog.fileTitle = fileTitleOf(path);
+    int tileCount = TilesetIndex::kEveryTile;
+    PictureLoad load = decodeTileset(form, dialog, tileCount);
+    if (!load.ok()) {
+        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
+                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+        return std::nullopt;
     }
-    return form.platform.loadPicture(dialog.fileName);
+    return TileSheet{std::move(load.picture), std::move(load.colourIndexes), tileCount};
 }
 
 // A bar the new picture needs gets a range that ends with it (its value clamped
@@ -74,15 +101,23 @@ void enableEditorControls(Form1& form) {
              &form.growBlockByTwoButton, &form.tallerBlockByTwoButton, &form.widerBlockByTwoButton,
              &form.nextOutlineFormButton, &form.resetBlockButton, &form.addMapRowButton, &form.addMapColumnButton,
              &form.removeMapRowButton, &form.removeMapColumnButton, &form.horizontalFlipCheckBox,
-             &form.verticalFlipCheckBox, &form.paletteComboBox}) {
+             &form.verticalFlipCheckBox, &form.paletteComboBox, &form.firstTileField}) {
         c->enabled = true;
     }
     for (MenuItem* m : {&form.mapModeMenu, &form.mapSizeMenu, &form.presetSizesMenu, &form.paletteForAllCellsMenu,
-                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu}) {
+                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu}) {
         m->enabled = true;
     }
     form.mapEmptyMark.visible = false;
     form.tilesetEmptyMark.visible = false;
+}
+
+void showNewTileset(Form1& form, Picture picture, ColourIndexes colours, int tileCount) {
+    form.tilesetView.assignPicture(std::move(picture));
+    useTilesetColours(form, std::move(colours));
+    form.doc.tilesetTileCount = tileCount;
+    form.doc.firstTile = 0;
+    form.firstTileField.setValue(0);
 }
 
 void selectFirstPalette(Form1& form) {
@@ -98,19 +133,13 @@ void mnuApriTileset_Click(Form1& form) {
 }
 
 bool openTilesetFile(Form1& form, const std::string& path) {
-    FileDialog& dialog = form.openTilesetDialog;
-    dialog.fileName = path;
-    dialog.fileTitle = fileTitleOf(path);
-    PictureLoad load = decodeTileset(form, dialog);
-    if (!load.ok()) {
-        form.platform.messageBox(tilesetOpenFailureText(dialog.fileTitle, load.detail), MessageButtons::Ok,
-                                 MessageIcon::Error, Message(MessageKind::OpenTilesetTitle));
+    std::optional<TileSheet> sheet = readTilesetFile(form, path);
+    if (!sheet) {
         return false;
     }
     // Only a picture that decoded replaces anything.
-    form.tilesetView.assignPicture(std::move(load.picture));
-    useTilesetColours(form, std::move(load.colourIndexes));
-    form.statusBar.setPanel(2, Message::verbatim(dialog.fileTitle));
+    showNewTileset(form, std::move(sheet->picture), std::move(sheet->colours), sheet->tileCount);
+    form.statusBar.setPanel(2, Message::verbatim(form.openTilesetDialog.fileTitle));
     enableEditorControls(form);
     selectFirstPalette(form);
     form.resetBlockButton.click();
@@ -120,6 +149,46 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     showTilesetScrollBars(form);
     noteRecentFile(form, path);
     return true;
+}
+
+void mnuAggiungiTileset_Click(Form1& form) {
+    if (!form.platform.showOpenDialog(form.openTilesetDialog)) {
+        return;
+    }
+    appendTilesetFile(form, form.openTilesetDialog.fileName);
+}
+
+bool appendTilesetFile(Form1& form, const std::string& path) {
+    const std::optional<TileSheet> more = readTilesetFile(form, path);
+    if (!more) {
+        return false;
+    }
+    TileSheet sheet{form.tilesetView.image(), form.doc.tilesetColours, form.doc.TilesetTable.tileCount()};
+    appendToSheet(sheet, *more, form.tilesetView.backColor);
+    form.tilesetView.assignPicture(std::move(sheet.picture));
+    useTilesetColours(form, std::move(sheet.colours));
+    form.doc.tilesetTileCount = sheet.tileCount;
+    // The tiles already there keep their places and numbers: the cells stay, and
+    // those naming a tile that was missing now show it.
+    RasterizeImageToText(form);
+    form.statusBar.setPanel(2, Message::verbatim(form.statusBar.panels[2] + " + " + form.openTilesetDialog.fileTitle));
+    showTilesetScrollBars(form);
+    redrawMapFromCells(form);
+    return true;
+}
+
+void txtPrimoTile_Change(Form1& form) {
+    const int first = form.firstTileField.value();
+    if (first == form.doc.firstTile) {
+        return;
+    }
+    form.doc.firstTile = first;
+    RasterizeImageToText(form);
+    const std::string_view number = form.doc.TilesetTable.contains(form.SelCol, form.SelRow)
+                                        ? form.doc.TilesetTable.at(form.SelCol, form.SelRow)
+                                        : std::string_view();
+    form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {std::string(number)}));
+    redrawMapFromCells(form);
 }
 
 } // namespace quendrel

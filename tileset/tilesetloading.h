@@ -15,7 +15,24 @@ void mnuApriTileset_Click(Form1& form);
 // window): what "Apri TileSet" does after its dialog. True when it opened.
 bool openTilesetFile(Form1& form, const std::string& path);
 
+// "Aggiungi al TileSet...": choose a picture file (or tile graphics) and append
+// its tiles to the tileset, numbered after its last tile: the tileset keeps its
+// tiles a row and the new tiles follow from the first free place of its last
+// row. A cancel changes nothing; a file that cannot be decoded is reported and
+// changes nothing either. The cells stay as they are.
+void mnuAggiungiTileset_Click(Form1& form);
+// The same for a file already chosen. True when it was appended.
+bool appendTilesetFile(Form1& form, const std::string& path);
+
+// The first tile's number changed: a cell holding tile T shows the tileset's
+// tile T - first (a tile below the first shows nothing), and choosing the
+// tileset's tile i records first + i.
+void txtPrimoTile_Change(Form1& form);
+
 // What every tileset activation shares.
+// The tileset view shows `picture`, whose first `tileCount` tiles (row by row) are
+// the tileset's, numbered from 0; its colour indexes decide the palette items.
+void showNewTileset(Form1& form, Picture picture, ColourIndexes colours, int tileCount = TilesetIndex::kEveryTile);
 // The editor's controls that a loaded tileset makes usable, enabled; the two marks hidden.
 void enableEditorControls(Form1& form);
 // The palette chooser set to its first entry, and its click handler run.

@@ -18,6 +18,8 @@ void wireTilesetHandlers(Form1& form) {
     form.verticalFlipCheckBox.onClick = [&form] { Check2_Click(form); };
     form.paletteComboBox.onClick = [&form] { Combo1_Click(form); };
     form.openTilesetMenu.onClick = [&form] { mnuApriTileset_Click(form); };
+    form.appendTilesetMenu.onClick = [&form] { mnuAggiungiTileset_Click(form); };
+    form.firstTileField.onChange = [&form] { txtPrimoTile_Change(form); };
     form.growBlockButton.onClick = [&form] { Command1_Click(form); };
     form.growBlockByTwoButton.onClick = [&form] { Command7_Click(form); };
     form.tallerBlockButton.onClick = [&form] { Command10_Click(form); };

@@ -4,6 +4,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,31 @@ public:
     void setValue(int v);
     // A user's click: the box toggles, and the change runs the handler.
     void toggle() { setValue(m_value == 0 ? 1 : 0); }
+
+private:
+    int m_value = 0;
+};
+
+// A field holding a whole number from `minimum` to `maximum`, with arrows that
+// step it; a value set by the user or from code is held in range, and runs the
+// change handler when it changes.
+class SpinBox : public Control {
+public:
+    using Control::Control;
+    std::function<void()> onChange;
+    int minimum = 0;
+    int maximum = 0;
+
+    int value() const { return m_value; }
+    void setValue(int v) {
+        const int held = std::clamp(v, minimum, maximum);
+        if (held != m_value) {
+            m_value = held;
+            if (onChange) {
+                onChange();
+            }
+        }
+    }
 
 private:
     int m_value = 0;

@@ -241,6 +241,11 @@ constexpr std::array kSources = {
     MessageSource{K::PalettePictureWithoutTable, QT_TRANSLATE_NOOP("Quendrel", "L'immagine è a colori reali: non ha una tavola dei colori da usare come palette.")},
     MessageSource{K::BadPaletteBank, QT_TRANSLATE_NOOP("Quendrel", "banco non valido «%1» per «--palette-bank»: scrivi un numero da 0 a 15")},
     MessageSource{K::PaletteBankNeedsFile, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine")},
+    MessageSource{K::TilePastTheLastNumber, QT_TRANSLATE_NOOP("Quendrel", "Il tile %1 non si può scegliere: una cella tiene i tile da 0 a 3FF")},
+    MessageSource{K::TileGraphicsNotWholeTiles, QT_TRANSLATE_NOOP("Quendrel", "il file ha %1 byte, che non fanno un numero intero di tile da %2 byte (%3)")},
+    MessageSource{K::TileGraphicsEmpty, QT_TRANSLATE_NOOP("Quendrel", "il file è vuoto: non contiene nessun tile")},
+    MessageSource{K::BadFirstTile, QT_TRANSLATE_NOOP("Quendrel", "primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023")},
+    MessageSource{K::ASpinBox, QT_TRANSLATE_NOOP("Quendrel", "una casella numerica")},
 };
 // clang-format on
 

@@ -250,6 +250,11 @@ enum class MessageKind : std::uint16_t {
     PalettePictureWithoutTable,
     BadPaletteBank,
     PaletteBankNeedsFile,
+    TilePastTheLastNumber,
+    TileGraphicsNotWholeTiles,
+    TileGraphicsEmpty,
+    BadFirstTile,
+    ASpinBox,
 
     Count
 };

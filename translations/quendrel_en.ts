@@ -398,8 +398,8 @@
         <translation>Load Palette</translation>
     </message>
     <message>
-        <source>All Supported Format (gif; bmp; jpg; jpeg; dib; png)</source>
-        <translation>All Supported Formats (gif; bmp; jpg; jpeg; dib; png)</translation>
+        <source>All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)</source>
+        <translation>All Supported Formats (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)</translation>
     </message>
     <message>
         <source>File RAW</source>
@@ -1488,8 +1488,8 @@
     </message>
     <message>
         <source>Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]
-     quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]
-                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE
+     quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]
+                     [--first-tile N] [--palette PALETTE [--palette-bank N]] -o IMMAGINE
      quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
      quendrel info --map TILEMAP [--mode MODO]
 
@@ -1503,7 +1503,11 @@ Comandi (non serve uno schermo):
   info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap
 
 Opzioni:
-  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG
+  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG, o grafica di tile
+                     .4bpp o .8bpp (32 o 64 byte a tile); dato più volte, i tile di
+                     ogni file seguono l'ultimo tile del file prima
+  --first-tile N     il numero del primo tile del TileSet, da 0 a 1023 (o 0x...): una
+                     cella con il tile T mostra il tile T − N del TileSet
   --map FILE         il TileMap: un file grezzo (.raw), senza intestazione
   --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
                      senza, quelle che «Apri TileMap» propone per la lunghezza del file
@@ -1527,8 +1531,8 @@ Stato di uscita: 0 riuscito, 1 un file non si può leggere, usare o scrivere,
 Vedi anche quendrel(1).
 </source>
         <translation>Usage: quendrel [--mode MODE] [--size CxR] [TILESET [TILEMAP]]
-       quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODE]
-                       [--palette PALETTE [--palette-bank N]] -o PICTURE
+       quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODE]
+                       [--first-tile N] [--palette PALETTE [--palette-bank N]] -o PICTURE
        quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
        quendrel info --map TILEMAP [--mode MODE]
 
@@ -1542,7 +1546,11 @@ Commands (no screen needed):
   info      tells a TileMap's possible sizes, its tiles, palettes and flips
 
 Options:
-  --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture
+  --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture, or .4bpp or .8bpp
+                     tile graphics (32 or 64 bytes a tile); given again, the tiles of
+                     each file follow the last tile of the file before
+  --first-tile N     the number of the TileSet's first tile, from 0 to 1023 (or 0x...):
+                     a cell holding tile T shows the TileSet's tile T − N
   --map FILE         the TileMap: a raw file (.raw), without a header
   --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
                      without it, those «Open TileMap» offers for the file's length
@@ -1672,6 +1680,51 @@ File: %2</translation>
     <message>
         <source>l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine</source>
         <translation>the option «--palette-bank» needs «--palette» with a palette file or a picture</translation>
+    </message>
+    <message>
+        <source>Il tile %1 non si può scegliere: una cella tiene i tile da 0 a 3FF</source>
+        <translation>Tile %1 cannot be chosen: a cell holds tiles 0 to 3FF</translation>
+    </message>
+    <message>
+        <source>il file ha %1 byte, che non fanno un numero intero di tile da %2 byte (%3)</source>
+        <translation>the file has %1 bytes, which is not a whole number of %2-byte tiles (%3)</translation>
+    </message>
+    <message>
+        <source>il file è vuoto: non contiene nessun tile</source>
+        <translation>the file is empty: it holds no tile</translation>
+    </message>
+    <message>
+        <source>primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023</source>
+        <translation>invalid first tile «%1» for «--first-tile»: write a number from 0 to 1023</translation>
+    </message>
+    <message>
+        <source>Aggiungi al TileSet...</source>
+        <comment>menu</comment>
+        <translation>A&amp;dd to TileSet...</translation>
+    </message>
+    <message>
+        <source>Aggiungi al TileSet...</source>
+        <translation>Add to TileSet...</translation>
+    </message>
+    <message>
+        <source>Primo tile:</source>
+        <translation>First tile:</translation>
+    </message>
+    <message>
+        <source>Primo tile</source>
+        <translation>First tile</translation>
+    </message>
+    <message>
+        <source>Il numero del primo tile del TileSet</source>
+        <translation>The number of the TileSet's first tile</translation>
+    </message>
+    <message>
+        <source>Il numero che ha il primo tile del TileSet, come un gioco che carica i suoi tile dopo altri</source>
+        <translation>The number the TileSet's first tile has, as for a game that loads its tiles after others</translation>
+    </message>
+    <message>
+        <source>una casella numerica</source>
+        <translation>a number field</translation>
     </message>
 </context>
 </TS>

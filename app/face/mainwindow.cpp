@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QUrl>
 
 namespace quendrel::face {
@@ -378,6 +379,32 @@ void MainWindow::buildControls() {
                 combo->setEditText(shownText(comboModel->text, comboModel->textParts));
             });
             w = combo;
+            break;
+        }
+        case ControlKind::SpinBox: {
+            auto* fieldModel = static_cast<SpinBox*>(model);
+            auto* field = new QSpinBox(parent);
+            field->setFont(controlFont(false));
+            field->setGeometry(placeOf(entry));
+            // A value typed in counts once it is whole: at Enter or when the field is left.
+            field->setKeyboardTracking(false);
+            connect(field, &QSpinBox::valueChanged, this, [this, fieldModel](int v) {
+                if (m_refreshing) {
+                    return;
+                }
+                dispatch([fieldModel, v] { fieldModel->setValue(v); });
+            });
+            m_syncers.push_back([field, fieldModel] {
+                // Set only when they differ: setting the range redraws the field.
+                const QSignalBlocker block(field);
+                if (field->minimum() != fieldModel->minimum || field->maximum() != fieldModel->maximum) {
+                    field->setRange(fieldModel->minimum, fieldModel->maximum);
+                }
+                if (field->value() != fieldModel->value()) {
+                    field->setValue(fieldModel->value());
+                }
+            });
+            w = field;
             break;
         }
         case ControlKind::StatusBar: {

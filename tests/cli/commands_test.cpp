@@ -778,6 +778,101 @@ TEST_F(CommandLineCommands, TheTilesetsColourTableByWordOrAsAPictureIsPaletteDel
     EXPECT_EQ(loaded, window);
 }
 
+// Tilesets as games keep them: several files one after another render as the
+// one picture of all their tiles, --first-tile shifts what the cells name, and
+// .4bpp tile graphics render as the indexed picture of the same tiles.
+TEST_F(CommandLineCommands, TilesetsOfSeveralFilesAndAFirstTileRenderAsOnePicture) {
+    // Tile k of a picture made from `first` on: colours of its own in every tile and pixel.
+    const auto tiles = [](int first, int cols, int rows) {
+        Picture p(8 * cols, 8 * rows);
+        for (int y = 0; y < p.height(); ++y) {
+            for (int x = 0; x < p.width(); ++x) {
+                const int t = first + x / 8 + cols * (y / 8);
+                p.setPixel(x, y, rgb(t * 9 % 256, (t * 5 + x % 8) % 256, (t + 8 * (y % 8)) % 256));
+            }
+        }
+        return p;
+    };
+    ASSERT_TRUE(imaging::savePicture(tiles(0, 4, 3), folder.file("a.png")).ok());  // tiles 0 ... 11
+    ASSERT_TRUE(imaging::savePicture(tiles(12, 5, 1), folder.file("b.bmp")).ok()); // tiles 12 ... 16
+    Picture whole(32, 40);                                                         // the 17 tiles, 4 a row
+    const Picture a = tiles(0, 4, 3);
+    const Picture b = tiles(12, 5, 1);
+    for (int t = 0; t < 17; ++t) {
+        const Picture& from = t < 12 ? a : b;
+        const int k = t < 12 ? t : t - 12;
+        const int cols = t < 12 ? 4 : 5;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                whole.setPixel(8 * (t % 4) + x, 8 * (t / 4) + y, from.pixel(8 * (k % cols) + x, 8 * (k / cols) + y));
+            }
+        }
+    }
+    ASSERT_TRUE(imaging::savePicture(whole, folder.file("whole.png")).ok());
+    // Tiles 0 ... 16, and the same shifted by 0x123.
+    Bytes map;
+    Bytes shifted;
+    for (int i = 0; i < 32 * 20; ++i) {
+        const int tile = i % 17;
+        map.insert(map.end(), {static_cast<std::uint8_t>(tile), static_cast<std::uint8_t>(tile >> 8)});
+        shifted.insert(shifted.end(),
+                       {static_cast<std::uint8_t>(tile + 0x123), static_cast<std::uint8_t>((tile + 0x123) >> 8)});
+    }
+    testing::writeAll(folder.file("map.raw"), map);
+    testing::writeAll(folder.file("shifted.raw"), shifted);
+    const std::string size = "32x20";
+    for (const auto& [output, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"whole.png", {"--tileset", folder.file("whole.png"), "--map", folder.file("map.raw")}},
+             {"two.png",
+              {"--tileset", folder.file("a.png"), "--tileset", folder.file("b.bmp"), "--map", folder.file("map.raw")}},
+             {"first.png",
+              {"--tileset", folder.file("a.png"), "--map", folder.file("shifted.raw"), "--tileset",
+               folder.file("b.bmp"), "--first-tile", "0x123"}}}) {
+        std::vector<std::string> words{"render", "--size", size, "-o", output};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        const testing::ProcessResult result = run(words);
+        ASSERT_EQ(result.status, 0) << output << ": " << result.err;
+    }
+    const Bytes expected = testing::readAll(outputs.file("whole.png"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(testing::readAll(outputs.file("two.png")), expected);
+    EXPECT_EQ(testing::readAll(outputs.file("first.png")), expected);
+
+    // 20 tiles of 4bpp graphics, and the indexed PNG of the same pixels, 16 tiles a row.
+    Bytes graphics;
+    Picture greys(128, 16);
+    std::vector<Rgb> greyTable;
+    for (int i = 0; i < 16; ++i) {
+        greyTable.push_back(rgb(17 * i, 17 * i, 17 * i));
+    }
+    for (int t = 0; t < 32; ++t) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int value = t < 20 ? (t * 3 + x + 5 * y) % 16 : 0;
+                greys.setPixel(8 * (t % 16) + x, 8 * (t / 16) + y, greyTable[static_cast<std::size_t>(value)]);
+                if (t < 20 && x % 2 == 1) {
+                    graphics.push_back(static_cast<std::uint8_t>(((t * 3 + x - 1 + 5 * y) % 16) | value << 4));
+                }
+            }
+        }
+    }
+    testing::writeAll(folder.file("tiles.4bpp"), graphics);
+    ASSERT_TRUE(imaging::savePicture(greys, folder.file("tiles.png"), greyTable).ok());
+    Bytes small;
+    for (int i = 0; i < 32 * 20; ++i) {
+        small.insert(small.end(), {static_cast<std::uint8_t>(i % 20), static_cast<std::uint8_t>((i % 16) << 4)});
+    }
+    testing::writeAll(folder.file("small.raw"), small);
+    for (const char* tileset : {"tiles.4bpp", "tiles.png"}) {
+        const testing::ProcessResult result =
+            run({"render", "--tileset", folder.file(tileset), "--map", folder.file("small.raw"), "--palette",
+                 folder.file("palette.pal"), "-o", std::string(tileset) + ".out.png"});
+        ASSERT_EQ(result.status, 0) << tileset << ": " << result.err;
+    }
+    EXPECT_EQ(testing::readAll(outputs.file("tiles.4bpp.out.png")),
+              testing::readAll(outputs.file("tiles.png.out.png")));
+}
+
 // The largest map over a huge tileset: every cell a tile of its own colours.
 TEST_F(CommandLineCommands, TheLargestMapRendersFromAHugeTileset) {
     Picture tiles(4096, 4096);

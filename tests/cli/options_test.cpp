@@ -23,6 +23,17 @@ TEST(CommandLineOptions, EachCommandTakesItsOptions) {
     EXPECT_FALSE(render.paletteBank);
     EXPECT_EQ(parse({"render", "--palette", "p.gbapal", "--palette-bank=14"}).invocation.paletteBank, 14);
     EXPECT_EQ(render.output, "out.PNG");
+    EXPECT_TRUE(render.appendedTilesets.empty());
+    EXPECT_FALSE(render.firstTile);
+    // --tileset again appends, in order; --first-tile takes decimal or 0x hexadecimal.
+    const Invocation several = parse({"render", "--tileset", "a.png", "--map", "m.raw", "--tileset=b.4bpp", "--tileset",
+                                      "c.gif", "--first-tile", "0x1A0", "-o", "out.png"})
+                                   .invocation;
+    EXPECT_EQ(several.tileset, "a.png");
+    EXPECT_EQ(several.appendedTilesets, (std::vector<std::string>{"b.4bpp", "c.gif"}));
+    EXPECT_EQ(several.firstTile, 0x1A0);
+    EXPECT_EQ(parseFirstTile("1023"), 1023);
+    EXPECT_EQ(parseFirstTile("0"), 0);
 
     const ParsedCommandLine convert = parse({"convert", "--map", "m.raw", "--from", "8BPP", "--to", "c", "-oout.c"});
     ASSERT_TRUE(convert.ok()) << convert.error;
@@ -131,6 +142,15 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
          "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine"},
         {{"render", "--tileset", "t", "--map", "m", "--palette", "tileset", "--palette-bank", "2", "-o", "x.png"},
          "l'opzione «--palette-bank» vuole «--palette» con un file di palette o un'immagine"},
+        {{"render", "--first-tile", "1024"},
+         "primo tile non valido «1024» per «--first-tile»: scrivi un numero da 0 a 1023"},
+        {{"render", "--first-tile", "-1"},
+         "primo tile non valido «-1» per «--first-tile»: scrivi un numero da 0 a 1023"},
+        {{"render", "--first-tile", "0x"},
+         "primo tile non valido «0x» per «--first-tile»: scrivi un numero da 0 a 1023"},
+        {{"render", "--first-tile", "12a"},
+         "primo tile non valido «12a» per «--first-tile»: scrivi un numero da 0 a 1023"},
+        {{"render", "--first-tile", "1", "--first-tile", "2"}, "l'opzione «--first-tile» è data più di una volta"},
     };
     for (const auto& c : cases) {
         const ParsedCommandLine parsed = parse(c.words);

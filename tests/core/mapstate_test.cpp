@@ -178,15 +178,20 @@ TEST(TilesetNumbering, NumbersAndFirstMatchInColumnOrder) {
     EXPECT_FALSE(world.findNumber(512));
     EXPECT_EQ(world.find(254), (TilePos{30, 7}));
 
-    // From 1023 on every tile reads 3FF, found first in column order.
+    // Tile 1023 is 3FF, and no tile after it has a number a cell could hold.
     TilesetIndex huge;
     huge.rebuild(8 * 40, 8 * 40); // 1600 tiles
     EXPECT_EQ(huge.at(22, 25), "3FE");
     EXPECT_EQ(huge.at(23, 25), "3FF");
-    EXPECT_EQ(huge.at(0, 26), "3FF");
-    EXPECT_EQ(huge.at(39, 39), "3FF");
+    EXPECT_EQ(huge.at(24, 25), "");
+    EXPECT_EQ(huge.at(0, 26), "");
+    EXPECT_EQ(huge.at(39, 39), "");
+    EXPECT_FALSE(huge.numberAt(0, 26));
+    EXPECT_EQ(huge.numberPastTheLast(24, 25), 1024);
+    EXPECT_EQ(huge.numberPastTheLast(39, 39), 1599);
+    EXPECT_FALSE(huge.numberPastTheLast(23, 25));
     EXPECT_EQ(huge.findNumber(1022), (TilePos{22, 25}));
-    EXPECT_EQ(huge.findNumber(1023), (TilePos{0, 26}));
+    EXPECT_EQ(huge.findNumber(1023), (TilePos{23, 25}));
     EXPECT_FALSE(huge.findNumber(1024));
 
     TilesetIndex square;

@@ -26,22 +26,12 @@ TEST_F(Window, LoadWritesTheFirstStatusTexts) {
 }
 
 TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
-    const std::set<std::string> enabledControls = {"Frame1",          "Frame2",
-                                                   "Frame3",          "Frame4",
-                                                   "Picture3",        "picConteiner",
-                                                   "Picture1",        "StatusBar1",
-                                                   "Label1",          "Label2",
-                                                   "Label3",          "Label4",
-                                                   "Label5",          "Label6",
-                                                   "Label7",          "shpSelectedTile",
-                                                   "Shape1",          "Shape2",
-                                                   "Shape3",          "Shape4",
-                                                   "HScroll1",        "VScroll",
-                                                   "HScroll2",        "VScroll1",
-                                                   "shpMapSelection", "shpFloatingPaste",
-                                                   "Line1",           "Line2",
-                                                   "Line3",           "Line4",
-                                                   "Line5",           "Line6"};
+    const std::set<std::string> enabledControls = {
+        "Frame1",     "Frame2",          "Frame3",   "Frame4",          "Picture3",         "picConteiner", "Picture1",
+        "StatusBar1", "Label1",          "Label2",   "Label3",          "Label4",           "Label5",       "Label6",
+        "Label7",     "shpSelectedTile", "Shape1",   "Shape2",          "Shape3",           "Shape4",       "HScroll1",
+        "VScroll",    "HScroll2",        "VScroll1", "shpMapSelection", "shpFloatingPaste", "Line1",        "Line2",
+        "Line3",      "Line4",           "Line5",    "Line6",           "lblPrimoTile"};
     for (Control* c : form.controls()) {
         EXPECT_EQ(c->enabled, enabledControls.count(c->name) == 1) << c->name;
     }
@@ -151,9 +141,9 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     for (const MenuItem* m : form.fileMenu.children) {
         file.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "-", "Apri TileMap", "Salva TileMap",
-                                              "Salva TileMap con nome...", "-", "Salva Immagine", "File recenti", "-",
-                                              "Esci"}));
+    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "Aggiungi al TileSet...", "-", "Apri TileMap",
+                                              "Salva TileMap", "Salva TileMap con nome...", "-", "Salva Immagine",
+                                              "File recenti", "-", "Esci"}));
     std::vector<std::string> edit;
     for (const MenuItem* m : form.editMenu.children) {
         edit.push_back(m->separator ? "-" : m->caption);
@@ -184,7 +174,8 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
 TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
     EXPECT_EQ(form.openTilesetDialog.dialogTitle, "Apri");
     EXPECT_EQ(form.openTilesetDialog.filter,
-              "All Supported Format (gif; bmp; jpg; jpeg; dib; png)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg");
+              "All Supported Format (gif; bmp; jpg; jpeg; dib; png; 4bpp; 8bpp)|*.gif;*.bmp;*.png;*.dib;*.jpg;*.jpeg;"
+              "*.4bpp;*.8bpp");
     EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
     EXPECT_EQ(form.openTileMapDialog.dialogTitle, "Apri RAW");
     EXPECT_EQ(form.openTileMapDialog.filter, "File RAW|*.raw;*.bin|Tutti i file|*");

@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("Picture2") << "Picture2" << QRect(24, 280, 257, 162);
         QTest::newRow("Picture1") << "Picture1" << QRect(568, 40, 65, 65);
         QTest::newRow("Command3") << "Command3" << QRect(536, 200, 65, 25);
-        QTest::newRow("Command5") << "Command5" << QRect(632, 445, 20, 20);
+        QTest::newRow("Command5") << "Command5" << QRect(632, 461, 20, 20);
         QTest::newRow("Check2") << "Check2" << QRect(552, 144, 97, 25);
         QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 499, 692, 25);
     }

@@ -132,22 +132,64 @@ TEST_F(ImagingIndexes, IndexedFilesGiveTheirExactIndexesAndTableByEveryRoute) {
 
 TEST_F(ImagingIndexes, TruecolourFilesGiveNone) {
     const QImage ramp = rampImage(16, 9);
-    QImage grey(6, 4, QImage::Format_Grayscale8);
-    grey.fill(90);
+    QImage greyJpeg(6, 4, QImage::Format_Grayscale8);
+    greyJpeg.fill(90);
     const std::pair<const char*, QByteArray> cases[] = {
         {"jpeg", encodeWithQt(ramp, "jpeg", 90)},
+        {"grey jpeg", encodeWithQt(greyJpeg, "jpeg", 90)},
         {"bmp 24 bits", encodeWithQt(ramp, "bmp")},
         {"bmp 32 bits", encodeWithQt(ramp.convertToFormat(QImage::Format_ARGB32), "bmp")},
         {"png rgb", encodeWithQt(ramp, "png")},
-        {"png grey", encodeWithQt(grey, "png")},
-        {"png grey 1 bit", greyPng(1, 9, 2, scrambled(9, 2, 2))},
-        {"png grey 4 bits", greyPng(4, 5, 3, scrambled(5, 3, 16))},
     };
     for (const auto& [label, bytes] : cases) {
         const PictureLoad load = loadBytes(bytes);
         ASSERT_TRUE(load.ok()) << label << ": " << load.detail;
         EXPECT_TRUE(load.colourIndexes.empty()) << label;
         EXPECT_TRUE(load.colourIndexes.table.empty()) << label;
+    }
+}
+
+// A picture of greys alone, without a colour table, is read as indexed: each
+// pixel's grey level is its index, counted in the file's own levels (a 4-bit
+// grey's 0 ... 15), and the table is those greys.
+TEST_F(ImagingIndexes, GreyPicturesGiveTheirLevelsAsIndexes) {
+    std::vector<std::uint8_t> eightBit;
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    QImage greyRgb(16, 16, QImage::Format_RGB32);
+    for (int i = 0; i < 256; ++i) {
+        const int level = (i * 7 + 3) % 256;
+        eightBit.push_back(static_cast<std::uint8_t>(level));
+        grey.scanLine(i / 16)[i % 16] = static_cast<uchar>(level);
+        greyRgb.setPixel(i % 16, i / 16, qRgb(level, level, level));
+    }
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int width, height, levels;
+        std::vector<std::uint8_t> indexes;
+    };
+    const Case cases[] = {
+        {"png grey 1 bit", greyPng(1, 9, 2, scrambled(9, 2, 2)), 9, 2, 2, scrambled(9, 2, 2)},
+        {"png grey 2 bits", greyPng(2, 7, 3, scrambled(7, 3, 4)), 7, 3, 4, scrambled(7, 3, 4)},
+        {"png grey 4 bits", greyPng(4, 5, 3, scrambled(5, 3, 16)), 5, 3, 16, scrambled(5, 3, 16)},
+        {"png grey 8 bits", encodeWithQt(grey, "png"), 16, 16, 256, eightBit},
+        {"png rgb of greys", encodeWithQt(greyRgb, "png"), 16, 16, 256, eightBit},
+        {"bmp 24 bits of greys", encodeWithQt(greyRgb, "bmp"), 16, 16, 256, eightBit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PictureLoad load = loadBytes(c.bytes);
+        ASSERT_TRUE(load.ok()) << load.detail;
+        EXPECT_EQ(load.colourIndexes.width, c.width);
+        EXPECT_EQ(load.colourIndexes.height, c.height);
+        EXPECT_EQ(load.colourIndexes.indexes, c.indexes);
+        ASSERT_EQ(load.colourIndexes.table.size(), static_cast<std::size_t>(c.levels));
+        EXPECT_EQ(load.colourIndexes.table.front(), rgb(0, 0, 0));
+        EXPECT_EQ(load.colourIndexes.table.back(), rgb(255, 255, 255));
+        // The picture shows each pixel in its index's grey.
+        for (std::size_t i = 0; i < c.indexes.size(); ++i) {
+            ASSERT_EQ(load.picture.pixels()[i], load.colourIndexes.table[c.indexes[i]]) << i;
+        }
     }
 }
 
@@ -210,7 +252,7 @@ TEST_F(ImagingIndexes, AGifFrameSmallerThanItsScreenIsSurroundedByTheBackgroundI
     }
 }
 
-// The sample files kept for decoding: each indexed one gives indexes its picture follows.
+// The sample files kept for decoding: each indexed one (a grey one too) gives indexes its picture follows.
 TEST_F(ImagingIndexes, CorpusFilesWithATableGiveIndexesTheirPicturesFollow) {
     struct Case {
         const char* name;
@@ -220,7 +262,7 @@ TEST_F(ImagingIndexes, CorpusFilesWithATableGiveIndexesTheirPicturesFollow) {
     const Case cases[] = {
         {"palette.png", true}, {"indexed8.bmp", true}, {"mono.bmp", true},          {"rle4.bmp", true},
         {"rle8.bmp", true},    {"few.gif", true},      {"interlaced.gif", true, 3}, {"seventeen.gif", true},
-        {"rgb.png", false},    {"rgb24.bmp", false},   {"baseline.jpg", false},     {"grey.png", false},
+        {"rgb.png", false},    {"rgb24.bmp", false},   {"baseline.jpg", false},     {"grey.png", true},
     };
     for (const Case& c : cases) {
         const PictureLoad load = loadPicture(std::string(QUENDREL_TEST_DATA "/imaging/corpus/") + c.name);

@@ -232,7 +232,7 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
     };
     const Case cases[] = {{254, 0xFE, 0x00, "FE", 254},    {255, 0xFF, 0x00, "FF", 255},
                           {256, 0x00, 0x01, "100", 256},   {325, 0x45, 0x01, "145", 325},
-                          {1023, 0xFF, 0x03, "3FF", 1024}, {1200, 0xFF, 0x03, "3FF", 1024}};
+                          {1022, 0xFE, 0x03, "3FE", 1022}, {1023, 0xFF, 0x03, "3FF", 1023}};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         w.paint(static_cast<int>(k), 0, cases[k].tile, 32, 0, false, false);
         EXPECT_EQ(form.tileNumberLabel.caption, std::string("N° ") + cases[k].text);
@@ -253,10 +253,9 @@ TEST_F(RawFileFormat, TileNumbersUpTo1023SaveAndComeBackExactly) {
         EXPECT_EQ(form.MapTiles.at(c, 0), cases[k].text);
         EXPECT_TRUE(w.cellShows(c, 0, cases[k].shown, false, false));
     }
-    // Tiles 1023 on all read 3FF, which finds the first of them in column order:
-    // column 0 of row 32 (tile 1024), before tile 1023 at column 31 of row 31.
-    EXPECT_EQ(form.doc.TilesetTable.findNumber(1023), (TilePos{0, 32}));
-    EXPECT_EQ(form.doc.TilesetTable.at(16, 37), "3FF");
+    // 3FF is tile 1023, at column 31 of row 31; the tiles after it have no number.
+    EXPECT_EQ(form.doc.TilesetTable.findNumber(1023), (TilePos{31, 31}));
+    EXPECT_EQ(form.doc.TilesetTable.at(16, 37), "");
 }
 
 // One byte a cell holds tiles 0 ... FF: from tile 100 (256) on, the save says how

@@ -1,6 +1,7 @@
 #include "app/shell.h"
 #include "editor/celltext.h"
 #include "editor/painting.h"
+#include "tests/support/celltexts.h"
 #include "tests/support/loadedwindow.h"
 #include "tileset/preview.h"
 #include "tileset/selection.h"
@@ -171,6 +172,41 @@ TEST_F(Editing, ClickInAStripThatIsNoTileGivesAnEmptyNumber) {
     form.tilesetView.mouseDown(kLeftButton, 0, 17, 0);
     EXPECT_EQ(form.tileNumberLabel.caption, "N° ");
     EXPECT_EQ(form.SelCol, 2);
+}
+
+// A cell holds tiles up to 3FF: in a tileset of more tiles, 3FF is tile 1023,
+// and the tiles after it cannot be chosen, by a click or by a drag.
+TEST_F(Editing, TilesPastThreeFfCannotBeChosenAndThreeFfIsTile1023) {
+    open("/tiles/huge.bmp", testing::makeTestTileset(16, 80)); // 1280 tiles
+    form.tilesetView.mouseDown(kLeftButton, 0, 8 * 15, 8 * 63);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 3FF");
+    leftClick(8, 8);
+    EXPECT_EQ(form.MapTiles.at(1, 1), "3FF");
+    expectCellShows(1, 1, 1023, false, false);
+
+    const std::string refused = "Il tile 400 non si può scegliere: una cella tiene i tile da 0 a 3FF";
+    form.tilesetView.mouseDown(kLeftButton, 0, 0, 8 * 64);
+    EXPECT_EQ(form.statusBar.panels[0], refused);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 3FF");
+    EXPECT_EQ(form.SelCol, 15);
+    EXPECT_EQ(form.SelRow, 63);
+    form.tilesetView.mouseUp(kLeftButton, 0, 0, 8 * 64);
+    form.tilesetView.mouseMove(kLeftButton, 0, 8 * 5, 8 * 79); // a drag that comes in from elsewhere
+    EXPECT_EQ(form.statusBar.panels[0], "Il tile 4F5 non si può scegliere: una cella tiene i tile da 0 a 3FF");
+    EXPECT_EQ(form.SelCol, 15);
+    // A block reaching past 3FF is not spanned: the selection stays one tile.
+    form.tilesetView.mouseDown(kLeftButton, 0, 8 * 14, 8 * 62);
+    form.tilesetView.mouseMove(kLeftButton, 0, 8 * 15, 8 * 64);
+    EXPECT_EQ(form.tilesetSelectionOutline.width, 8);
+    EXPECT_EQ(form.tilesetSelectionOutline.height, 8);
+    EXPECT_EQ(form.SelCol, 14);
+    form.tilesetView.mouseUp(kLeftButton, 0, 8 * 15, 8 * 64);
+    leftClick(16, 8);
+    EXPECT_EQ(form.MapTiles.at(2, 1), "3EE");
+
+    // A map cell holding 3FF, however it got there, shows tile 1023.
+    testing::setTileText(form, 3, 3, "3FF");
+    expectCellShows(3, 3, 1023, false, false);
 }
 
 TEST_F(Editing, FlipBoxesMirrorThePreviewAndUntickingSelectsAgain) {
