@@ -44,6 +44,11 @@ Message setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
     return in.target ? Message() : texts::badTarget(v);
 }
+template <std::optional<CellOrder> Invocation::*field>
+Message setLayout(Invocation& in, std::string_view option, std::string_view v) {
+    in.*field = parseLayout(v);
+    return in.*field ? Message() : texts::badLayout(option, v);
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -62,6 +67,8 @@ constexpr std::array kOptions{
     OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
     OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
+    OptionRule{"--layout", 0, kWindow | kRender | kConvert | kInfo, setLayout<&Invocation::layout>},
+    OptionRule{"--to-layout", 0, kConvert, setLayout<&Invocation::toLayout>},
 };
 
 struct CommandRule {
@@ -126,6 +133,13 @@ Message checkComplete(const Invocation& in, const CommandRule& rule) {
         if (!given) {
             return texts::missingOption(option, rule.name);
         }
+    }
+    // Screenblocks are of the two-byte modes: a GBA map of one byte a cell is held by rows.
+    if (in.layout == CellOrder::Screenblocks && in.mode.value_or(MapMode::FourBpp) == MapMode::EightBpp) {
+        return texts::layoutNeedsTwoByteMode("--layout");
+    }
+    if (in.toLayout == CellOrder::Screenblocks && in.target == ConvertTarget::EightBpp) {
+        return texts::layoutNeedsTwoByteMode("--to-layout");
     }
     if (in.command == Command::Render && !namesAPictureFormat(in.output)) {
         return texts::unknownPictureFormat(in.output);
@@ -333,6 +347,17 @@ std::optional<ConvertTarget> parseTarget(std::string_view text) {
     }
     if (target == "asm") {
         return ConvertTarget::Assembly;
+    }
+    return std::nullopt;
+}
+
+std::optional<CellOrder> parseLayout(std::string_view text) {
+    const std::string layout = lower(text);
+    if (layout == "rows") {
+        return CellOrder::Rows;
+    }
+    if (layout == "screenblocks") {
+        return CellOrder::Screenblocks;
     }
     return std::nullopt;
 }

@@ -26,14 +26,18 @@ struct DocumentFile {
 struct MapDocument {
     TileMap cells;
     MapMode mode = MapMode::FourBpp;
-    TilesetIndex TilesetTable;    // the number of every tile of the tileset
-    ColourIndexes tilesetColours; // the tileset as colour indexes; none for a truecolour picture
-    PaletteColours palette;       // a palette file's, or the tileset's own colour table
+    CellOrder order = CellOrder::Rows; // "Ordine delle celle"; 8BPP files are always by rows
+    TilesetIndex TilesetTable;         // the number of every tile of the tileset
+    ColourIndexes tilesetColours;      // the tileset as colour indexes; none for a truecolour picture
+    PaletteColours palette;            // a palette file's, or the tileset's own colour table
     bool paletteFromFile = false;
     EditHistory history;
     DocumentFile file;
 
     int columns() const { return cells.columns(); }
+    // The order the map's file holds its cells in: the one chosen, in the modes
+    // of two bytes a cell (a one-byte GBA map has no screenblocks).
+    CellOrder fileOrder() const { return mode == MapMode::EightBpp ? CellOrder::Rows : order; }
     int rows() const { return cells.rows(); }
     // Whether the map differs from what its file holds (or, without a file, from
     // the empty map of a new window).

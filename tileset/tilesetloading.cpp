@@ -81,6 +81,7 @@ void enableEditorControls(Form1& form) {
                         &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu}) {
         m->enabled = true;
     }
+    form.cellOrderMenu.enabled = modeHasScreenblocks(form.doc.mode);
     form.mapEmptyMark.visible = false;
     form.tilesetEmptyMark.visible = false;
 }

@@ -239,6 +239,14 @@ enum class MessageKind : std::uint16_t {
     BothWays,
     ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
+    ScreenblocksNeedMultiplesOf32,
+    CellOrderTitle,
+    SizeOfferRows,
+    SizeOfferScreenblocks,
+    BadLayout,
+    InfoScreenblockSize,
+    InfoNoScreenblockSize,
+    LayoutNeedsTwoByteMode,
 
     Count
 };
