@@ -75,32 +75,35 @@ bool reorders(std::span<const MapCell> cells, int columns, int rows, CellOrder o
            cells.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
 }
 
-} // namespace
-
-std::vector<MapCell> cellsInFileOrder(std::span<const MapCell> rowCells, int columns, int rows, CellOrder order) {
-    std::vector<MapCell> out(rowCells.begin(), rowCells.end());
-    if (!reorders(rowCells, columns, rows, order)) {
+// The cells moved from row order into the file's order (`intoFile`), or back.
+std::vector<MapCell> reordered(std::span<const MapCell> cells, int columns, int rows, CellOrder order, bool intoFile) {
+    std::vector<MapCell> out(cells.begin(), cells.end());
+    if (!reorders(cells, columns, rows, order)) {
         return out;
     }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            out[screenblockPosition(c, r, columns)] = rowCells[static_cast<std::size_t>(r) * columns + c];
+            const std::size_t inRows =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+            const std::size_t inFile = screenblockPosition(c, r, columns);
+            if (intoFile) {
+                out[inFile] = cells[inRows];
+            } else {
+                out[inRows] = cells[inFile];
+            }
         }
     }
     return out;
 }
 
+} // namespace
+
+std::vector<MapCell> cellsInFileOrder(std::span<const MapCell> rowCells, int columns, int rows, CellOrder order) {
+    return reordered(rowCells, columns, rows, order, true);
+}
+
 std::vector<MapCell> cellsInRowOrder(std::span<const MapCell> fileCells, int columns, int rows, CellOrder order) {
-    std::vector<MapCell> out(fileCells.begin(), fileCells.end());
-    if (!reorders(fileCells, columns, rows, order)) {
-        return out;
-    }
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            out[static_cast<std::size_t>(r) * columns + c] = fileCells[screenblockPosition(c, r, columns)];
-        }
-    }
-    return out;
+    return reordered(fileCells, columns, rows, order, false);
 }
 
 namespace {
