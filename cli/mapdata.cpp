@@ -114,7 +114,8 @@ void addRowSizes(std::vector<Message>& lines, std::size_t cells, MapMode mode) {
     } else {
         lines.push_back(texts::infoNoExactSize(cells, likeliest.columns, likeliest.rows));
     }
-    if (const auto blocks = screenblockSize(cells); blocks && bytesPerCell(mode) == 2 && blocks->columns > 32) {
+    if (const auto blocks = screenblockSize(cells);
+        blocks && modeHasScreenblocks(mode) && blocks->columns > kScreenblockSide) {
         lines.push_back(texts::infoScreenblockSize(texts::sizeText(blocks->columns, blocks->rows)));
     }
 }

@@ -35,10 +35,10 @@ struct MapDocument {
     DocumentFile file;
 
     int columns() const { return cells.columns(); }
+    int rows() const { return cells.rows(); }
     // The order the map's file holds its cells in: the one chosen, in the modes
     // of two bytes a cell (a one-byte GBA map has no screenblocks).
-    CellOrder fileOrder() const { return mode == MapMode::EightBpp ? CellOrder::Rows : order; }
-    int rows() const { return cells.rows(); }
+    CellOrder fileOrder() const { return modeHasScreenblocks(mode) ? order : CellOrder::Rows; }
     // Whether the map differs from what its file holds (or, without a file, from
     // the empty map of a new window).
     bool hasUnsavedChanges() const { return history.state() != file.savedState; }
