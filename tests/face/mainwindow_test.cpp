@@ -185,6 +185,13 @@ private slots:
         question.offerOrder = true;
         question.offers = {{32, 64, false, Message(MessageKind::SizeOfferRows, {32, 64})},
                            {64, 32, true, Message(MessageKind::SizeOfferScreenblocks, {64, 32})}};
+        const auto clickOk = [](QWidget* box) {
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("OK")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        };
         QStringList offered;
         bool tickedBefore = true;
         QTimer::singleShot(0, [&] {
@@ -199,11 +206,7 @@ private slots:
             tickedBefore = order->isChecked();
             offers->setCurrentIndex(1);
             emit offers->activated(1);
-            for (QPushButton* button : box->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("OK")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                }
-            }
+            clickOk(box);
         });
         const MapSizeAnswer answer = m_platform->askMapSize(question);
         QCOMPARE(offered,
@@ -222,11 +225,7 @@ private slots:
             QWidget* box = QApplication::activeModalWidget();
             QVERIFY(box != nullptr);
             hasOrder = box->findChild<QCheckBox*>() != nullptr || box->findChild<QComboBox*>() != nullptr;
-            for (QPushButton* button : box->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("OK")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                }
-            }
+            clickOk(box);
         });
         const MapSizeAnswer plain = m_platform->askMapSize(question);
         QVERIFY(!hasOrder);
