@@ -22,8 +22,15 @@ std::string headerPathOf(const std::string& path) {
 
 std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& map, MapMode from,
                                        ProblemReport& report) {
-    const auto write = [](MapMode mode, const DecodedMap& m) {
-        const std::vector<std::uint8_t> bytes = encodeRawCells(m.cells, mode);
+    // The order written is --to-layout's, else the order read (rows for 8BPP, which has no screenblocks).
+    const CellOrder order = in.toLayout.value_or(
+        in.target == ConvertTarget::EightBpp ? CellOrder::Rows : in.layout.value_or(CellOrder::Rows));
+    if (!orderFits(order, map.columns, map.rows)) {
+        report.refuse(screenblockSizeText(map.columns, map.rows));
+        return {};
+    }
+    const auto write = [order](MapMode mode, const DecodedMap& m) {
+        const std::vector<std::uint8_t> bytes = encodeRawMap(m.cells, m.columns, m.rows, mode, order);
         return std::string(bytes.begin(), bytes.end());
     };
     if (const std::optional<MapMode> to = rawTargetMode(*in.target)) {
@@ -33,7 +40,7 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
         }
         return {{in.output, write(*to, map)}};
     }
-    // Source code holds the map as the file it was read from holds it.
+    // Source code holds the map's bytes in the mode it was read in.
     const std::string data = write(from, map);
     const SourceData source{std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()),
                             static_cast<int>(bytesPerCell(from)), map.columns, map.rows, texts::modeName(from)};
@@ -54,12 +61,13 @@ int convert(const Invocation& in, ProblemReport& report) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    const SizeChoice size = chooseSize(file.bytes.size(), from, in.size);
+    const CellOrder order = in.layout.value_or(CellOrder::Rows);
+    const SizeChoice size = chooseSize(file.bytes.size(), from, in.size, order);
     if (!size.problem.empty()) {
         report.refuse(size.problem);
         return kInputProblem;
     }
-    const DecodedMap map = decodeRawMap(file.bytes, size.columns, size.rows, from);
+    const DecodedMap map = decodeRawMap(file.bytes, size.columns, size.rows, from, order);
     const std::vector<OutputFile> outputs = convertedFiles(in, map, from, report);
     if (outputs.empty()) {
         return kInputProblem;
@@ -80,7 +88,7 @@ int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const Message& line : mapInfoLines(in.map, file.bytes, mode)) {
+    for (const Message& line : mapInfoLines(in.map, file.bytes, mode, in.layout.value_or(CellOrder::Rows))) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;

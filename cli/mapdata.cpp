@@ -59,7 +59,7 @@ MapBytes readMapFile(const std::string& path, MapMode mode) {
     return out;
 }
 
-SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given) {
+SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given, CellOrder order) {
     const std::size_t perCell = bytesPerCell(mode);
     const std::size_t cells = bytes / perCell;
     SizeChoice out;
@@ -67,7 +67,9 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
         out.columns = given->columns;
         out.rows = given->rows;
     } else {
-        const GuessedSize guess = likeliestMapSize(cells);
+        const std::optional<GuessedSize> blocks =
+            order == CellOrder::Screenblocks ? screenblockSize(cells) : std::nullopt;
+        const GuessedSize guess = blocks.value_or(likeliestMapSize(cells));
         out.columns = guess.columns;
         out.rows = guess.rows;
     }
@@ -75,6 +77,8 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
     if (wanted != cells) {
         out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, mode, wanted * perCell)
                             : texts::noSizeFits(bytes, cells, out.columns, out.rows, listOf(exactSizes(cells)));
+    } else if (!orderFits(order, out.columns, out.rows)) {
+        out.problem = screenblockSizeText(out.columns, out.rows);
     }
     return out;
 }
@@ -95,11 +99,11 @@ Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode 
     return kinds.empty() ? Message() : texts::cannotHold(target, kinds);
 }
 
-std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode) {
-    const std::size_t perCell = bytesPerCell(mode);
-    const std::size_t cells = bytes.size() / perCell;
-    std::vector<Message> lines{texts::infoFile(file, bytes.size(), mode, cells, bytes.size() % perCell)};
+namespace {
 
+// The sizes line of info read by rows, and the GBA background that holds the
+// cells in screenblocks when it is not the same file by rows.
+void addRowSizes(std::vector<Message>& lines, std::size_t cells, MapMode mode) {
     const GuessedSize likeliest = likeliestMapSize(cells);
     std::vector<GuessedSize> sizes = exactSizes(cells);
     if (const auto at = std::find(sizes.begin(), sizes.end(), likeliest); at != sizes.end()) {
@@ -109,6 +113,42 @@ std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::
         lines.push_back(texts::likeliestDoesNotFit(listOf(sizes), likeliest.columns, likeliest.rows, cells));
     } else {
         lines.push_back(texts::infoNoExactSize(cells, likeliest.columns, likeliest.rows));
+    }
+    if (const auto blocks = screenblockSize(cells);
+        blocks && modeHasScreenblocks(mode) && blocks->columns > kScreenblockSide) {
+        lines.push_back(texts::infoScreenblockSize(texts::sizeText(blocks->columns, blocks->rows)));
+    }
+}
+
+// The sizes line of info read in screenblocks: the exact sizes they fit, the
+// GBA background first.
+void addScreenblockSizes(std::vector<Message>& lines, std::size_t cells) {
+    std::vector<GuessedSize> sizes = exactSizes(cells);
+    std::erase_if(sizes, [](GuessedSize s) { return !orderFits(CellOrder::Screenblocks, s.columns, s.rows); });
+    if (sizes.empty()) {
+        lines.push_back(texts::infoNoScreenblockSize(cells));
+        return;
+    }
+    auto first = sizes.begin();
+    if (const auto blocks = screenblockSize(cells)) {
+        first = std::find(sizes.begin(), sizes.end(), *blocks);
+    }
+    const GuessedSize likeliest = *first;
+    sizes.erase(first);
+    lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows), listOf(sizes)));
+}
+
+} // namespace
+
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
+                                  CellOrder order) {
+    const std::size_t perCell = bytesPerCell(mode);
+    const std::size_t cells = bytes.size() / perCell;
+    std::vector<Message> lines{texts::infoFile(file, bytes.size(), mode, cells, bytes.size() % perCell)};
+    if (order == CellOrder::Screenblocks) {
+        addScreenblockSizes(lines, cells);
+    } else {
+        addRowSizes(lines, cells, mode);
     }
 
     const DecodedMap map = decodeRawMap(bytes, static_cast<int>(cells), cells == 0 ? 0 : 1, mode);

@@ -28,15 +28,17 @@ struct MapBytes {
 MapBytes readMapFile(const std::string& path, MapMode mode);
 
 // The size a file is read at: the one given, else the likeliest, as "Apri
-// TileMap" offers it. Either must hold exactly the file's whole cells (a last
-// byte short of a cell is passed over, as the window does); otherwise `problem`
-// says why not.
+// TileMap" offers it (in screenblocks the GBA background that holds the cells,
+// when one does). Either must hold exactly the file's whole cells (a last byte
+// short of a cell is passed over, as the window does), and fit `order`;
+// otherwise `problem` says why not.
 struct SizeChoice {
     int columns = 0;
     int rows = 0;
     Message problem;
 };
-SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given);
+SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption> given,
+                      CellOrder order = CellOrder::Rows);
 
 // What cells of a map `target` cannot hold (tiles above FF, palettes other than 0,
 // flips), each kind with how many cells and the first of them, in one line;
@@ -44,8 +46,10 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
 Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
 
 // What "info" prints of a map file read in `mode`: its length and cells, the
-// sizes whose cells it holds exactly (the likeliest first), the tiles it uses,
-// and the palettes and flips, one line each.
-std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
+// sizes whose cells it holds exactly (the likeliest first; in screenblocks only
+// those that fit them), the GBA background that holds them in screenblocks when
+// read by rows, the tiles it uses, and the palettes and flips, one line each.
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
+                                  CellOrder order = CellOrder::Rows);
 
 } // namespace quendrel::cli

@@ -1,5 +1,7 @@
 #include "cli/opening.h"
 
+#include "editor/mapsize.h"
+
 namespace quendrel::cli {
 
 namespace {
@@ -35,6 +37,10 @@ bool openNamedFiles(Form1& form, ScriptedAnswers& answers, const Invocation& in)
     } forget{answers};
     if (in.mode) {
         modeItem(form, *in.mode).click();
+    }
+    // The order is the map's, like its mode: set before the map is sized and read.
+    if (in.layout) {
+        setCellOrder(form, *in.layout);
     }
     if (in.tileset.empty() && in.map.empty()) {
         return true;

@@ -57,6 +57,11 @@ Message setFirstTile(Invocation& in, std::string_view, std::string_view v) {
     in.firstTile = parseFirstTile(v);
     return in.firstTile ? Message() : Message(MessageKind::BadFirstTile, {std::string(v)});
 }
+template <std::optional<CellOrder> Invocation::*field>
+Message setLayout(Invocation& in, std::string_view option, std::string_view v) {
+    in.*field = parseLayout(v);
+    return in.*field ? Message() : texts::badLayout(option, v);
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -77,6 +82,8 @@ constexpr std::array kOptions{
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
     OptionRule{"--palette-bank", 0, kRender, setPaletteBank},
     OptionRule{"--first-tile", 0, kRender, setFirstTile},
+    OptionRule{"--layout", 0, kWindow | kRender | kConvert | kInfo, setLayout<&Invocation::layout>},
+    OptionRule{"--to-layout", 0, kConvert, setLayout<&Invocation::toLayout>},
 };
 
 struct CommandRule {
@@ -144,6 +151,13 @@ Message checkComplete(const Invocation& in, const CommandRule& rule) {
     }
     if (in.paletteBank && (in.palette.empty() || in.palette == kTilesetPalette)) {
         return texts::paletteBankNeedsFile();
+    }
+    // Screenblocks are of the two-byte modes: a GBA map of one byte a cell is held by rows.
+    if (in.layout == CellOrder::Screenblocks && in.mode.value_or(MapMode::FourBpp) == MapMode::EightBpp) {
+        return texts::layoutNeedsTwoByteMode("--layout");
+    }
+    if (in.toLayout == CellOrder::Screenblocks && in.target == ConvertTarget::EightBpp) {
+        return texts::layoutNeedsTwoByteMode("--to-layout");
     }
     if (in.command == Command::Render && !namesAPictureFormat(in.output)) {
         return texts::unknownPictureFormat(in.output);
@@ -368,6 +382,17 @@ std::optional<ConvertTarget> parseTarget(std::string_view text) {
     }
     if (target == "asm") {
         return ConvertTarget::Assembly;
+    }
+    return std::nullopt;
+}
+
+std::optional<CellOrder> parseLayout(std::string_view text) {
+    const std::string layout = lower(text);
+    if (layout == "rows") {
+        return CellOrder::Rows;
+    }
+    if (layout == "screenblocks") {
+        return CellOrder::Screenblocks;
     }
     return std::nullopt;
 }

@@ -29,9 +29,10 @@ namespace {
 // ask or refuse (said in `report`).
 std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const TilesetIndex& tileset, ProblemReport& report) {
     report.setFile(in.map);
+    const CellOrder order = in.layout.value_or(CellOrder::Rows);
     int columns = in.size ? in.size->columns : kFirstMapColumns;
     int rows = in.size ? in.size->rows : kFirstMapRows;
-    if (const std::optional<MapSizeQuestion> question = fileSizeQuestion(in.map, columns, rows, mode)) {
+    if (const std::optional<MapSizeQuestion> question = fileSizeQuestion(in.map, columns, rows, mode, order)) {
         if (in.size) {
             // The size given does not fit the file: the window would ask, the command line refuses.
             report.refuseAsTheWindow(question->text);
@@ -41,6 +42,10 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
         columns = question->columns;
         rows = question->rows;
     }
+    if (!orderFits(order, columns, rows)) {
+        report.refuseAsTheWindow(screenblockSizeText(columns, rows));
+        return std::nullopt;
+    }
     const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     std::vector<std::uint8_t> bytes;
     // At least one byte, so that a file holding something never reads as empty.
@@ -48,7 +53,7 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     if (error != 0) {
         bytes.clear();
     }
-    DecodedMap map = decodeRawMap(bytes, columns, rows, mode);
+    DecodedMap map = decodeRawMap(bytes, columns, rows, mode, order);
     bytes = {};
     // A file the window would ask about (unreadable, cut short) stops the command:
     // nobody is here to say yes. Tiles the tileset lacks are drawn empty, as the

@@ -25,7 +25,15 @@ std::optional<MapSizeAnswer> ScriptedAnswers::answerSize(const MapSizeQuestion& 
     }
     const std::optional<MapSizeAnswer> next = m_sizes.front();
     m_sizes.pop_front();
-    return next.value_or(MapSizeAnswer{MapSizeAnswer::Choice::Size, question.columns, question.rows});
+    if (next) {
+        return next;
+    }
+    // The size the question offers, in the order it offers.
+    MapSizeAnswer offered{MapSizeAnswer::Choice::Size, question.columns, question.rows};
+    if (question.offerOrder) {
+        offered.screenblocks = question.screenblocks;
+    }
+    return offered;
 }
 
 } // namespace quendrel::cli

@@ -36,11 +36,13 @@ void setTranslation(Translation t) { translation() = std::move(t); }
 std::string shown(const Message& message) { return translation() ? translation()(message) : italianText(message); }
 
 std::string help() {
-    return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
+    return "Uso: quendrel [--mode MODO] [--layout ORDINE] [--size CxR] [TILESET [TILEMAP]]\n"
            "     quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]\n"
-           "                     [--first-tile N] [--palette PALETTE [--palette-bank N]] -o IMMAGINE\n"
-           "     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA\n"
-           "     quendrel info --map TILEMAP [--mode MODO]\n"
+           "                     [--layout ORDINE] [--first-tile N] [--palette PALETTE [--palette-bank N]]\n"
+           "                     -o IMMAGINE\n"
+           "     quendrel convert --map TILEMAP [--size CxR] --from MODO [--layout ORDINE]\n"
+           "                      --to FORMATO [--to-layout ORDINE] -o USCITA\n"
+           "     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE]\n"
            "\n"
            "Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.\n"
            "Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti\n"
@@ -61,6 +63,9 @@ std::string help() {
            "  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);\n"
            "                     senza, quelle che «Apri TileMap» propone per la lunghezza del file\n"
            "  --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text\n"
+           "  --layout ORDINE    l'ordine delle sue celle: rows, per righe (predefinito), o\n"
+           "                     screenblocks, a blocchi di 32 × 32 come li legge il GBA (solo 4bpp\n"
+           "                     e 8bpp-text, con colonne e righe multiple di 32)\n"
            "  --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555 (.gbapal), o la tavola\n"
            "                     dei colori di un'immagine GIF, PNG o BMP: i tile nei suoi colori;\n"
            "                     tileset: quella del TileSet, come «Palette del TileSet»\n"
@@ -70,6 +75,8 @@ std::string help() {
            "  --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text\n"
            "  --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm\n"
            "                     (assembly GNU); c e asm tengono i byte del TileMap letto\n"
+           "  --to-layout ORDINE l'ordine delle celle che convert scrive: rows o screenblocks;\n"
+           "                     senza, quello di --layout (rows per 8bpp)\n"
            "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg\n"
            "  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
@@ -117,6 +124,14 @@ Message badMode(std::string_view option, std::string_view value) {
 }
 
 Message badTarget(std::string_view value) { return Message(K::BadTarget, {std::string(value)}); }
+
+Message badLayout(std::string_view option, std::string_view value) {
+    return Message(K::BadLayout, {std::string(value), std::string(option)});
+}
+
+Message layoutNeedsTwoByteMode(std::string_view option) {
+    return Message(K::LayoutNeedsTwoByteMode, {std::string(option)});
+}
 
 Message unknownPictureFormat(std::string_view output) {
     return Message(K::UnknownPictureFormat, {std::string(output)});
@@ -227,6 +242,10 @@ Message likeliestDoesNotFit(std::string_view sizes, int columns, int rows, std::
 Message infoNoExactSize(std::size_t cells, int columns, int rows) {
     return Message(K::InfoNoExactSize, {cellCount(cells), columns, rows});
 }
+
+Message infoScreenblockSize(std::string_view size) { return Message(K::InfoScreenblockSize, {std::string(size)}); }
+
+Message infoNoScreenblockSize(std::size_t cells) { return Message(K::InfoNoScreenblockSize, {cellCount(cells)}); }
 
 Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct) {
     return Message(distinct == 1 ? K::InfoTilesOne : K::InfoTilesMany,

@@ -43,6 +43,8 @@ Message tooManyFiles(std::string_view argument);
 Message badSize(std::string_view value);
 Message badMode(std::string_view option, std::string_view value);
 Message badTarget(std::string_view value);
+Message badLayout(std::string_view option, std::string_view value);
+Message layoutNeedsTwoByteMode(std::string_view option);
 Message unknownPictureFormat(std::string_view output);
 Message headerIsTheOutput(std::string_view output);
 Message badLanguage(std::string_view value);
@@ -89,6 +91,9 @@ Message infoFile(std::string_view file, std::size_t bytes, MapMode mode, std::si
 Message infoSizes(std::string_view likeliest, std::string_view others);
 Message likeliestDoesNotFit(std::string_view sizes, int columns, int rows, std::size_t cells);
 Message infoNoExactSize(std::size_t cells, int columns, int rows);
+// The GBA background that holds the cells in screenblocks ("64 × 32"); none of the sizes that fit them.
+Message infoScreenblockSize(std::string_view size);
+Message infoNoScreenblockSize(std::size_t cells);
 Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct);
 Message infoNoTiles();
 Message paletteUse(int palette, std::size_t cells);

@@ -159,6 +159,9 @@ public:
     MenuItem fourBppMenu{"mn4bpp"};                    // two bytes a cell, with palette and flips
     MenuItem eightBppMenu{"mn8bpp"};                   // one byte a cell, the tile number alone
     MenuItem eightBppTextMenu{"mn8bppText"};           // two bytes a cell, tile and flips, for 256-colour text
+    MenuItem cellOrderMenu{"mnuOrdineCelle"};          // the order a two-byte map file holds its cells in
+    MenuItem rowOrderMenu{"mnuPerRighe"};              // row by row from the top-left
+    MenuItem screenblockOrderMenu{"mnuScreenblock"};   // in 32 x 32 screenblocks, as the GBA reads them
     MenuItem mapSizeMenu{"mnuRaw"};                    // the map size buttons as menu items
     MenuItem addMapRowMenu{"altezza"};                 // as addMapRowButton, the map one row taller
     MenuItem removeMapRowMenu{"DecrementaA"};          // as removeMapRowButton, the map one row shorter

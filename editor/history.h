@@ -23,6 +23,8 @@ struct EditStep {
     CellPatch cells;
     MapMode modeBefore = MapMode::FourBpp;
     MapMode modeAfter = MapMode::FourBpp;
+    CellOrder orderBefore = CellOrder::Rows;
+    CellOrder orderAfter = CellOrder::Rows;
     std::uint64_t state = 0; // the state of the map this step leads to
 
     // What the step keeps in memory.
@@ -70,11 +72,12 @@ public:
 
     ChangedArea lastChanged;
 
-    // A command in progress: its name and the mode before it; nested commands
+    // A command in progress: its name and the mode and order before it; nested commands
     // belong to the outer one.
     struct OpenStep {
         const char* name = nullptr;
         MapMode modeBefore = MapMode::FourBpp;
+        CellOrder orderBefore = CellOrder::Rows;
         bool keepsCanvas = false; // the map is an untouched canvas and the step only repaints it
         bool gesture = false;     // a press on the map, open until its release or the next command
     };

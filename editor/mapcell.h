@@ -22,6 +22,19 @@ constexpr bool modeHoldsPalettes(MapMode mode) { return mode == MapMode::FourBpp
 // bits the hardware leaves alone that the map keeps as they are and writes back.
 constexpr bool modeHoldsHighBits(MapMode mode) { return mode != MapMode::EightBpp; }
 
+// The order a map file holds its cells in: row by row from the top-left, or in
+// 32 x 32 screenblocks as the GBA reads a text background wider or taller than
+// 32 cells (the blocks left to right, then top to bottom; each row by row).
+enum class CellOrder : std::uint8_t { Rows, Screenblocks };
+inline constexpr int kScreenblockSide = 32;
+constexpr bool modeHasScreenblocks(MapMode mode) { return mode != MapMode::EightBpp; }
+// Whether a map of columns x rows can be held in `order`: screenblocks need
+// both sides a multiple of 32.
+constexpr bool orderFits(CellOrder order, int columns, int rows) {
+    return order == CellOrder::Rows ||
+           (columns > 0 && rows > 0 && columns % kScreenblockSide == 0 && rows % kScreenblockSide == 0);
+}
+
 // What a cell's tile says: never written since the map was sized, cleared by
 // "Cancella Immagine" (or a load), or a tile number.
 enum class TileState : std::uint8_t { Unset = 0, Cleared = 1, Set = 2 };

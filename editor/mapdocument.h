@@ -29,6 +29,7 @@ struct DocumentFile {
 struct MapDocument {
     TileMap cells;
     MapMode mode = MapMode::FourBpp;
+    CellOrder order = CellOrder::Rows;               // "Ordine delle celle"; 8BPP files are always by rows
     TilesetIndex TilesetTable;                       // the number of every tile of the tileset
     ColourIndexes tilesetColours;                    // the tileset as colour indexes; none for a truecolour picture
     int tilesetTileCount = TilesetIndex::kEveryTile; // how many of the picture's tiles, row by row, are the tileset's
@@ -49,6 +50,9 @@ struct MapDocument {
 
     int columns() const { return cells.columns(); }
     int rows() const { return cells.rows(); }
+    // The order the map's file holds its cells in: the one chosen, in the modes
+    // of two bytes a cell (a one-byte GBA map has no screenblocks).
+    CellOrder fileOrder() const { return modeHasScreenblocks(mode) ? order : CellOrder::Rows; }
     // Whether the map differs from what its file holds (or, without a file, from
     // the empty map of a new window).
     bool hasUnsavedChanges() const { return history.state() != file.savedState; }

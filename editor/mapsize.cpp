@@ -62,6 +62,7 @@ void applyMapMode(Form1& form, MapMode mode) {
         form.paletteComboBox.enabled = modeHoldsPalettes(mode);
         form.horizontalFlipCheckBox.enabled = modeHoldsFlips(mode);
         form.verticalFlipCheckBox.enabled = modeHoldsFlips(mode);
+        form.cellOrderMenu.enabled = modeHasScreenblocks(mode);
     }
 }
 
@@ -121,6 +122,24 @@ void setMapMode(Form1& form, MapMode mode) {
     form.fourBppMenu.checked = mode == MapMode::FourBpp;
     form.eightBppMenu.checked = mode == MapMode::EightBpp;
     form.eightBppTextMenu.checked = mode == MapMode::EightBppText;
+}
+
+void setCellOrder(Form1& form, CellOrder order) {
+    form.doc.order = order;
+    form.rowOrderMenu.checked = order == CellOrder::Rows;
+    form.screenblockOrderMenu.checked = order == CellOrder::Screenblocks;
+}
+
+void mnuPerRighe_Click(Form1& form) { setCellOrder(form, CellOrder::Rows); }
+
+void mnuScreenblock_Click(Form1& form) {
+    if (!orderFits(CellOrder::Screenblocks, form.doc.columns(), form.doc.rows())) {
+        form.platform.messageBox(
+            Message(MessageKind::ScreenblocksNeedMultiplesOf32, {form.doc.columns(), form.doc.rows()}),
+            MessageButtons::Ok, MessageIcon::Information, Message(MessageKind::CellOrderTitle));
+        return;
+    }
+    setCellOrder(form, CellOrder::Screenblocks);
 }
 
 void mn4bpp_Click(Form1& form) { switchMode(form, MapMode::FourBpp); }

@@ -30,6 +30,13 @@ void mn4bpp_Click(Form1& form);
 void mn8bpp_Click(Form1& form);
 void mn8bppText_Click(Form1& form);
 
+// Sets the order of the map file's cells and the check marks of "Ordine delle celle".
+void setCellOrder(Form1& form, CellOrder order);
+// "Per righe" / "A screenblock". Screenblocks need a map whose columns and rows
+// are multiples of 32: with any other size the choice is refused with a message.
+void mnuPerRighe_Click(Form1& form);
+void mnuScreenblock_Click(Form1& form);
+
 // "Palette 1" ... "Palette 16": every cell gets palette `index` (0 ... 15).
 void mnPalette_Click(Form1& form, int index);
 

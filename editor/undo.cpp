@@ -16,6 +16,7 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
     if (mode != form.doc.mode) {
         applyMapMode(form, mode);
     }
+    setCellOrder(form, backwards ? step.orderBefore : step.orderAfter);
     form.mapWriter.swapCells(step.cells);
     if (whole) {
         form.statusBar.setPanel(1, mapSizeText(form));
@@ -39,7 +40,7 @@ bool beginStep(Form1& form, const char* name, StepKind kind) {
     }
     form.mapWriter.takeChange();
     form.mapWriter.startRecording();
-    form.doc.history.open = {name, form.doc.mode,
+    form.doc.history.open = {name, form.doc.mode, form.doc.order,
                              kind == StepKind::Canvas && form.doc.file.path.empty() && !hasUnsavedChanges(form)};
     return true;
 }
@@ -58,12 +59,14 @@ void endStep(Form1& form) {
     form.doc.history.open = {};
     MapChange change = form.mapWriter.takeChange();
     form.doc.history.lastChanged = {change.cells, change.pixels, change.resized};
-    if (change.changedAnything() || open.modeBefore != form.doc.mode) {
+    if (change.changedAnything() || open.modeBefore != form.doc.mode || open.orderBefore != form.doc.order) {
         EditStep step;
         step.name = open.name;
         step.cells = std::move(change.before);
         step.modeBefore = open.modeBefore;
         step.modeAfter = form.doc.mode;
+        step.orderBefore = open.orderBefore;
+        step.orderAfter = form.doc.order;
         form.doc.history.push(std::move(step));
         if (open.keepsCanvas) {
             form.doc.file.savedState = form.doc.history.state();

@@ -55,6 +55,8 @@ void wireEditorHandlers(Form1& form) {
     form.fourBppMenu.onClick = [&form] { mn4bpp_Click(form); };
     form.eightBppMenu.onClick = [&form] { mn8bpp_Click(form); };
     form.eightBppTextMenu.onClick = [&form] { mn8bppText_Click(form); };
+    form.rowOrderMenu.onClick = [&form] { mnuPerRighe_Click(form); };
+    form.screenblockOrderMenu.onClick = [&form] { mnuScreenblock_Click(form); };
     for (MenuItem& item : form.paletteForAllCellsItems) {
         const int index = item.index;
         item.onClick = [&form, index] { mnPalette_Click(form, index); };
@@ -76,6 +78,9 @@ void wireEditorHandlers(Form1& form) {
     }
     for (MenuItem* m : {&form.fourBppMenu, &form.eightBppMenu, &form.eightBppTextMenu}) {
         recordClicksAsSteps(form, *m, "cambio di metodo", StepKind::Canvas);
+    }
+    for (MenuItem* m : {&form.rowOrderMenu, &form.screenblockOrderMenu}) {
+        recordClicksAsSteps(form, *m, "cambio di ordine delle celle", StepKind::Work);
     }
     for (MenuItem& item : form.paletteForAllCellsItems) {
         recordClicksAsSteps(form, item, "cambio di palette", StepKind::Work);

@@ -58,7 +58,8 @@ void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
 
 void mnuSaveTilemapAs_Click(Form1& form) { saveDocumentAs(form); }
 
-std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode) {
+std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode,
+                                                CellOrder order) {
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(path, error);
     const std::size_t perCell = bytesPerCell(mode);
@@ -67,7 +68,8 @@ std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int col
     if (error || length < perCell || length == cells * perCell) {
         return std::nullopt; // nothing to offer: the load says what is wrong, if anything
     }
-    const GuessedSize guess = likeliestMapSize(static_cast<std::size_t>(length / perCell));
+    const auto fileCells = static_cast<std::size_t>(length / perCell);
+    const GuessedSize guess = likeliestMapSize(fileCells);
     MapSizeQuestion question;
     question.title = Message(MessageKind::OpenTileMapTitle);
     question.text = Message(MessageKind::SizeToOpen,
@@ -75,6 +77,22 @@ std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int col
     question.columns = guess.columns;
     question.rows = guess.rows;
     question.offerCurrentSize = true;
+    if (!modeHasScreenblocks(mode)) {
+        return question;
+    }
+    question.offerOrder = true;
+    // A GBA background wider than one screenblock is another file in screenblocks than by rows: both are offered.
+    if (const auto blocks = screenblockSize(fileCells); blocks && blocks->columns > kScreenblockSide) {
+        question.offers = {
+            {guess.columns, guess.rows, false, Message(MessageKind::SizeOfferRows, {guess.columns, guess.rows})},
+            {blocks->columns, blocks->rows, true,
+             Message(MessageKind::SizeOfferScreenblocks, {blocks->columns, blocks->rows})}};
+        if (order == CellOrder::Screenblocks) {
+            question.columns = blocks->columns;
+            question.rows = blocks->rows;
+        }
+    }
+    question.screenblocks = order == CellOrder::Screenblocks && orderFits(order, question.columns, question.rows);
     return question;
 }
 
@@ -85,7 +103,8 @@ namespace {
 bool offerTheFilesSize(Form1& form, const std::string& path) {
     const int columns = form.doc.cells.allocated() ? form.doc.cells.columns() : 0;
     const int rows = form.doc.cells.allocated() ? form.doc.cells.rows() : 0;
-    const std::optional<MapSizeQuestion> question = fileSizeQuestion(path, columns, rows, form.doc.mode);
+    const std::optional<MapSizeQuestion> question =
+        fileSizeQuestion(path, columns, rows, form.doc.mode, form.doc.fileOrder());
     if (!question) {
         return true;
     }
@@ -93,6 +112,9 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
     switch (answer.choice) {
     case MapSizeAnswer::Choice::Size:
         setMapSize(form, answer.columns, answer.rows);
+        if (answer.screenblocks) {
+            setCellOrder(form, *answer.screenblocks ? CellOrder::Screenblocks : CellOrder::Rows);
+        }
         return true;
     case MapSizeAnswer::Choice::CurrentSize:
         return true;

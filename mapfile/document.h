@@ -24,8 +24,12 @@ bool openMapFile(Form1& form, const std::string& path);
 // What "Apri TileMap" asks before reading `path` in `mode` into a map of columns
 // x rows (0 x 0 without cells): nothing when the file's length fits the map, or
 // when it is too short for a cell or cannot be measured (the load then says what
-// is wrong); else the question, which offers the likeliest size for the file.
-std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode);
+// is wrong); else the question, which offers the likeliest size for the file, in
+// a two-byte mode the cell order (`order` prefilled), and when the file is a GBA
+// background of 64 x 32 or 64 x 64 cells that size in screenblocks besides
+// (prefilled when `order` is screenblocks).
+std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode,
+                                                CellOrder order = CellOrder::Rows);
 
 // A file chosen outside the dialogs (a recent file, a file dropped on the
 // window): a tileset picture opens as "Apri TileSet" opens one, anything else as

@@ -19,7 +19,7 @@ std::array<std::uint8_t, 2> encodeFourBppCell(MapCell cell) {
     return {static_cast<std::uint8_t>(entry & 0xFF), static_cast<std::uint8_t>(entry >> 8)};
 }
 
-DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode) {
+DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode, CellOrder order) {
     DecodedMap out;
     out.columns = std::max(columns, 0);
     out.rows = std::max(rows, 0);
@@ -48,7 +48,57 @@ DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int ro
     if (!bytes.empty() && bytes.size() < out.neededBytes) {
         out.problems.push_back({RawProblem::Kind::Short, bytes.size() / perCell});
     }
+    if (order != CellOrder::Rows) {
+        out.cells = cellsInRowOrder(out.cells, out.columns, out.rows, order);
+    }
     return out;
+}
+
+namespace {
+
+// Where cell (column, row) of a map `columns` wide stands in a file of 32 x 32
+// screenblocks: its block's place (blocks left to right, then down), then its
+// place in the block, row by row.
+std::size_t screenblockPosition(int column, int row, int columns) {
+    constexpr int side = kScreenblockSide;
+    const auto block = static_cast<std::size_t>((row / side) * (columns / side) + column / side);
+    return block * side * side + static_cast<std::size_t>((row % side) * side + column % side);
+}
+
+bool reorders(std::span<const MapCell> cells, int columns, int rows, CellOrder order) {
+    return order == CellOrder::Screenblocks && orderFits(order, columns, rows) &&
+           cells.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+}
+
+// The cells moved from row order into the file's order (`intoFile`), or back.
+std::vector<MapCell> reordered(std::span<const MapCell> cells, int columns, int rows, CellOrder order, bool intoFile) {
+    std::vector<MapCell> out(cells.begin(), cells.end());
+    if (!reorders(cells, columns, rows, order)) {
+        return out;
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const std::size_t inRows =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+            const std::size_t inFile = screenblockPosition(c, r, columns);
+            if (intoFile) {
+                out[inFile] = cells[inRows];
+            } else {
+                out[inRows] = cells[inFile];
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<MapCell> cellsInFileOrder(std::span<const MapCell> rowCells, int columns, int rows, CellOrder order) {
+    return reordered(rowCells, columns, rows, order, true);
+}
+
+std::vector<MapCell> cellsInRowOrder(std::span<const MapCell> fileCells, int columns, int rows, CellOrder order) {
+    return reordered(fileCells, columns, rows, order, false);
 }
 
 namespace {
@@ -84,6 +134,14 @@ std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode
         appendCell(bytes, cell, mode);
     }
     return bytes;
+}
+
+std::vector<std::uint8_t> encodeRawMap(std::span<const MapCell> rowCells, int columns, int rows, MapMode mode,
+                                       CellOrder order) {
+    if (order == CellOrder::Rows) {
+        return encodeRawCells(rowCells, mode);
+    }
+    return encodeRawCells(cellsInFileOrder(rowCells, columns, rows, order), mode);
 }
 
 ModeLosses modeLosses(std::span<const MapCell> cells, int columns, MapMode mode) {
@@ -125,6 +183,24 @@ GuessedSize likeliestMapSize(std::size_t cells) {
     }
     const std::size_t width = std::clamp<std::size_t>(side, 1, kMax);
     return {static_cast<int>(width), static_cast<int>(std::clamp<std::size_t>((cells + width - 1) / width, 1, kMax))};
+}
+
+std::optional<GuessedSize> screenblockSize(std::size_t cells) {
+    constexpr std::size_t block = kScreenblockSide * kScreenblockSide;
+    if (cells == block) {
+        return GuessedSize{32, 32};
+    }
+    if (cells == 2 * block) {
+        return GuessedSize{64, 32}; // 32 x 64 in screenblocks is the same file as row by row
+    }
+    if (cells == 4 * block) {
+        return GuessedSize{64, 64};
+    }
+    return std::nullopt;
+}
+
+Message screenblockSizeText(int columns, int rows) {
+    return Message(MessageKind::ScreenblocksNeedMultiplesOf32, {columns, rows});
 }
 
 Message rawProblemText(const RawProblem& problem, const DecodedMap& map) {

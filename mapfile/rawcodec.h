@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,15 +47,27 @@ struct DecodedMap {
     std::size_t neededBytes = 0;
 };
 
-// Reads `bytes` as a map of columns x rows cells. Bytes beyond the map are not
-// read; a short file leaves the cells it lacks cleared (palette 0, no flip).
-DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode);
+// Reads `bytes` as a map of columns x rows cells held in `order`. Bytes beyond
+// the map are not read; a short file leaves the cells it lacks cleared (palette
+// 0, no flip). A size the order does not fit is read row by row (callers refuse
+// it first: see orderFits).
+DecodedMap decodeRawMap(std::span<const std::uint8_t> bytes, int columns, int rows, MapMode mode,
+                        CellOrder order = CellOrder::Rows);
+
+// The cells of a map of columns x rows, row by row, in the order a file in
+// `order` holds them; and the cells of such a file back in row order. A size
+// the order does not fit, or cells that are not columns x rows, stay as they are.
+std::vector<MapCell> cellsInFileOrder(std::span<const MapCell> rowCells, int columns, int rows, CellOrder order);
+std::vector<MapCell> cellsInRowOrder(std::span<const MapCell> fileCells, int columns, int rows, CellOrder order);
 
 // The columns x rows cells of `map`, row by row, as a file of that size holds
 // them: a cell outside the map is unset, and saves as zero.
 std::vector<MapCell> cellsOf(const TileMap& map, int columns, int rows);
 // The file of `cells`, row by row.
 std::vector<std::uint8_t> encodeRawCells(std::span<const MapCell> cells, MapMode mode);
+// The file of a map of columns x rows cells given row by row, in `order`.
+std::vector<std::uint8_t> encodeRawMap(std::span<const MapCell> rowCells, int columns, int rows, MapMode mode,
+                                       CellOrder order);
 
 // The cells of one kind that a file in some mode cannot keep as they are: how
 // many, and the first of them in file order, with its place.
@@ -83,6 +96,11 @@ struct GuessedSize {
     friend bool operator==(const GuessedSize&, const GuessedSize&) = default;
 };
 GuessedSize likeliestMapSize(std::size_t cells);
+// The GBA text background that holds exactly `cells` cells in screenblocks:
+// 32 x 32, 64 x 32 or 64 x 64; nothing for another count.
+std::optional<GuessedSize> screenblockSize(std::size_t cells);
+// What the user is told of a map held in screenblocks at a size they do not fit.
+Message screenblockSizeText(int columns, int rows);
 
 // What the user is told of a problem, one sentence.
 Message rawProblemText(const RawProblem& problem, const DecodedMap& map);

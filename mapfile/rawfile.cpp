@@ -72,13 +72,27 @@ bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, 
                                     Message(MessageKind::SaveTileMapTitle)) == MessageAnswer::Yes;
 }
 
-bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
+// A map of a size its cell order cannot hold is refused before anything is written.
+bool orderHoldsTheMap(Form1& form, CellOrder order, int columns, int rows, MessageKind title) {
+    if (orderFits(order, columns, rows)) {
+        return true;
+    }
+    form.platform.messageBox(screenblockSizeText(columns, rows), MessageButtons::Ok, MessageIcon::Information,
+                             Message(title));
+    return false;
+}
+
+bool saveInMode(Form1& form, const std::string& Filename, MapMode mode, CellOrder order) {
     const int columns = savedColumns(form);
-    const std::vector<MapCell> cells = cellsOf(form.doc.cells, columns, savedRows(form));
+    const int rows = savedRows(form);
+    if (!orderHoldsTheMap(form, order, columns, rows, MessageKind::SaveTileMapTitle)) {
+        return false;
+    }
+    const std::vector<MapCell> cells = cellsOf(form.doc.cells, columns, rows);
     if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = encodeRawCells(cells, mode);
+    const std::vector<std::uint8_t> bytes = encodeRawMap(cells, columns, rows, mode, order);
     return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
@@ -124,8 +138,11 @@ namespace {
 void applyMap(Form1& form, const DecodedMap& map) { form.mapWriter.setCells(map.columns, map.rows, map.cells); }
 
 // Decodes the whole file first; only a map the user accepts replaces the one shown.
-bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, int readError) {
-    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol() + 1, form.MapMaxRow() + 1, mode);
+bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, CellOrder order, int readError) {
+    if (!orderHoldsTheMap(form, order, form.MapMaxCol() + 1, form.MapMaxRow() + 1, MessageKind::OpenTileMapTitle)) {
+        return false;
+    }
+    const DecodedMap map = decodeRawMap(bytes, form.MapMaxCol() + 1, form.MapMaxRow() + 1, mode, order);
     if (const auto problem = mapLoadProblem(form.doc.TilesetTable, map, readError)) {
         if (form.platform.messageBox(Message(MessageKind::LoadAnyway, {*problem}), MessageButtons::YesNo,
                                      MessageIcon::Error) != MessageAnswer::Yes) {
@@ -136,7 +153,7 @@ bool loadBytes(Form1& form, std::span<const std::uint8_t> bytes, MapMode mode, i
     return true;
 }
 
-MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
+MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode, CellOrder order) {
     const std::size_t cells = form.MapMaxCol() < 0 || form.MapMaxRow() < 0
                                   ? 0
                                   : static_cast<std::size_t>(form.MapMaxCol() + 1) * (form.MapMaxRow() + 1);
@@ -146,7 +163,7 @@ MapFileLoad loadFile(Form1& form, const std::string& Filename, MapMode mode) {
     if (error != 0) {
         bytes.clear();
     }
-    if (!loadBytes(form, bytes, mode, error)) {
+    if (!loadBytes(form, bytes, mode, order, error)) {
         return MapFileLoad::Declined;
     }
     return error == 0 ? MapFileLoad::FromTheFile : MapFileLoad::WithoutTheFile;
@@ -159,16 +176,20 @@ Message tileMapSaveFailureText(int error, const std::string& Filename) {
                    {Message(MessageKind::TileMapSaveFailed, {fileErrorReason(error)}), fileTitleOf(Filename)});
 }
 
-bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.doc.mode); }
-
-bool CaricaRawFile(Form1& form, const std::string& Filename) {
-    return loadFile(form, Filename, form.doc.mode) != MapFileLoad::Declined;
+bool SalvaFileRaw(Form1& form, const std::string& Filename) {
+    return saveInMode(form, Filename, form.doc.mode, form.doc.fileOrder());
 }
 
-MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadFile(form, Filename, form.doc.mode); }
+bool CaricaRawFile(Form1& form, const std::string& Filename) {
+    return loadMapFile(form, Filename) != MapFileLoad::Declined;
+}
+
+MapFileLoad loadMapFile(Form1& form, const std::string& Filename) {
+    return loadFile(form, Filename, form.doc.mode, form.doc.fileOrder());
+}
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
-    return loadBytes(form, bytes, form.doc.mode, 0);
+    return loadBytes(form, bytes, form.doc.mode, form.doc.fileOrder(), 0);
 }
 
 } // namespace quendrel

@@ -13,13 +13,15 @@ namespace quendrel {
 
 // Raw tile map files in the window (the formats themselves are in rawcodec.h).
 
-// Writes the map to `Filename` in the mode the "Metodo" menu says. The new file is
+// Writes the map to `Filename` in the mode the "Metodo" menu says and the order
+// "Ordine delle celle" says (a size that order cannot hold is refused). The new file is
 // written beside the old one and put in its place only once complete, so a failed
 // save leaves the old file as it was; every outcome is told to the user. True
 // when the file was written.
 bool SalvaFileRaw(Form1& form, const std::string& Filename);
 
-// Reads a map file at the map's present size. The whole file is decoded first;
+// Reads a map file at the map's present size, in the map's mode and cell order
+// (a size that order cannot hold is refused, and nothing changes). The whole file is decoded first;
 // when it cannot be taken as it is (unreadable, empty, short, a tile the tileset
 // lacks) the user is asked once, with the first cause, whether to load it all
 // the same: no leaves the map as it was, yes puts every cell the file holds in

@@ -108,6 +108,7 @@ void enableEditorControls(Form1& form) {
                         &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu}) {
         m->enabled = true;
     }
+    form.cellOrderMenu.enabled = modeHasScreenblocks(form.doc.mode);
     form.mapEmptyMark.visible = false;
     form.tilesetEmptyMark.visible = false;
 }

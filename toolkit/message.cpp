@@ -246,6 +246,14 @@ constexpr std::array kSources = {
     MessageSource{K::TileGraphicsEmpty, QT_TRANSLATE_NOOP("Quendrel", "il file è vuoto: non contiene nessun tile")},
     MessageSource{K::BadFirstTile, QT_TRANSLATE_NOOP("Quendrel", "primo tile non valido «%1» per «--first-tile»: scrivi un numero da 0 a 1023")},
     MessageSource{K::ASpinBox, QT_TRANSLATE_NOOP("Quendrel", "una casella numerica")},
+    MessageSource{K::ScreenblocksNeedMultiplesOf32, QT_TRANSLATE_NOOP("Quendrel", "L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di %1 × %2 celle.")},
+    MessageSource{K::CellOrderTitle, QT_TRANSLATE_NOOP("Quendrel", "Ordine delle celle")},
+    MessageSource{K::SizeOfferRows, QT_TRANSLATE_NOOP("Quendrel", "%1 × %2, per righe")},
+    MessageSource{K::SizeOfferScreenblocks, QT_TRANSLATE_NOOP("Quendrel", "%1 × %2, a screenblock")},
+    MessageSource{K::BadLayout, QT_TRANSLATE_NOOP("Quendrel", "ordine non valido «%1» per «%2»: scegli rows o screenblocks")},
+    MessageSource{K::InfoScreenblockSize, QT_TRANSLATE_NOOP("Quendrel", "Dimensioni a screenblock (colonne × righe): %1")},
+    MessageSource{K::InfoNoScreenblockSize, QT_TRANSLATE_NOOP("Quendrel", "Dimensioni a screenblock: nessuna con colonne e righe multiple di 32 ha esattamente %1")},
+    MessageSource{K::LayoutNeedsTwoByteMode, QT_TRANSLATE_NOOP("Quendrel", "«%1 screenblocks» vale solo per 4bpp e 8bpp-text, due byte a cella")},
 };
 // clang-format on
 

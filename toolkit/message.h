@@ -255,6 +255,14 @@ enum class MessageKind : std::uint16_t {
     TileGraphicsEmpty,
     BadFirstTile,
     ASpinBox,
+    ScreenblocksNeedMultiplesOf32,
+    CellOrderTitle,
+    SizeOfferRows,
+    SizeOfferScreenblocks,
+    BadLayout,
+    InfoScreenblockSize,
+    InfoNoScreenblockSize,
+    LayoutNeedsTwoByteMode,
 
     Count
 };

@@ -16,20 +16,33 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { Information, Error };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+// A size the file fits, proposed with its cell order ("64 × 32, a screenblock").
+struct MapSizeOffer {
+    int columns = 0;
+    int rows = 0;
+    bool screenblocks = false;
+    Message caption;
+};
 // The question of a map size: columns and rows, 1 ... 256 each, prefilled; with
-// a file to open, also the choice of the size the map has now.
+// a file to open, also the choice of the size the map has now, and for a file
+// of two bytes a cell the choice of its cell order (prefilled with
+// `screenblocks`) and the sizes it fits, each with its order.
 struct MapSizeQuestion {
     Message title;
     Message text;
     int columns = 32;
     int rows = 32;
     bool offerCurrentSize = false;
+    bool offerOrder = false;
+    bool screenblocks = false;
+    std::vector<MapSizeOffer> offers;
 };
 struct MapSizeAnswer {
     enum class Choice { Cancel, Size, CurrentSize };
     Choice choice = Choice::Cancel;
     int columns = 0;
     int rows = 0;
+    std::optional<bool> screenblocks = std::nullopt; // the order chosen with the size, when the question offered one
 };
 inline constexpr int kMaxMapSide = 256;
 

@@ -1487,11 +1487,13 @@
         <translation>8BPP Text</translation>
     </message>
     <message>
-        <source>Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]
+        <source>Uso: quendrel [--mode MODO] [--layout ORDINE] [--size CxR] [TILESET [TILEMAP]]
      quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]
-                     [--first-tile N] [--palette PALETTE [--palette-bank N]] -o IMMAGINE
-     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
-     quendrel info --map TILEMAP [--mode MODO]
+                     [--layout ORDINE] [--first-tile N] [--palette PALETTE [--palette-bank N]]
+                     -o IMMAGINE
+     quendrel convert --map TILEMAP [--size CxR] --from MODO [--layout ORDINE]
+                      --to FORMATO [--to-layout ORDINE] -o USCITA
+     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE]
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
@@ -1512,6 +1514,9 @@ Opzioni:
   --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
                      senza, quelle che «Apri TileMap» propone per la lunghezza del file
   --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text
+  --layout ORDINE    l'ordine delle sue celle: rows, per righe (predefinito), o
+                     screenblocks, a blocchi di 32 × 32 come li legge il GBA (solo 4bpp
+                     e 8bpp-text, con colonne e righe multiple di 32)
   --palette FILE     una palette JASC-PAL, GIMP, RIFF o BGR555 (.gbapal), o la tavola
                      dei colori di un'immagine GIF, PNG o BMP: i tile nei suoi colori;
                      tileset: quella del TileSet, come «Palette del TileSet»
@@ -1521,6 +1526,8 @@ Opzioni:
   --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text
   --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm
                      (assembly GNU); c e asm tengono i byte del TileMap letto
+  --to-layout ORDINE l'ordine delle celle che convert scrive: rows o screenblocks;
+                     senza, quello di --layout (rows per 8bpp)
   -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
   --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
   -h, --help         mostra questo aiuto ed esce
@@ -1530,11 +1537,13 @@ Stato di uscita: 0 riuscito, 1 un file non si può leggere, usare o scrivere,
 2 la riga di comando è sbagliata. Un comando non riuscito non scrive nulla.
 Vedi anche quendrel(1).
 </source>
-        <translation>Usage: quendrel [--mode MODE] [--size CxR] [TILESET [TILEMAP]]
+        <translation>Usage: quendrel [--mode MODE] [--layout ORDER] [--size CxR] [TILESET [TILEMAP]]
        quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODE]
-                       [--first-tile N] [--palette PALETTE [--palette-bank N]] -o PICTURE
-       quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
-       quendrel info --map TILEMAP [--mode MODE]
+                       [--layout ORDER] [--first-tile N] [--palette PALETTE [--palette-bank N]]
+                       -o PICTURE
+       quendrel convert --map TILEMAP [--size CxR] --from MODE [--layout ORDER]
+                        --to FORMAT [--to-layout ORDER] -o OUTPUT
+       quendrel info --map TILEMAP [--mode MODE] [--layout ORDER]
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
@@ -1555,6 +1564,9 @@ Options:
   --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
                      without it, those «Open TileMap» offers for the file's length
   --mode MODE        how the TileMap is written: 4bpp (the default), 8bpp or 8bpp-text
+  --layout ORDER     the order of its cells: rows, row by row (the default), or
+                     screenblocks, in 32 × 32 blocks as the GBA reads them (4bpp and
+                     8bpp-text only, with columns and rows that are multiples of 32)
   --palette FILE     a JASC-PAL, GIMP, RIFF or BGR555 (.gbapal) palette, or the colour
                      table of a GIF, PNG or BMP picture: the tiles in its colours;
                      tileset: the TileSet's own, as «TileSet Palette»
@@ -1564,6 +1576,8 @@ Options:
   --from MODE        how the TileMap to convert is written: 4bpp, 8bpp or 8bpp-text
   --to FORMAT        4bpp, 8bpp, 8bpp-text, c (a C array and its .h) or asm
                      (GNU assembly); c and asm keep the bytes of the TileMap read
+  --to-layout ORDER  the order of the cells convert writes: rows or screenblocks;
+                     without it, that of --layout (rows for 8bpp)
   -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
   --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
   -h, --help         shows this help and exits
@@ -1725,6 +1739,65 @@ File: %2</translation>
     <message>
         <source>una casella numerica</source>
         <translation>a number field</translation>
+    </message>
+    <message>
+        <source>L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di %1 × %2 celle.</source>
+        <translation>Screenblock order needs columns and rows that are multiples of 32, but the map is %1 × %2 cells.</translation>
+    </message>
+    <message>
+        <source>Ordine delle celle</source>
+        <translation>Cell Order</translation>
+    </message>
+    <message>
+        <source>%1 × %2, per righe</source>
+        <translation>%1 × %2, by rows</translation>
+    </message>
+    <message>
+        <source>%1 × %2, a screenblock</source>
+        <translation>%1 × %2, in screenblocks</translation>
+    </message>
+    <message>
+        <source>ordine non valido «%1» per «%2»: scegli rows o screenblocks</source>
+        <translation>invalid order «%1» for «%2»: choose rows or screenblocks</translation>
+    </message>
+    <message>
+        <source>Dimensioni a screenblock (colonne × righe): %1</source>
+        <translation>Sizes in screenblocks (columns × rows): %1</translation>
+    </message>
+    <message>
+        <source>Dimensioni a screenblock: nessuna con colonne e righe multiple di 32 ha esattamente %1</source>
+        <translation>Sizes in screenblocks: none with columns and rows that are multiples of 32 has exactly %1</translation>
+    </message>
+    <message>
+        <source>«%1 screenblocks» vale solo per 4bpp e 8bpp-text, due byte a cella</source>
+        <translation>«%1 screenblocks» applies only to 4bpp and 8bpp-text, two bytes a cell</translation>
+    </message>
+    <message>
+        <source>&amp;A screenblock (32 × 32 celle, come le legge il GBA)</source>
+        <translation>In &amp;screenblocks (32 × 32 cells, as the GBA reads them)</translation>
+    </message>
+    <message>
+        <source>Dimensioni &amp;proposte:</source>
+        <translation>&amp;Proposed sizes:</translation>
+    </message>
+    <message>
+        <source>Ordine delle celle</source>
+        <comment>menu</comment>
+        <translation>Cell Order</translation>
+    </message>
+    <message>
+        <source>Per righe</source>
+        <comment>menu</comment>
+        <translation>By Rows</translation>
+    </message>
+    <message>
+        <source>A screenblock</source>
+        <comment>menu</comment>
+        <translation>In Screenblocks</translation>
+    </message>
+    <message>
+        <source>cambio di ordine delle celle</source>
+        <translation>changing the cell order</translation>
     </message>
 </context>
 </TS>

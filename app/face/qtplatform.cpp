@@ -8,7 +8,9 @@
 #include "toolkit/files.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +25,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quendrel::face {
 
@@ -154,8 +157,37 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     };
     QSpinBox* columns = spin(question.columns);
     QSpinBox* rows = spin(question.rows);
+    QCheckBox* screenblocks = nullptr;
+    if (question.offerOrder) {
+        screenblocks = new QCheckBox(translated("&A screenblock (32 × 32 celle, come le legge il GBA)"), &box);
+        screenblocks->setChecked(question.screenblocks);
+    }
+    if (!question.offers.empty()) {
+        // A proposed size fills in the fields and the order; the fields can still be changed after.
+        auto* offers = new QComboBox(&box);
+        for (const MapSizeOffer& offer : question.offers) {
+            offers->addItem(worded(offer.caption));
+        }
+        const auto prefilled = std::find_if(question.offers.begin(), question.offers.end(), [&](const MapSizeOffer& o) {
+            return o.columns == question.columns && o.rows == question.rows && o.screenblocks == question.screenblocks;
+        });
+        offers->setCurrentIndex(
+            prefilled == question.offers.end() ? -1 : static_cast<int>(prefilled - question.offers.begin()));
+        QObject::connect(offers, &QComboBox::activated, &box, [&question, columns, rows, screenblocks](int index) {
+            const MapSizeOffer& offer = question.offers.at(static_cast<std::size_t>(index));
+            columns->setValue(offer.columns);
+            rows->setValue(offer.rows);
+            if (screenblocks != nullptr) {
+                screenblocks->setChecked(offer.screenblocks);
+            }
+        });
+        form->addRow(translated("Dimensioni &proposte:"), offers);
+    }
     form->addRow(translated("&Colonne:"), columns);
     form->addRow(translated("&Righe:"), rows);
+    if (screenblocks != nullptr) {
+        form->addRow(screenblocks);
+    }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(&box);
     QPushButton* ok = buttons->addButton(translated("OK"), QDialogButtonBox::AcceptRole);
@@ -169,6 +201,9 @@ MapSizeAnswer QtPlatform::askMapSize(const MapSizeQuestion& question) {
     QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* b) {
         if (b == ok) {
             answer = {MapSizeAnswer::Choice::Size, columns->value(), rows->value()};
+            if (screenblocks != nullptr) {
+                answer.screenblocks = screenblocks->isChecked();
+            }
             box.accept();
         } else if (b == current) {
             answer.choice = MapSizeAnswer::Choice::CurrentSize;

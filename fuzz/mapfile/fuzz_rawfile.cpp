@@ -3,7 +3,8 @@
 // (QUENDREL_FUZZ_8BPP). Beyond the sanitizers: the decoded map has the size asked
 // for, every cell holds texts a load can give, a short or empty file is said so,
 // and a file that holds the whole map is encoded back to the very same bytes.
-//   byte 0, 1: columns and rows (1 ... 64)
+//   byte 0, 1: columns and rows (1 ... 64); in 4BPP, bit 7 of byte 0 asks for
+//   screenblock order, taken when the size fits it (32 or 64 each way)
 //   the rest: the file
 #include "editor/celltext.h"
 #include "editor/mapwriter.h"
@@ -47,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t skip = std::min<std::size_t>(size, 2);
     const std::span<const std::uint8_t> file(data + skip, size - skip);
     const MapMode mode = QUENDREL_FUZZ_8BPP != 0 ? MapMode::EightBpp : MapMode::FourBpp;
+    const bool blocks = mode != MapMode::EightBpp && size > 0 && (data[0] & 0x80) != 0 &&
+                        orderFits(CellOrder::Screenblocks, cols, rows);
+    const CellOrder order = blocks ? CellOrder::Screenblocks : CellOrder::Rows;
 
-    const DecodedMap decoded = decodeRawMap(file, cols, rows, mode);
+    const DecodedMap decoded = decodeRawMap(file, cols, rows, mode, order);
 
     check(decoded.columns == cols && decoded.rows == rows);
     check(decoded.cells.size() == static_cast<std::size_t>(cols * rows));
@@ -62,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(mode == MapMode::FourBpp || (cell.palette() == 0 && !cell.flipH() && !cell.flipV() && cell.tile() < 256));
     }
     if (whole) {
-        const std::vector<std::uint8_t> again = encodeRawCells(cellsOf(mapOf(decoded), cols, rows), mode);
+        const std::vector<std::uint8_t> again =
+            encodeRawMap(cellsOf(mapOf(decoded), cols, rows), cols, rows, mode, order);
         check(std::equal(again.begin(), again.end(), file.begin(),
                          file.begin() + static_cast<std::ptrdiff_t>(again.size())));
     }

@@ -632,6 +632,26 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
          1,
          "quendrel: " + outputs.file("nowhere/out.png") +
              ": Impossibile salvare l'immagine: impossibile scrivere il file: la cartella non esiste.\n"},
+        {"screenblocks at a size not a multiple of 32, render",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--layout", "screenblocks",
+          "-o", out},
+         1,
+         "quendrel: " + mapPath("Ruby.raw") +
+             ": L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di 32 × 20 celle.\n"},
+        {"screenblocks at a size not a multiple of 32, convert",
+         {"convert", "--map", mapPath("Ruby.raw"), "--from", "4bpp", "--to", "4bpp", "--to-layout", "screenblocks",
+          "-o", outputs.file("r.raw")},
+         1,
+         "quendrel: " + mapPath("Ruby.raw") +
+             ": L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di 32 × 20 celle.\n"},
+        {"screenblocks in 8bpp",
+         {"info", "--map", world, "--mode", "8bpp", "--layout", "screenblocks"},
+         2,
+         "quendrel: «--layout screenblocks» vale solo per 4bpp e 8bpp-text, due byte a cella\n" + useHelp},
+        {"an order that is none",
+         {"convert", "--map", world, "--from", "8bpp", "--to", "4bpp", "--to-layout", "columns", "-o", out},
+         2,
+         "quendrel: ordine non valido «columns» per «--to-layout»: scegli rows o screenblocks\n" + useHelp},
         {"source in a missing folder",
          {"convert", "--map", mapPath("Ruby.raw"), "--from", "4bpp", "--to", "c", "-o", outputs.file("nowhere/m.c")},
          1,
@@ -871,6 +891,55 @@ TEST_F(CommandLineCommands, TilesetsOfSeveralFilesAndAFirstTileRenderAsOnePictur
     }
     EXPECT_EQ(testing::readAll(outputs.file("tiles.4bpp.out.png")),
               testing::readAll(outputs.file("tiles.png.out.png")));
+}
+
+// A 64 x 32 background kept in screenblocks: drawn whole (its right half the
+// right block, not the second half of each row), converted back byte for byte
+// and to rows, and told of with its size in screenblocks.
+TEST_F(CommandLineCommands, AScreenblockMapRendersWholeAndConvertsBack) {
+    const std::string blocks = folder.file("field.bin");
+    const std::string rows = folder.file("field.raw");
+    testing::writeAll(blocks, testing::background64x32(true));
+    testing::writeAll(rows, testing::background64x32(false));
+    const std::string tileset = folder.file("tiles.png");
+    ASSERT_TRUE(imaging::savePicture(testing::makeTestTileset(16, 16), tileset, {}).ok());
+
+    const auto ok = [this](const std::vector<std::string>& arguments) {
+        const testing::ProcessResult result = run(arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return result.out;
+    };
+    ok({"render", "--tileset", tileset, "--map", blocks, "--layout", "screenblocks", "-o", outputs.file("b.png")});
+    ok({"render", "--tileset", tileset, "--map", rows, "--size", "64x32", "-o", outputs.file("r.png")});
+    const Bytes drawn = testing::readAll(outputs.file("b.png"));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn, testing::readAll(outputs.file("r.png")));
+
+    ok({"convert", "--map", blocks, "--from", "4bpp", "--layout", "screenblocks", "--to", "4bpp", "-o",
+        outputs.file("same.bin")});
+    EXPECT_EQ(testing::readAll(outputs.file("same.bin")), testing::readAll(blocks));
+    ok({"convert", "--map", blocks, "--from", "4bpp", "--layout", "screenblocks", "--to", "4bpp", "--to-layout", "rows",
+        "-o", outputs.file("rows.raw")});
+    EXPECT_EQ(testing::readAll(outputs.file("rows.raw")), testing::readAll(rows));
+    ok({"convert", "--map", rows, "--size", "64x32", "--from", "4bpp", "--to", "4bpp", "--to-layout", "screenblocks",
+        "-o", outputs.file("blocks.bin")});
+    EXPECT_EQ(testing::readAll(outputs.file("blocks.bin")), testing::readAll(blocks));
+
+    EXPECT_EQ(ok({"info", "--map", blocks}), blocks +
+                                                 ": 4096 byte in 4BPP, 2048 celle\n"
+                                                 "Dimensioni (colonne × righe): 32 × 64 (la più probabile), 8 × 256, "
+                                                 "16 × 128, 64 × 32, 128 × 16, 256 × 8\n"
+                                                 "Dimensioni a screenblock (colonne × righe): 64 × 32\n"
+                                                 "Tile: da 0 a DC, 221 diversi\n"
+                                                 "Palette: 0 (128 celle), 1 (128 celle), 2 (128 celle), 3 (128 celle), "
+                                                 "4 (128 celle), 5 (128 celle), 6 (128 celle), 7 (128 celle), 8 (128 "
+                                                 "celle), 9 (128 celle), 10 (128 celle), 11 (128 celle), 12 (128 "
+                                                 "celle), 13 (128 celle), 14 (128 celle), 15 (128 celle)\n"
+                                                 "Flip: nessuno\n");
+    const std::string inBlocks = ok({"info", "--map", blocks, "--layout", "screenblocks"});
+    EXPECT_NE(inBlocks.find("\nDimensioni (colonne × righe): 64 × 32 (la più probabile), 32 × 64\n"), std::string::npos)
+        << inBlocks;
 }
 
 // The largest map over a huge tileset: every cell a tile of its own colours.

@@ -58,6 +58,24 @@ TEST_F(CommandLineWindow, OpensTheTilesetAndTheMapAtTheSizeTheWindowOffers) {
     EXPECT_EQ(fake.dialogs.size(), 1u);
 }
 
+// --layout is the map's cell order, as "Ordine delle celle": the size the window
+// offers for the file is then the one in screenblocks.
+TEST_F(CommandLineWindow, AScreenblockMapOpensAtItsSizeInScreenblocks) {
+    const std::string blocks = folder.file("field.bin");
+    testing::writeAll(blocks, testing::background64x32(true));
+    Invocation in;
+    in.tileset = "/tiles/sheet.gif";
+    in.map = blocks;
+    in.layout = CellOrder::Screenblocks;
+    EXPECT_TRUE(openNamedFiles(form, start.answers, in));
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(form.screenblockOrderMenu.checked);
+    EXPECT_EQ(form.doc.cells.columns(), 64);
+    EXPECT_EQ(form.doc.cells.rows(), 32);
+    EXPECT_EQ(form.MapTiles.at(40, 5), "7D"); // 3 x 40 + 5
+    EXPECT_EQ(form.doc.file.path, blocks);
+}
+
 TEST_F(CommandLineWindow, ASizeGivenThatDoesNotFitIsTheUsersToAnswer) {
     Invocation in;
     in.tileset = "/tiles/sheet.gif";

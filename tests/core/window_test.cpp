@@ -42,7 +42,8 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
         }
     }
     // Items inside a disabled sub-menu cannot be reached however they are marked.
-    for (const char* closed : {"mnMetodo", "mnuRaw", "mnuDimensioni", "mnPaletteMain", "mnuRecenti"}) {
+    for (const char* closed :
+         {"mnMetodo", "mnuOrdineCelle", "mnuRaw", "mnuDimensioni", "mnPaletteMain", "mnuRecenti"}) {
         EXPECT_FALSE(form.menu(closed)->enabled) << closed;
         for (MenuItem* child : form.menu(closed)->children) {
             usableLeaves.erase(child->name);
@@ -156,9 +157,10 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     for (const MenuItem* m : form.toolsMenu.children) {
         tools.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Dimensioni RAW", "Dimensioni Predefinite", "-",
-                                               "Ridisegna Immagine", "Cancella Immagine", "Cambio di Tutte le Palette",
-                                               "-", "Importa", "-", "Tutorial - Creare Introduzioni In RF/LF"}));
+    EXPECT_EQ(tools,
+              (std::vector<std::string>{"Metodo", "Ordine delle celle", "Dimensioni RAW", "Dimensioni Predefinite", "-",
+                                        "Ridisegna Immagine", "Cancella Immagine", "Cambio di Tutte le Palette", "-",
+                                        "Importa", "-", "Tutorial - Creare Introduzioni In RF/LF"}));
     ASSERT_EQ(form.paletteForAllCellsMenu.children.size(), 16u);
     EXPECT_EQ(form.paletteForAllCellsMenu.children[0]->caption, "Palette 1");
     EXPECT_EQ(form.paletteForAllCellsMenu.children[15]->caption, "Palette 16");

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -200,6 +202,65 @@ private slots:
         QCOMPARE(shown, 2);
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         QCOMPARE(m_platform->askNumber(question), std::optional<int>());
+    }
+
+    // The size question of a 64 x 32 file: picking the offer in screenblocks fills
+    // in its size and ticks the order, and OK answers both.
+    void theSizeQuestionsOfferSetsSizeAndOrder() {
+        MapSizeQuestion question;
+        question.title = Message(MessageKind::OpenTileMapTitle);
+        question.columns = 32;
+        question.rows = 64;
+        question.offerCurrentSize = true;
+        question.offerOrder = true;
+        question.offers = {{32, 64, false, Message(MessageKind::SizeOfferRows, {32, 64})},
+                           {64, 32, true, Message(MessageKind::SizeOfferScreenblocks, {64, 32})}};
+        const auto clickOk = [](QWidget* box) {
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("OK")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        };
+        QStringList offered;
+        bool tickedBefore = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            auto* offers = box->findChild<QComboBox*>();
+            auto* order = box->findChild<QCheckBox*>();
+            QVERIFY(offers != nullptr && order != nullptr);
+            for (int i = 0; i < offers->count(); ++i) {
+                offered << offers->itemText(i);
+            }
+            tickedBefore = order->isChecked();
+            offers->setCurrentIndex(1);
+            emit offers->activated(1);
+            clickOk(box);
+        });
+        const MapSizeAnswer answer = m_platform->askMapSize(question);
+        QCOMPARE(offered,
+                 (QStringList{QStringLiteral("32 × 64, per righe"), QStringLiteral("64 × 32, a screenblock")}));
+        QVERIFY(!tickedBefore);
+        QVERIFY(answer.choice == MapSizeAnswer::Choice::Size);
+        QCOMPARE(answer.columns, 64);
+        QCOMPARE(answer.rows, 32);
+        QVERIFY(answer.screenblocks == std::optional<bool>(true));
+
+        // Without an order to offer (8BPP, "Imposta dimensioni..."), none is answered.
+        question.offerOrder = false;
+        question.offers.clear();
+        bool hasOrder = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            hasOrder = box->findChild<QCheckBox*>() != nullptr || box->findChild<QComboBox*>() != nullptr;
+            clickOk(box);
+        });
+        const MapSizeAnswer plain = m_platform->askMapSize(question);
+        QVERIFY(!hasOrder);
+        QCOMPARE(plain.columns, 32);
+        QVERIFY(!plain.screenblocks.has_value());
     }
 
 private:

@@ -38,6 +38,26 @@ inline void writeAll(const std::string& path, const Bytes& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+// A 64 x 32 background of two bytes a cell, as a game keeps it: in screenblocks
+// (the left 32 x 32 block row by row, then the right one) or row by row; cell
+// (c, r) holds tile 3c + r (of 256) and palette c / 4.
+inline Bytes background64x32(bool screenblocks) {
+    Bytes bytes;
+    const auto add = [&bytes](int c, int r) {
+        bytes.push_back(static_cast<std::uint8_t>((3 * c + r) % 256));
+        bytes.push_back(static_cast<std::uint8_t>((c / 4) << 4));
+    };
+    for (int block = 0; block < (screenblocks ? 2 : 1); ++block) {
+        for (int r = 0; r < 32; ++r) {
+            const int first = screenblocks ? 32 * block : 0;
+            for (int c = first; c < first + (screenblocks ? 32 : 64); ++c) {
+                add(c, r);
+            }
+        }
+    }
+    return bytes;
+}
+
 // A folder of its own for each test, removed afterwards.
 class ScratchFolder {
 public:

@@ -128,5 +128,110 @@ TEST_F(MapSizes, TheCurrentSizeLoadsAsBeforeAndCancelLoadsNothing) {
     EXPECT_TRUE(w.platform.mapSizeQuestions.empty());
 }
 
+TEST_F(MapSizes, AScreenblockFileOpensAtItsOfferAndSavesBackByteForByte) {
+    const std::string path = folder.file("field.bin");
+    testing::writeAll(path, testing::background64x32(true));
+    w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 64, 32, true}); // the offer in screenblocks
+    open(path);
+    ASSERT_EQ(w.platform.mapSizeQuestions.size(), 1u);
+    const MapSizeQuestion& q = w.platform.mapSizeQuestions[0];
+    EXPECT_TRUE(q.offerOrder);
+    EXPECT_FALSE(q.screenblocks) << "the map's order, by rows, is prefilled";
+    ASSERT_EQ(q.offers.size(), 2u);
+    EXPECT_EQ(italianText(q.offers[0].caption), "32 × 64, per righe");
+    EXPECT_EQ(italianText(q.offers[1].caption), "64 × 32, a screenblock");
+    EXPECT_TRUE(q.offers[1].screenblocks);
+    EXPECT_TRUE(w.platform.messages.empty());
+
+    EXPECT_EQ(form.doc.order, CellOrder::Screenblocks);
+    EXPECT_TRUE(form.screenblockOrderMenu.checked);
+    EXPECT_FALSE(form.rowOrderMenu.checked);
+    EXPECT_EQ(form.MapMaxCol(), 63);
+    EXPECT_EQ(form.MapMaxRow(), 31);
+    // The right half is the right block, not the second half of each row.
+    for (const auto& [c, r] : {std::pair{0, 0}, {31, 0}, {32, 0}, {40, 5}, {63, 31}, {0, 31}, {33, 16}}) {
+        EXPECT_EQ(form.MapTiles.at(c, r), hexText((3 * c + r) % 256)) << c << ", " << r;
+        EXPECT_EQ(form.MapPalettes.at(c, r), std::to_string(c / 4)) << c << ", " << r;
+    }
+    form.saveTileMapMenu.click();
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text, "TileMap Salvato con successo!");
+    EXPECT_EQ(testing::readAll(path), testing::background64x32(true));
+
+    // Opening the same file with the map's order, screenblocks, offers that size first.
+    w.platform.mapSizeQuestions.clear();
+    form.rowOrderMenu.click();
+    w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 32, 32});
+    form.setMapSizeMenu.click();
+    form.screenblockOrderMenu.click();
+    w.platform.messageAnswers.push_back(MessageAnswer::No); // the unsaved-work question: go on
+    w.platform.mapSizeQuestions.clear();
+    w.platform.mapSizeAnswers.push_back({});
+    open(path);
+    ASSERT_EQ(w.platform.mapSizeQuestions.size(), 1u);
+    EXPECT_EQ(w.platform.mapSizeQuestions[0].columns, 64);
+    EXPECT_EQ(w.platform.mapSizeQuestions[0].rows, 32);
+    EXPECT_TRUE(w.platform.mapSizeQuestions[0].screenblocks);
+}
+
+// Screenblocks need columns and rows that are multiples of 32: the choice, a
+// save and a load at another size are refused, each saying so, and change nothing.
+TEST_F(MapSizes, ScreenblockOrderRefusesASizeNotAMultipleOf32) {
+    const std::string refusal32x20 =
+        "L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di 32 × 20 celle.";
+    form.screenblockOrderMenu.click();
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text, refusal32x20);
+    EXPECT_EQ(w.platform.messages[0].title, "Ordine delle celle");
+    EXPECT_EQ(form.doc.order, CellOrder::Rows);
+    EXPECT_TRUE(form.rowOrderMenu.checked);
+    EXPECT_FALSE(form.doc.history.canUndo());
+
+    // At 64 x 32 it is taken, as a step that can be undone.
+    w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 64, 32});
+    form.setMapSizeMenu.click();
+    form.screenblockOrderMenu.click();
+    EXPECT_EQ(form.doc.order, CellOrder::Screenblocks);
+    EXPECT_STREQ(form.doc.history.undoName(), "cambio di ordine delle celle");
+    form.undoMenu.click();
+    EXPECT_EQ(form.doc.order, CellOrder::Rows);
+    EXPECT_TRUE(form.rowOrderMenu.checked);
+    form.redoMenu.click();
+    EXPECT_TRUE(form.screenblockOrderMenu.checked);
+
+    // Then made 40 x 32: a save says why not and leaves the old file.
+    w.platform.mapSizeAnswers.push_back({MapSizeAnswer::Choice::Size, 40, 32});
+    form.setMapSizeMenu.click();
+    const std::string old = folder.file("old.bin");
+    testing::writeAll(old, Bytes{1, 2, 3});
+    w.platform.messages.clear();
+    w.platform.dialogAnswers.push_back(old);
+    form.saveTileMapAsMenu.click();
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              "L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di 40 × 32 celle.");
+    EXPECT_EQ(testing::readAll(old), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(form.doc.file.path.empty());
+
+    // A file that fits the map's 40 x 32 is not read, and the map stays as it was.
+    const auto cells = w.allCells();
+    w.platform.messages.clear();
+    w.platform.messageAnswers.push_back(MessageAnswer::No); // the unsaved-work question: go on
+    open(file(2 * 40 * 32));
+    ASSERT_EQ(w.platform.messages.size(), 2u);
+    EXPECT_EQ(w.platform.messages[1].message.kind(), MessageKind::ScreenblocksNeedMultiplesOf32);
+    EXPECT_EQ(w.platform.messages[1].title, "Apri TileMap");
+    EXPECT_EQ(w.allCells(), cells);
+    EXPECT_TRUE(form.doc.file.path.empty());
+
+    // 8BPP, one byte a cell, has no screenblocks: the order's menu is greyed and files are read by rows.
+    w.setMode(true);
+    applyMapMode(form, MapMode::EightBpp);
+    EXPECT_FALSE(form.cellOrderMenu.enabled);
+    EXPECT_EQ(form.doc.fileOrder(), CellOrder::Rows);
+    applyMapMode(form, MapMode::EightBppText);
+    EXPECT_TRUE(form.cellOrderMenu.enabled);
+}
+
 } // namespace
 } // namespace quendrel

@@ -2,6 +2,8 @@
 #include "mapfile/rawcodec.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 #include <vector>
 
 // The raw formats on bytes alone, without a window.
@@ -148,6 +150,97 @@ TEST(RawCodec, DecodesCompleteShortEmptyAndLongFiles) {
     }
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, 0, 5, MapMode::FourBpp).cells.empty());
     EXPECT_TRUE(decodeRawMap(Bytes{1, 2}, -1, 5, MapMode::FourBpp).cells.empty());
+}
+
+// Screenblock order, as the GBA reads a text background: cell (column, row) of
+// each size at the cell offset its 32 x 32 block gives it, written and read back.
+TEST(RawCodec, ScreenblockOrderPutsEachCellInItsBlock) {
+    struct Place {
+        int column, row;
+        std::size_t cell; // the cell's place in the file; its bytes are at 2 x cell
+    };
+    struct Case {
+        int columns, rows;
+        std::vector<Place> places;
+    };
+    const Case cases[] = {
+        // Left block, then right block.
+        {64, 32, {{0, 0, 0}, {31, 0, 31}, {0, 1, 32}, {32, 0, 1024}, {63, 0, 1055}, {32, 1, 1056}, {63, 31, 2047}}},
+        // Top block, then bottom block: the same file as row by row.
+        {32, 64, {{0, 0, 0}, {31, 0, 31}, {0, 1, 32}, {0, 32, 1024}, {5, 40, 5 + 32 * 40}, {31, 63, 2047}}},
+        // Top-left, top-right, bottom-left, bottom-right.
+        {64,
+         64,
+         {{0, 0, 0},
+          {32, 0, 1024},
+          {33, 2, 1024 + 65},
+          {0, 32, 2048},
+          {31, 63, 2048 + 1023},
+          {32, 32, 3072},
+          {63, 63, 4095}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+        ASSERT_TRUE(orderFits(CellOrder::Screenblocks, c.columns, c.rows));
+        // Every cell has a tile of its own: its number in row order, palette and flips beside it.
+        std::vector<MapCell> rows;
+        for (int i = 0; i < c.columns * c.rows; ++i) {
+            rows.push_back(MapCell().withTile(i % 1024).withPalette(i / 1024).withFlip(i % 2 == 1, false));
+        }
+        const Bytes file = encodeRawMap(rows, c.columns, c.rows, MapMode::FourBpp, CellOrder::Screenblocks);
+        ASSERT_EQ(file.size(), rows.size() * 2);
+        for (const Place& p : c.places) {
+            const std::size_t i = static_cast<std::size_t>(p.row * c.columns + p.column);
+            const std::array<std::uint8_t, 2> cell = encodeFourBppCell(rows[i]);
+            EXPECT_EQ(file[2 * p.cell], cell[0]) << p.column << ", " << p.row;
+            EXPECT_EQ(file[2 * p.cell + 1], cell[1]) << p.column << ", " << p.row;
+        }
+        // Each cell once: no two in one place.
+        const std::vector<MapCell> inFile = cellsInFileOrder(rows, c.columns, c.rows, CellOrder::Screenblocks);
+        std::set<std::uint32_t> distinct;
+        for (const MapCell cell : inFile) {
+            distinct.insert(cell.bits());
+        }
+        EXPECT_EQ(distinct.size(), rows.size());
+        EXPECT_EQ(cellsInRowOrder(inFile, c.columns, c.rows, CellOrder::Screenblocks), rows);
+        const DecodedMap read = decodeRawMap(file, c.columns, c.rows, MapMode::FourBpp, CellOrder::Screenblocks);
+        EXPECT_EQ(read.cells, rows);
+        EXPECT_TRUE(read.problems.empty());
+        // 8BPP text keeps the flips and the order, not the palettes.
+        const Bytes text = encodeRawMap(rows, c.columns, c.rows, MapMode::EightBppText, CellOrder::Screenblocks);
+        const DecodedMap textRead =
+            decodeRawMap(text, c.columns, c.rows, MapMode::EightBppText, CellOrder::Screenblocks);
+        EXPECT_EQ(textRead.cells[static_cast<std::size_t>(c.columns) * 2 + 33].tile(), (c.columns * 2 + 33) % 1024);
+        EXPECT_EQ(textRead.cells[static_cast<std::size_t>(c.columns) * 2 + 33].flipH(), true);
+    }
+}
+
+// Screenblocks need both sides a multiple of 32; the order does not reorder anything else.
+TEST(RawCodec, ScreenblocksFitOnlyMultiplesOf32) {
+    for (const auto& [columns, rows, fits] : {std::tuple{32, 32, true},
+                                              {64, 32, true},
+                                              {96, 64, true},
+                                              {256, 256, true},
+                                              {40, 32, false},
+                                              {64, 20, false},
+                                              {16, 64, false},
+                                              {0, 32, false},
+                                              {1, 1, false}}) {
+        EXPECT_EQ(orderFits(CellOrder::Screenblocks, columns, rows), fits) << columns << " x " << rows;
+        EXPECT_TRUE(orderFits(CellOrder::Rows, columns, rows));
+    }
+    std::vector<MapCell> cells;
+    for (int i = 0; i < 40 * 32; ++i) {
+        cells.push_back(MapCell().withTile(i % 1024));
+    }
+    EXPECT_EQ(cellsInFileOrder(cells, 40, 32, CellOrder::Screenblocks), cells);
+    EXPECT_EQ(italianText(screenblockSizeText(40, 32)),
+              "L'ordine a screenblock vuole colonne e righe multiple di 32, ma la mappa è di 40 × 32 celle.");
+    // The sizes a file of so many cells is offered at in screenblocks.
+    EXPECT_EQ(screenblockSize(2048), (GuessedSize{64, 32}));
+    EXPECT_EQ(screenblockSize(4096), (GuessedSize{64, 64}));
+    EXPECT_EQ(screenblockSize(1024), (GuessedSize{32, 32}));
+    EXPECT_FALSE(screenblockSize(1280));
 }
 
 } // namespace
