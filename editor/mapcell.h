@@ -19,6 +19,10 @@ enum class MapMode : std::uint8_t { FourBpp, EightBpp, EightBppText };
 constexpr bool modeHoldsFlips(MapMode mode) { return mode != MapMode::EightBpp; }
 constexpr bool modeHoldsPalettes(MapMode mode) { return mode == MapMode::FourBpp; }
 
+// How a map file packs its bytes: not at all, or as the GBA BIOS's LZ77 or
+// run-length streams (mapfile/compression.h).
+enum class MapCompression : std::uint8_t { None, Lz77, RunLength };
+
 // What a cell's tile says: never written since the map was sized, cleared by
 // "Cancella Immagine" (or a load), or a tile number.
 enum class TileState : std::uint8_t { Unset = 0, Cleared = 1, Set = 2 };

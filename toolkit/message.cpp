@@ -230,6 +230,14 @@ constexpr std::array kSources = {
     MessageSource{K::BothWays, QT_TRANSLATE_NOOP("Quendrel", "%1 in entrambi i sensi")},
     MessageSource{K::ListOfTwo, QT_TRANSLATE_NOOP("Quendrel", "%1, %2")},
     MessageSource{K::ListAndMore, QT_TRANSLATE_NOOP("Quendrel", "%1; %2")},
+    MessageSource{K::StreamNoHeader, QT_TRANSLATE_NOOP("Quendrel", "Il file è troppo corto per un TileMap compresso in %1: ha %2 byte, l'intestazione ne vuole 4.")},
+    MessageSource{K::StreamWrongType, QT_TRANSLATE_NOOP("Quendrel", "Il file non è un TileMap compresso in %1: il suo primo byte è %2, non %3.")},
+    MessageSource{K::StreamTooLarge, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 annuncia %2 byte, più di qualunque mappa (al massimo %3).")},
+    MessageSource{K::StreamTruncated, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: finisce dopo %2 dei %3 byte che annuncia.")},
+    MessageSource{K::StreamRunsPast, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il blocco al byte %2 va oltre i %3 byte che annuncia.")},
+    MessageSource{K::StreamReferenceBeforeStart, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il riferimento al byte %2 torna indietro di %3 byte, ma prima ce ne sono solo %4.")},
+    MessageSource{K::CompressedMapStatus, QT_TRANSLATE_NOOP("Quendrel", "%1- compresso in %2")},
+    MessageSource{K::BadCompression, QT_TRANSLATE_NOOP("Quendrel", "compressione non valida «%1» per «--compress»: scegli none, lz77 o rl")},
 };
 // clang-format on
 

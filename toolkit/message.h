@@ -240,6 +240,16 @@ enum class MessageKind : std::uint16_t {
     ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
 
+    // Compressed map files.
+    StreamNoHeader,
+    StreamWrongType,
+    StreamTooLarge,
+    StreamTruncated,
+    StreamRunsPast,
+    StreamReferenceBeforeStart,
+    CompressedMapStatus,
+    BadCompression,
+
     Count
 };
 

@@ -1621,5 +1621,37 @@ File: %2</translation>
         <comment>info</comment>
         <translation>Palettes: %1</translation>
     </message>
+    <message>
+        <source>Il file è troppo corto per un TileMap compresso in %1: ha %2 byte, l'intestazione ne vuole 4.</source>
+        <translation>The file is too short for a TileMap compressed in %1: it has %2 bytes, the header needs 4.</translation>
+    </message>
+    <message>
+        <source>Il file non è un TileMap compresso in %1: il suo primo byte è %2, non %3.</source>
+        <translation>The file is not a TileMap compressed in %1: its first byte is %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 annuncia %2 byte, più di qualunque mappa (al massimo %3).</source>
+        <translation>The TileMap compressed in %1 announces %2 bytes, more than any map (at most %3).</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: finisce dopo %2 dei %3 byte che annuncia.</source>
+        <translation>The TileMap compressed in %1 is damaged: it ends after %2 of the %3 bytes it announces.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: il blocco al byte %2 va oltre i %3 byte che annuncia.</source>
+        <translation>The TileMap compressed in %1 is damaged: the block at byte %2 runs past the %3 bytes it announces.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: il riferimento al byte %2 torna indietro di %3 byte, ma prima ce ne sono solo %4.</source>
+        <translation>The TileMap compressed in %1 is damaged: the reference at byte %2 goes back %3 bytes, but only %4 come before it.</translation>
+    </message>
+    <message>
+        <source>%1- compresso in %2</source>
+        <translation>%1- compressed in %2</translation>
+    </message>
+    <message>
+        <source>compressione non valida «%1» per «--compress»: scegli none, lz77 o rl</source>
+        <translation>invalid compression «%1» for «--compress»: choose none, lz77 or rl</translation>
+    </message>
 </context>
 </TS>
