@@ -4,6 +4,7 @@
 #include "cli/outputfiles.h"
 #include "cli/sourcecode.h"
 #include "cli/texts.h"
+#include "mapfile/compression.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
 
@@ -22,8 +23,8 @@ std::string headerPathOf(const std::string& path) {
 
 std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& map, MapMode from,
                                        ProblemReport& report) {
-    const auto write = [](MapMode mode, const DecodedMap& m) {
-        const std::vector<std::uint8_t> bytes = encodeRawCells(m.cells, mode);
+    const auto write = [](MapMode mode, const DecodedMap& m, MapCompression compression) {
+        const std::vector<std::uint8_t> bytes = compress(compression, encodeRawCells(m.cells, mode));
         return std::string(bytes.begin(), bytes.end());
     };
     if (const std::optional<MapMode> to = rawTargetMode(*in.target)) {
@@ -31,12 +32,18 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
             report.refuse(cannot);
             return {};
         }
-        return {{in.output, write(*to, map)}};
+        // A map file is packed as its name says, unless --compress says otherwise.
+        return {{in.output, write(*to, map, in.compression.value_or(compressionNamedBy(in.output)))}};
     }
-    // Source code holds the map as the file it was read from holds it.
-    const std::string data = write(from, map);
+    // Source code holds the map as the file it was read from holds it, packed when asked.
+    const MapCompression packed = in.compression.value_or(MapCompression::None);
+    const std::string data = write(from, map, packed);
     const SourceData source{std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()),
-                            static_cast<int>(bytesPerCell(from)), map.columns, map.rows, texts::modeName(from)};
+                            packed == MapCompression::None ? static_cast<int>(bytesPerCell(from)) : 1,
+                            map.columns,
+                            map.rows,
+                            texts::modeName(from),
+                            compressionName(packed)};
     const std::string name = cIdentifier(baseNameOf(in.output));
     if (in.target == ConvertTarget::Assembly) {
         return {{in.output, assemblySource(source, name)}};
@@ -49,7 +56,7 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
 int convert(const Invocation& in, ProblemReport& report) {
     const MapMode from = *in.mode;
     report.setFile(in.map);
-    const MapBytes file = readMapFile(in.map, from);
+    const MapBytes file = readMapFile(in.map, from, in.fromCompression.value_or(compressionNamedBy(in.map)));
     if (!file.problem.empty()) {
         report.refuse(file.problem);
         return kInputProblem;
@@ -75,12 +82,13 @@ int convert(const Invocation& in, ProblemReport& report) {
 int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
     const MapMode mode = in.mode.value_or(MapMode::FourBpp);
     report.setFile(in.map);
-    const MapBytes file = readMapFile(in.map, mode);
+    const MapCompression compression = in.compression.value_or(compressionNamedBy(in.map));
+    const MapBytes file = readMapFile(in.map, mode, compression);
     if (!file.problem.empty()) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const Message& line : mapInfoLines(in.map, file.bytes, mode)) {
+    for (const Message& line : mapInfoLines(in.map, file.bytes, mode, compression, file.fileBytes)) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;

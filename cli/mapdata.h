@@ -19,13 +19,15 @@ namespace quendrel::cli {
 // The most bytes a map file of `mode` can hold: 256 x 256 cells.
 std::size_t largestMapBytes(MapMode mode);
 
-// Reads a map file of `mode`: its bytes, or why it cannot be taken (a
-// sentence): unreadable, empty, or larger than any map.
+// Reads a map file of `mode`, packed as `compression` says: its bytes, unpacked,
+// or why it cannot be taken (a sentence): unreadable, empty, larger than any
+// map, or a damaged stream.
 struct MapBytes {
     std::vector<std::uint8_t> bytes;
     Message problem;
+    std::size_t fileBytes = 0; // how long the file is, packed
 };
-MapBytes readMapFile(const std::string& path, MapMode mode);
+MapBytes readMapFile(const std::string& path, MapMode mode, MapCompression compression = MapCompression::None);
 
 // The size a file is read at: the one given, else the likeliest, as "Apri
 // TileMap" offers it. Either must hold exactly the file's whole cells (a last
@@ -46,6 +48,8 @@ Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode 
 // What "info" prints of a map file read in `mode`: its length and cells, the
 // sizes whose cells it holds exactly (the likeliest first), the tiles it uses,
 // and the palettes and flips, one line each.
-std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
+// A packed file's line comes second: how it is packed and how long it is.
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
+                                  MapCompression compression = MapCompression::None, std::size_t fileBytes = 0);
 
 } // namespace quendrel::cli

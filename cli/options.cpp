@@ -44,6 +44,11 @@ Message setTarget(Invocation& in, std::string_view, std::string_view v) {
     in.target = parseTarget(v);
     return in.target ? Message() : texts::badTarget(v);
 }
+template <std::optional<MapCompression> Invocation::*field>
+Message setCompression(Invocation& in, std::string_view option, std::string_view v) {
+    in.*field = parseCompression(v);
+    return in.*field ? Message() : texts::badCompression(option, v);
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -62,6 +67,8 @@ constexpr std::array kOptions{
     OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
     OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
     OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
+    OptionRule{"--compress", 0, kRender | kConvert | kInfo, setCompression<&Invocation::compression>},
+    OptionRule{"--from-compress", 0, kConvert, setCompression<&Invocation::fromCompression>},
 };
 
 struct CommandRule {
@@ -333,6 +340,20 @@ std::optional<ConvertTarget> parseTarget(std::string_view text) {
     }
     if (target == "asm") {
         return ConvertTarget::Assembly;
+    }
+    return std::nullopt;
+}
+
+std::optional<MapCompression> parseCompression(std::string_view text) {
+    const std::string compression = lower(text);
+    if (compression == "none") {
+        return MapCompression::None;
+    }
+    if (compression == "lz77") {
+        return MapCompression::Lz77;
+    }
+    if (compression == "rl") {
+        return MapCompression::RunLength;
     }
     return std::nullopt;
 }

@@ -34,6 +34,10 @@ struct Invocation {
     std::optional<SizeOption> size;
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
     std::optional<ConvertTarget> target;
+    // --compress: how the map read is packed (render, info), or the file written
+    // (convert); --from-compress: how convert's map is packed. Unset: as the name says.
+    std::optional<MapCompression> compression;
+    std::optional<MapCompression> fromCompression;
     std::string language; // --lang: "it" or "en", empty for the system's
 };
 
@@ -55,6 +59,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 std::optional<SizeOption> parseSize(std::string_view text);
 std::optional<MapMode> parseMode(std::string_view text);
 std::optional<ConvertTarget> parseTarget(std::string_view text);
+// The values of --compress: none, lz77, rl.
+std::optional<MapCompression> parseCompression(std::string_view text);
 // The raw mode a target writes; nothing for source code.
 std::optional<MapMode> rawTargetMode(ConvertTarget target);
 

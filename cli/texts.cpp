@@ -36,9 +36,10 @@ std::string shown(const Message& message) { return translation() ? translation()
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]\n"
            "     quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]\n"
-           "                     [--palette PALETTE] -o IMMAGINE\n"
-           "     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA\n"
-           "     quendrel info --map TILEMAP [--mode MODO]\n"
+           "                     [--compress COMPR] [--palette PALETTE] -o IMMAGINE\n"
+           "     quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO\n"
+           "                      --to FORMATO [--compress COMPR] -o USCITA\n"
+           "     quendrel info --map TILEMAP [--mode MODO] [--compress COMPR]\n"
            "\n"
            "Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.\n"
            "Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti\n"
@@ -51,7 +52,8 @@ std::string help() {
            "\n"
            "Opzioni:\n"
            "  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG\n"
-           "  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione\n"
+           "  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione, o compresso\n"
+           "                     come nei giochi GBA (.lz LZ77, .rl RL: si decomprime prima)\n"
            "  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);\n"
            "                     senza, quelle che «Apri TileMap» propone per la lunghezza del file\n"
            "  --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text\n"
@@ -60,6 +62,11 @@ std::string help() {
            "  --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text\n"
            "  --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm\n"
            "                     (assembly GNU); c e asm tengono i byte del TileMap letto\n"
+           "  --compress COMPR   none, lz77 o rl: com'è compresso il TileMap letto (render, info)\n"
+           "                     o il file scritto da convert (anche c e asm: l'array tiene i byte\n"
+           "                     compressi); senza, come dice il nome del file (.lz, .rl), se no none\n"
+           "  --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice\n"
+           "                     il nome del file\n"
            "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg\n"
            "  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
@@ -107,6 +114,10 @@ Message badMode(std::string_view option, std::string_view value) {
 }
 
 Message badTarget(std::string_view value) { return Message(K::BadTarget, {std::string(value)}); }
+
+Message badCompression(std::string_view option, std::string_view value) {
+    return Message(K::BadCompression, {std::string(value), std::string(option)});
+}
 
 Message unknownPictureFormat(std::string_view output) {
     return Message(K::UnknownPictureFormat, {std::string(output)});
@@ -178,9 +189,9 @@ std::string_view modeName(MapMode mode) { return messageSource(modeMessage(mode)
 
 std::string sizeText(int columns, int rows) { return std::to_string(columns) + " × " + std::to_string(rows); }
 
-std::string generatedComment(int columns, int rows, std::string_view mode) {
+std::string generatedComment(int columns, int rows, std::string_view mode, std::string_view compression) {
     return "Generato da Quendrel: TileMap di " + std::to_string(columns) + " x " + std::to_string(rows) + " celle, " +
-           std::string(mode) + ".";
+           std::string(mode) + (compression.empty() ? "" : " compresso in " + std::string(compression)) + ".";
 }
 
 Message infoFile(std::string_view file, std::size_t bytes, MapMode mode, std::size_t cells, std::size_t strayBytes) {
@@ -208,6 +219,10 @@ Message infoNoExactSize(std::size_t cells, int columns, int rows) {
 Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct) {
     return Message(distinct == 1 ? K::InfoTilesOne : K::InfoTilesMany,
                    {std::string(lowest), std::string(highest), distinct});
+}
+
+Message infoCompressed(std::string_view compression, std::size_t fileBytes) {
+    return Message(K::InfoCompressed, {std::string(compression), fileBytes});
 }
 
 Message infoNoTiles() { return Message(K::InfoNoTiles); }

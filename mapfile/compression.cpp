@@ -146,7 +146,7 @@ private:
 } // namespace
 
 Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t largest) {
-    constexpr std::string_view name = "LZ77";
+    constexpr std::string_view name = compressionName(MapCompression::Lz77);
     Unpacked out;
     const std::size_t size = readHeader(stream, kLz77Header, name, largest, out);
     if (!out.ok()) {
@@ -200,7 +200,7 @@ Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t larges
 }
 
 Unpacked decompressRunLength(std::span<const std::uint8_t> stream, std::size_t largest) {
-    constexpr std::string_view name = "RL";
+    constexpr std::string_view name = compressionName(MapCompression::RunLength);
     Unpacked out;
     const std::size_t size = readHeader(stream, kRunLengthHeader, name, largest, out);
     if (!out.ok()) {
@@ -362,18 +362,6 @@ std::size_t largestStream(MapCompression compression, std::size_t unpacked) {
         break;
     }
     return unpacked;
-}
-
-std::string_view compressionName(MapCompression compression) {
-    switch (compression) {
-    case MapCompression::Lz77:
-        return "LZ77";
-    case MapCompression::RunLength:
-        return "RL";
-    case MapCompression::None:
-        break;
-    }
-    return "";
 }
 
 } // namespace quendrel

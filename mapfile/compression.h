@@ -60,7 +60,5 @@ MapCompression compressionNamedBy(std::string_view path);
 // The largest stream of the compression that can unpack to `unpacked` bytes,
 // however it was made: what a reader needs to read of a file at most.
 std::size_t largestStream(MapCompression compression, std::size_t unpacked);
-// "LZ77", "RL"; "" for None.
-std::string_view compressionName(MapCompression compression);
 
 } // namespace quendrel

@@ -3,6 +3,7 @@
 #include "editor/celltext.h"
 #include "editor/mapgeometry.h"
 #include "editor/palettes.h"
+#include "mapfile/compression.h"
 #include "mapfile/modbytefile.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
@@ -72,13 +73,13 @@ bool confirmTilesTheModeCannotHold(Form1& form, std::span<const MapCell> cells, 
                                     Message(MessageKind::SaveTileMapTitle)) == MessageAnswer::Yes;
 }
 
-bool saveInMode(Form1& form, const std::string& Filename, MapMode mode) {
+bool saveInMode(Form1& form, const std::string& Filename, MapMode mode, MapCompression compression) {
     const int columns = savedColumns(form);
     const std::vector<MapCell> cells = cellsOf(form.doc.cells, columns, savedRows(form));
     if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = encodeRawCells(cells, mode);
+    const std::vector<std::uint8_t> bytes = compress(compression, encodeRawCells(cells, mode));
     return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
@@ -157,7 +158,13 @@ Message tileMapSaveFailureText(int error, const std::string& Filename) {
                    {Message(MessageKind::TileMapSaveFailed, {fileErrorReason(error)}), fileTitleOf(Filename)});
 }
 
-bool SalvaFileRaw(Form1& form, const std::string& Filename) { return saveInMode(form, Filename, form.doc.mode); }
+bool SalvaFileRaw(Form1& form, const std::string& Filename) {
+    return saveInMode(form, Filename, form.doc.mode, MapCompression::None);
+}
+
+bool saveMapFile(Form1& form, const std::string& Filename, MapCompression compression) {
+    return saveInMode(form, Filename, form.doc.mode, compression);
+}
 
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
     return loadFile(form, Filename, form.doc.mode) != MapFileLoad::Declined;
@@ -167,6 +174,27 @@ MapFileLoad loadMapFile(Form1& form, const std::string& Filename) { return loadF
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
     return loadBytes(form, bytes, form.doc.mode, 0);
+}
+
+MapFileLoad loadMapBytes(Form1& form, std::span<const std::uint8_t> bytes, int readError) {
+    if (!loadBytes(form, bytes, form.doc.mode, readError)) {
+        return MapFileLoad::Declined;
+    }
+    return readError == 0 ? MapFileLoad::FromTheFile : MapFileLoad::WithoutTheFile;
+}
+
+PackedMapRead readPackedMap(const std::string& Filename, MapCompression compression) {
+    // The largest map of any mode; its stream ends by itself within the largest stream.
+    const std::size_t largest = static_cast<std::size_t>(kMaxMapSide) * kMaxMapSide * bytesPerCell(MapMode::FourBpp);
+    PackedMapRead out;
+    std::vector<std::uint8_t> stream;
+    out.readError = ReadByteFile(Filename, stream, largestStream(compression, largest));
+    if (out.readError == 0) {
+        Unpacked unpacked = decompress(compression, stream, largest);
+        out.bytes = std::move(unpacked.bytes);
+        out.damage = std::move(unpacked.problem);
+    }
+    return out;
 }
 
 } // namespace quendrel

@@ -286,6 +286,7 @@ struct FileDialog {
     std::string defaultExtension; // given to a name saved without one ("raw"), empty for none
     std::string fileName;         // full path
     std::string fileTitle;        // name without its folder
+    int filterIndex = 0;          // the file type chosen in the filter's list, from 0; the dialog starts on it
 };
 
 // A top-level window model (the about box); the face knows how to show each kind.

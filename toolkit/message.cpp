@@ -237,7 +237,8 @@ constexpr std::array kSources = {
     MessageSource{K::StreamRunsPast, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il blocco al byte %2 va oltre i %3 byte che annuncia.")},
     MessageSource{K::StreamReferenceBeforeStart, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il riferimento al byte %2 torna indietro di %3 byte, ma prima ce ne sono solo %4.")},
     MessageSource{K::CompressedMapStatus, QT_TRANSLATE_NOOP("Quendrel", "%1- compresso in %2")},
-    MessageSource{K::BadCompression, QT_TRANSLATE_NOOP("Quendrel", "compressione non valida «%1» per «--compress»: scegli none, lz77 o rl")},
+    MessageSource{K::BadCompression, QT_TRANSLATE_NOOP("Quendrel", "compressione non valida «%1» per «%2»: scegli none, lz77 o rl")},
+    MessageSource{K::InfoCompressed, QT_TRANSLATE_NOOP("Quendrel", "Compresso in %1: %2 byte nel file")},
 };
 // clang-format on
 

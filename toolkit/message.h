@@ -249,6 +249,7 @@ enum class MessageKind : std::uint16_t {
     StreamReferenceBeforeStart,
     CompressedMapStatus,
     BadCompression,
+    InfoCompressed,
 
     Count
 };

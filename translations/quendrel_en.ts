@@ -1477,9 +1477,10 @@
     <message>
         <source>Uso: quendrel [--mode MODO] [--size CxR] [TILESET [TILEMAP]]
      quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]
-                     [--palette PALETTE] -o IMMAGINE
-     quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
-     quendrel info --map TILEMAP [--mode MODO]
+                     [--compress COMPR] [--palette PALETTE] -o IMMAGINE
+     quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO
+                      --to FORMATO [--compress COMPR] -o USCITA
+     quendrel info --map TILEMAP [--mode MODO] [--compress COMPR]
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
@@ -1492,7 +1493,8 @@ Comandi (non serve uno schermo):
 
 Opzioni:
   --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG
-  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione
+  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione, o compresso
+                     come nei giochi GBA (.lz LZ77, .rl RL: si decomprime prima)
   --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
                      senza, quelle che «Apri TileMap» propone per la lunghezza del file
   --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text
@@ -1501,6 +1503,11 @@ Opzioni:
   --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text
   --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm
                      (assembly GNU); c e asm tengono i byte del TileMap letto
+  --compress COMPR   none, lz77 o rl: com'è compresso il TileMap letto (render, info)
+                     o il file scritto da convert (anche c e asm: l'array tiene i byte
+                     compressi); senza, come dice il nome del file (.lz, .rl), se no none
+  --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice
+                     il nome del file
   -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
   --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
   -h, --help         mostra questo aiuto ed esce
@@ -1512,9 +1519,10 @@ Vedi anche quendrel(1).
 </source>
         <translation>Usage: quendrel [--mode MODE] [--size CxR] [TILESET [TILEMAP]]
        quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODE]
-                       [--palette PALETTE] -o PICTURE
-       quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
-       quendrel info --map TILEMAP [--mode MODE]
+                       [--compress COMPR] [--palette PALETTE] -o PICTURE
+       quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODE
+                        --to FORMAT [--compress COMPR] -o OUTPUT
+       quendrel info --map TILEMAP [--mode MODE] [--compress COMPR]
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
@@ -1527,7 +1535,8 @@ Commands (no screen needed):
 
 Options:
   --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture
-  --map FILE         the TileMap: a raw file (.raw), without a header
+  --map FILE         the TileMap: a raw file (.raw), without a header, or compressed
+                     as GBA games keep it (.lz LZ77, .rl RL: it is decompressed first)
   --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
                      without it, those «Open TileMap» offers for the file's length
   --mode MODE        how the TileMap is written: 4bpp (the default), 8bpp or 8bpp-text
@@ -1536,6 +1545,11 @@ Options:
   --from MODE        how the TileMap to convert is written: 4bpp, 8bpp or 8bpp-text
   --to FORMAT        4bpp, 8bpp, 8bpp-text, c (a C array and its .h) or asm
                      (GNU assembly); c and asm keep the bytes of the TileMap read
+  --compress COMPR   none, lz77 or rl: how the TileMap read is compressed (render, info)
+                     or the file convert writes (c and asm too: the array holds the
+                     compressed bytes); without it, as the file's name says (.lz, .rl), else none
+  --from-compress COMPR  how the TileMap to convert is compressed; without it, as the
+                     file's name says
   -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
   --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
   -h, --help         shows this help and exits
@@ -1650,8 +1664,28 @@ File: %2</translation>
         <translation>%1- compressed in %2</translation>
     </message>
     <message>
-        <source>compressione non valida «%1» per «--compress»: scegli none, lz77 o rl</source>
-        <translation>invalid compression «%1» for «--compress»: choose none, lz77 or rl</translation>
+        <source>compressione non valida «%1» per «%2»: scegli none, lz77 o rl</source>
+        <translation>invalid compression «%1» for «%2»: choose none, lz77 or rl</translation>
+    </message>
+    <message>
+        <source>Compresso in %1: %2 byte nel file</source>
+        <translation>Compressed in %1: %2 bytes in the file</translation>
+    </message>
+    <message>
+        <source>TileMap compresso LZ77</source>
+        <translation>LZ77-compressed TileMap</translation>
+    </message>
+    <message>
+        <source>TileMap compresso RL</source>
+        <translation>RL-compressed TileMap</translation>
+    </message>
+    <message>
+        <source>LZ77</source>
+        <translation>LZ77</translation>
+    </message>
+    <message>
+        <source>RL</source>
+        <translation>RL</translation>
     </message>
 </context>
 </TS>

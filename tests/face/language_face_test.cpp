@@ -289,8 +289,12 @@ private slots:
                          buttons = buttonTexts(*dialog.findChild<QDialogButtonBox*>());
                      });
         QCOMPARE(title, expected("Apri RAW", "Open RAW"));
-        QCOMPARE(filters, english() ? QStringList({"RAW Files (*.raw *.bin)", "All Files (*)"})
-                                    : QStringList({"File RAW (*.raw *.bin)", "Tutti i file (*)"}));
+        QCOMPARE(filters,
+                 english()
+                     ? QStringList({"RAW Files (*.raw *.bin *.lz *.rl)", "LZ77-compressed TileMap (*.lz *.bin *.raw)",
+                                    "RL-compressed TileMap (*.rl *.bin *.raw)", "All Files (*)"})
+                     : QStringList({"File RAW (*.raw *.bin *.lz *.rl)", "TileMap compresso LZ77 (*.lz *.bin *.raw)",
+                                    "TileMap compresso RL (*.rl *.bin *.raw)", "Tutti i file (*)"}));
         QCOMPARE(buttons, english() ? QStringList({"Cancel", "Open"}) : QStringList({"Annulla", "Apri"}));
         QCOMPARE(QLocale().language(), english() ? QLocale::English : QLocale::Italian);
     }

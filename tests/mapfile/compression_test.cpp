@@ -1,8 +1,8 @@
 #include "mapfile/compression.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -215,19 +215,29 @@ INSTANTIATE_TEST_SUITE_P(
         KnownStream{"Lz77LiteralsOnly", MapCompression::Lz77, text("ABCDEFGHI"), literalsOnly()},
         KnownStream{"Lz77SizeFillsTheLastBlock", MapCompression::Lz77, text("0123456789abcdef"), sixteenLiterals()},
         // Never distance 1: two literals, then 6 bytes from 2 back.
-        KnownStream{"Lz77DistanceTwo", MapCompression::Lz77, text("ABABABAB"), {0x10, 8, 0, 0, 0x20, 'A', 'B', 0x30, 0x01}},
-        KnownStream{"Lz77OneByteRepeated", MapCompression::Lz77, repeated('A', 20),
+        KnownStream{
+            "Lz77DistanceTwo", MapCompression::Lz77, text("ABABABAB"), {0x10, 8, 0, 0, 0x20, 'A', 'B', 0x30, 0x01}},
+        KnownStream{"Lz77OneByteRepeated",
+                    MapCompression::Lz77,
+                    repeated('A', 20),
                     {0x10, 20, 0, 0, 0x20, 'A', 'A', 0xF0, 0x01}},
         // The longest reference is 18 bytes: 40 are two literals, two references and
         // two literals, fewer than a reference takes.
-        KnownStream{"Lz77LongestReference", MapCompression::Lz77, repeated('Z', 40),
+        KnownStream{"Lz77LongestReference",
+                    MapCompression::Lz77,
+                    repeated('Z', 40),
                     {0x10, 40, 0, 0, 0x30, 'Z', 'Z', 0xF0, 0x01, 0xF0, 0x01, 'Z', 'Z'}},
         KnownStream{"RunLengthEmpty", MapCompression::RunLength, {}, {0x30, 0, 0, 0}},
-        KnownStream{"RunLengthLiteralsOnly", MapCompression::RunLength, text("ABC"), {0x30, 3, 0, 0, 0x02, 'A', 'B', 'C'}},
-        KnownStream{"RunLengthShortestRun", MapCompression::RunLength, text("xAAAy"),
+        KnownStream{
+            "RunLengthLiteralsOnly", MapCompression::RunLength, text("ABC"), {0x30, 3, 0, 0, 0x02, 'A', 'B', 'C'}},
+        KnownStream{"RunLengthShortestRun",
+                    MapCompression::RunLength,
+                    text("xAAAy"),
                     {0x30, 5, 0, 0, 0x00, 'x', 0x80, 'A', 0x00, 'y'}},
         KnownStream{"RunLengthLongestRun", MapCompression::RunLength, repeated(7, 130), {0x30, 130, 0, 0, 0xFF, 7}},
-        KnownStream{"RunLengthLongestRunAndOneMore", MapCompression::RunLength, repeated(7, 131),
+        KnownStream{"RunLengthLongestRunAndOneMore",
+                    MapCompression::RunLength,
+                    repeated(7, 131),
                     {0x30, 131, 0, 0, 0xFF, 7, 0x00, 7}},
         KnownStream{"RunLengthLongestLiterals", MapCompression::RunLength, noise(129, 5), longestLiterals()}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -281,29 +291,50 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedStream{"Lz77NoHeader", MapCompression::Lz77, {0x10, 4, 0}, MessageKind::StreamNoHeader},
         DamagedStream{"Lz77OtherType", MapCompression::Lz77, {0x30, 4, 0, 0, 0x83, 'A'}, MessageKind::StreamWrongType},
         // A raw map that begins 10 00 10 00 ("4096 bytes") and goes on as tiles.
-        DamagedStream{"Lz77RawMapLookingLikeAHeader", MapCompression::Lz77, {0x10, 0x00, 0x10, 0x00, 0x11, 0x00, 0x12, 0x00},
+        DamagedStream{"Lz77RawMapLookingLikeAHeader",
+                      MapCompression::Lz77,
+                      {0x10, 0x00, 0x10, 0x00, 0x11, 0x00, 0x12, 0x00},
                       MessageKind::StreamTruncated},
-        DamagedStream{"Lz77EndsInLiterals", MapCompression::Lz77, {0x10, 5, 0, 0, 0x00, 'A', 'B'},
+        DamagedStream{
+            "Lz77EndsInLiterals", MapCompression::Lz77, {0x10, 5, 0, 0, 0x00, 'A', 'B'}, MessageKind::StreamTruncated},
+        DamagedStream{"Lz77EndsBeforeAFlag",
+                      MapCompression::Lz77,
+                      {0x10, 9, 0, 0, 0x00, 1, 2, 3, 4, 5, 6, 7, 8},
                       MessageKind::StreamTruncated},
-        DamagedStream{"Lz77EndsBeforeAFlag", MapCompression::Lz77, {0x10, 9, 0, 0, 0x00, 1, 2, 3, 4, 5, 6, 7, 8},
+        DamagedStream{"Lz77EndsInAReference",
+                      MapCompression::Lz77,
+                      {0x10, 5, 0, 0, 0x20, 'A', 'B', 0x30},
                       MessageKind::StreamTruncated},
-        DamagedStream{"Lz77EndsInAReference", MapCompression::Lz77, {0x10, 5, 0, 0, 0x20, 'A', 'B', 0x30},
-                      MessageKind::StreamTruncated},
-        DamagedStream{"Lz77ReferenceBeforeTheStart", MapCompression::Lz77, {0x10, 5, 0, 0, 0x40, 'A', 0x00, 0x01},
+        DamagedStream{"Lz77ReferenceBeforeTheStart",
+                      MapCompression::Lz77,
+                      {0x10, 5, 0, 0, 0x40, 'A', 0x00, 0x01},
                       MessageKind::StreamReferenceBeforeStart},
-        DamagedStream{"Lz77ReferenceRunsPastTheSize", MapCompression::Lz77, {0x10, 4, 0, 0, 0x20, 'A', 'B', 0xF0, 0x01},
+        DamagedStream{"Lz77ReferenceRunsPastTheSize",
+                      MapCompression::Lz77,
+                      {0x10, 4, 0, 0, 0x20, 'A', 'B', 0xF0, 0x01},
                       MessageKind::StreamRunsPast},
-        DamagedStream{"Lz77LargerThanAnyMap", MapCompression::Lz77, {0x10, 0x01, 0x00, 0x02, 0x00},
-                      MessageKind::StreamTooLarge, 131072},
-        DamagedStream{"RunLengthOtherType", MapCompression::RunLength, {0x10, 1, 0, 0, 0x00, 'A'},
-                      MessageKind::StreamWrongType},
-        DamagedStream{"RunLengthEndsInLiterals", MapCompression::RunLength, {0x30, 5, 0, 0, 0x04, 'A', 'B'},
+        DamagedStream{"Lz77LargerThanAnyMap",
+                      MapCompression::Lz77,
+                      {0x10, 0x01, 0x00, 0x02, 0x00},
+                      MessageKind::StreamTooLarge,
+                      131072},
+        DamagedStream{
+            "RunLengthOtherType", MapCompression::RunLength, {0x10, 1, 0, 0, 0x00, 'A'}, MessageKind::StreamWrongType},
+        DamagedStream{"RunLengthEndsInLiterals",
+                      MapCompression::RunLength,
+                      {0x30, 5, 0, 0, 0x04, 'A', 'B'},
                       MessageKind::StreamTruncated},
-        DamagedStream{"RunLengthEndsBeforeTheRunsByte", MapCompression::RunLength, {0x30, 5, 0, 0, 0x82},
+        DamagedStream{"RunLengthEndsBeforeTheRunsByte",
+                      MapCompression::RunLength,
+                      {0x30, 5, 0, 0, 0x82},
                       MessageKind::StreamTruncated},
-        DamagedStream{"RunLengthRunPastTheSize", MapCompression::RunLength, {0x30, 2, 0, 0, 0x80, 'A'},
+        DamagedStream{"RunLengthRunPastTheSize",
+                      MapCompression::RunLength,
+                      {0x30, 2, 0, 0, 0x80, 'A'},
                       MessageKind::StreamRunsPast},
-        DamagedStream{"RunLengthLiteralsPastTheSize", MapCompression::RunLength, {0x30, 1, 0, 0, 0x01, 'A', 'B'},
+        DamagedStream{"RunLengthLiteralsPastTheSize",
+                      MapCompression::RunLength,
+                      {0x30, 1, 0, 0, 0x01, 'A', 'B'},
                       MessageKind::StreamRunsPast}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -321,7 +352,8 @@ std::vector<Sample> samples() {
             {"Zeros", repeated(0, 8192)},
             {"Noise", noise(5000, 3)},
             {"MapLike64x64", mapLike()},
-            {"Alternating", [] {
+            {"Alternating",
+             [] {
                  Bytes b;
                  for (int i = 0; i < 3000; ++i) {
                      b.push_back(static_cast<std::uint8_t>(i % 2 == 0 ? 0x11 : (i / 2) % 3));
@@ -389,11 +421,14 @@ TEST(Compression, BytesAfterTheStreamAreLeftAlone) {
 }
 
 TEST(Compression, TheNameSaysTheCompression) {
-    const std::vector<std::pair<const char*, MapCompression>> cases{
-        {"glitter_map.bin.lz", MapCompression::Lz77}, {"/maps/TITLE.LZ", MapCompression::Lz77},
-        {"a.Rl", MapCompression::RunLength},          {"map.raw", MapCompression::None},
-        {"map.bin", MapCompression::None},            {"/maps.lz/map", MapCompression::None},
-        {".lz", MapCompression::None},                {"map.lzz", MapCompression::None}};
+    const std::vector<std::pair<const char*, MapCompression>> cases{{"glitter_map.bin.lz", MapCompression::Lz77},
+                                                                    {"/maps/TITLE.LZ", MapCompression::Lz77},
+                                                                    {"a.Rl", MapCompression::RunLength},
+                                                                    {"map.raw", MapCompression::None},
+                                                                    {"map.bin", MapCompression::None},
+                                                                    {"/maps.lz/map", MapCompression::None},
+                                                                    {".lz", MapCompression::None},
+                                                                    {"map.lzz", MapCompression::None}};
     for (const auto& [name, compression] : cases) {
         EXPECT_EQ(compressionNamedBy(name), compression) << name;
     }
