@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace quendrel {
@@ -91,7 +93,7 @@ public:
         }
         const std::size_t most = std::min(kLongestMatch, m_data.size() - at);
         const std::uint8_t* here = m_data.data() + at;
-        for (std::size_t from = m_head[hashAt(at)]; from != kNone; from = m_previous[from % kWindow]) {
+        for (std::uint32_t from = m_head[hashAt(at)]; from != kNone; from = m_previous[from % kWindow]) {
             const std::size_t distance = at - from;
             if (distance > kWindow) {
                 break;
@@ -104,10 +106,7 @@ public:
             if (there[best.length] != here[best.length]) {
                 continue;
             }
-            std::size_t length = 0;
-            while (length < most && there[length] == here[length]) {
-                ++length;
-            }
+            const std::size_t length = matchLength(there, here, most);
             if (length > best.length) {
                 best = {length, distance};
                 if (length == most) {
@@ -125,12 +124,32 @@ public:
         }
         const std::size_t h = hashAt(at);
         m_previous[at % kWindow] = m_head[h];
-        m_head[h] = at;
+        m_head[h] = static_cast<std::uint32_t>(at);
     }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::size_t kHashBits = 13;
+
+    // How many bytes from the start `a` and `b` share, up to `most`; eight at a
+    // time while at least eight are left.
+    static std::size_t matchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t most) {
+        std::size_t n = 0;
+        // The lowest differing byte of a little-endian word is its first in memory.
+        for (; std::endian::native == std::endian::little && n + 8 <= most; n += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + n, 8);
+            std::memcpy(&y, b + n, 8);
+            if (x != y) {
+                return n + static_cast<std::size_t>(__builtin_ctzll(x ^ y)) / 8;
+            }
+        }
+        while (n < most && a[n] == b[n]) {
+            ++n;
+        }
+        return n;
+    }
 
     std::size_t hashAt(std::size_t at) const {
         const std::uint32_t v = m_data[at] | (m_data[at + 1] << 8) | (static_cast<std::uint32_t>(m_data[at + 2]) << 16);
@@ -138,9 +157,9 @@ private:
     }
 
     std::span<const std::uint8_t> m_data;
-    std::array<std::size_t, std::size_t{1} << kHashBits> m_head;
+    std::array<std::uint32_t, std::size_t{1} << kHashBits> m_head;
     // The place before, in the same chain, of each of the last 4096 places.
-    std::array<std::size_t, kWindow> m_previous;
+    std::array<std::uint32_t, kWindow> m_previous;
 };
 
 } // namespace
@@ -152,7 +171,9 @@ Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t larges
     if (!out.ok()) {
         return out;
     }
-    out.bytes.resize(size);
+    // Room past the end, so that a reference is copied in whole words: what a copy
+    // writes past its length, the next blocks write over.
+    out.bytes.resize(size + kLongestMatch + 8);
     std::uint8_t* const begin = out.bytes.data();
     std::size_t written = 0;
     std::size_t at = kHeaderBytes;
@@ -184,10 +205,15 @@ Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t larges
             at += 2;
             std::uint8_t* to = begin + written;
             const std::uint8_t* from = to - distance;
-            if (distance >= length) {
-                std::copy(from, from + length, to);
+            if (distance >= kLongestMatch) {
+                std::memcpy(to, from, kLongestMatch);
+            } else if (distance >= 8) {
+                // Eight bytes at a time read only bytes written before them.
+                for (std::size_t i = 0; i < length; i += 8) {
+                    std::memcpy(to + i, from + i, 8);
+                }
             } else {
-                // An overlapping copy repeats what it has just written, byte by byte.
+                // A nearer copy repeats what it has just written, byte by byte.
                 for (std::size_t i = 0; i < length; ++i) {
                     to[i] = from[i];
                 }
@@ -195,6 +221,7 @@ Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t larges
             written += length;
         }
     }
+    out.bytes.resize(size);
     out.streamBytes = at;
     return out;
 }
