@@ -228,13 +228,15 @@ private:
         return {};
     }
 
-    // A file named without an option: a .raw file is the window's map, any other its
-    // tileset, then its map (a desktop hands over a map alone).
+    // A file named without an option: a .raw file (or a packed .lz or .rl one) is the
+    // window's map, any other its tileset, then its map (a desktop hands over a map alone).
     Message positional(Invocation& in, const CommandRule* rule, const std::string& word) {
         if (rule != nullptr) {
             return texts::unexpectedArgument(word, rule->name);
         }
-        std::string& slot = extensionOf(word) == ".raw" || !in.tileset.empty() ? in.map : in.tileset;
+        const std::string extension = extensionOf(word);
+        const bool aMap = extension == ".raw" || extension == ".lz" || extension == ".rl";
+        std::string& slot = aMap || !in.tileset.empty() ? in.map : in.tileset;
         if (!slot.empty()) {
             return texts::tooManyFiles(word);
         }

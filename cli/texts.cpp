@@ -43,7 +43,7 @@ std::string help() {
            "\n"
            "Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.\n"
            "Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti\n"
-           "(un file .raw è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).\n"
+           "(un file .raw, .lz o .rl è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).\n"
            "\n"
            "Comandi (non serve uno schermo):\n"
            "  render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe\n"

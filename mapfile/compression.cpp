@@ -171,13 +171,15 @@ Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t larges
     if (!out.ok()) {
         return out;
     }
-    // Room past the end, so that a reference is copied in whole words: what a copy
-    // writes past its length, the next blocks write over.
-    out.bytes.resize(size + kLongestMatch + 8);
+    const std::size_t end = stream.size();
+    // A stream byte gives at most 9 bytes (a reference of two gives 18), so a short
+    // stream announcing much costs no more than it could give. Room past the end,
+    // so that a reference is copied in whole words: what a copy writes past its
+    // length, the next blocks write over.
+    out.bytes.resize(std::min(size, 9 * (end - kHeaderBytes)) + kLongestMatch + 8);
     std::uint8_t* const begin = out.bytes.data();
     std::size_t written = 0;
     std::size_t at = kHeaderBytes;
-    const std::size_t end = stream.size();
     while (written < size) {
         if (at >= end) {
             return damaged(truncated(name, written, size));
@@ -233,10 +235,11 @@ Unpacked decompressRunLength(std::span<const std::uint8_t> stream, std::size_t l
     if (!out.ok()) {
         return out;
     }
-    out.bytes.resize(size);
+    const std::size_t end = stream.size();
+    // A stream byte gives at most 65 bytes (a run of two gives 130).
+    out.bytes.resize(std::min(size, 65 * (end - kHeaderBytes)));
     std::size_t written = 0;
     std::size_t at = kHeaderBytes;
-    const std::size_t end = stream.size();
     while (written < size) {
         if (at >= end) {
             return damaged(truncated(name, written, size));

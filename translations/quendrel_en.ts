@@ -1484,7 +1484,7 @@
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
-(un file .raw è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).
+(un file .raw, .lz o .rl è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).
 
 Comandi (non serve uno schermo):
   render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe
@@ -1526,7 +1526,7 @@ Vedi anche quendrel(1).
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
-(a .raw file is the TILEMAP; a TILEMAP alone asks for the TileSet first).
+(a .raw, .lz or .rl file is the TILEMAP; a TILEMAP alone asks for the TileSet first).
 
 Commands (no screen needed):
   render    writes the picture of the map that «Save Image» would write

@@ -45,7 +45,8 @@ void unpackAndRepack(MapCompression compression, std::span<const std::uint8_t> s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t largest = size > 0 && data[0] != 0 ? std::size_t{data[0]} * 1024 : kLargestUnpacked;
-    const std::span<const std::uint8_t> stream(data + std::min<std::size_t>(size, 1), size - std::min<std::size_t>(size, 1));
+    const std::span<const std::uint8_t> stream(data + std::min<std::size_t>(size, 1),
+                                               size - std::min<std::size_t>(size, 1));
     unpackAndRepack(MapCompression::Lz77, stream, largest);
     unpackAndRepack(MapCompression::RunLength, stream, largest);
     return 0;
