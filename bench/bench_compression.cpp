@@ -118,7 +118,25 @@ void BM_BaselineCopy(benchmark::State& state) {
     setSizes(state, map.size());
 }
 
+// The same copy as a plain loop, a byte at a time; on some machines memcpy of a
+// few KiB and more runs no faster than this.
+void BM_BaselineCopyLoop(benchmark::State& state) {
+    const Bytes map = backgroundMap(static_cast<int>(state.range(0)));
+    Bytes copy(map.size());
+    for (auto _ : state) {
+        const std::uint8_t* from = map.data();
+        std::uint8_t* to = copy.data();
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            to[i] = from[i];
+        }
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    setSizes(state, map.size());
+}
+
 BENCHMARK(BM_BaselineCopy)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineCopyLoop)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompressLz77)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecompressLz77)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompressRunLength)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);

@@ -102,8 +102,10 @@ public:
                 continue;
             }
             const std::uint8_t* there = m_data.data() + from;
-            // The byte past the best length first: most candidates fail there.
-            if (there[best.length] != here[best.length]) {
+            // The four bytes up to the one past the best length first: a longer
+            // match must hold them, and most candidates fail there.
+            if (best.length >= 3 ? !sameWord(there + best.length - 3, here + best.length - 3)
+                                 : there[best.length] != here[best.length]) {
                 continue;
             }
             const std::size_t length = matchLength(there, here, most);
@@ -130,6 +132,14 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr std::size_t kHashBits = 13;
+
+    static bool sameWord(const std::uint8_t* a, const std::uint8_t* b) {
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        return x == y;
+    }
 
     // How many bytes from the start `a` and `b` share, up to `most`; eight at a
     // time while at least eight are left.
