@@ -278,8 +278,10 @@ constexpr std::array kDialogs = {
               "*.4bpp;*.8bpp"},
     DialogRow{"CommonDialog2", DIALOG_ROLE(saveImageDialog), "Salva",
               "*.gif|*.gif|*.bmp|*.bmp|*.jpg|*.jpg|*.dib|*.dib|*.png|*.png"},
-    DialogRow{"CommonDialog3", DIALOG_ROLE(openTileMapDialog), "Apri RAW", "File RAW|*.raw;*.bin|Tutti i file|*"},
-    DialogRow{"CommonDialog4", DIALOG_ROLE(saveTileMapDialog), "Salva RAW", "*.raw|*.raw", "raw"},
+    DialogRow{"CommonDialog3", DIALOG_ROLE(openTileMapDialog), "Apri RAW",
+              "File RAW|*.raw;*.bin;*.lz;*.rl|TileMap compresso LZ77|*.lz;*.bin;*.raw|TileMap compresso "
+              "RL|*.rl;*.bin;*.raw|Tutti i file|*"},
+    DialogRow{"CommonDialog4", DIALOG_ROLE(saveTileMapDialog), "Salva RAW", "Raw|*.raw|LZ77|*.lz|RL|*.rl", "raw"},
     DialogRow{"CommonDialog5", DIALOG_ROLE(loadPaletteDialog), "Carica palette",
               "Palette|*.pal;*.gpl;*.gbapal;*.bin|Tutti i file|*"},
 };

@@ -4,6 +4,7 @@
 #include "cli/outputfiles.h"
 #include "cli/sourcecode.h"
 #include "cli/texts.h"
+#include "mapfile/compression.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
 
@@ -29,8 +30,9 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
         report.refuse(screenblockSizeText(map.columns, map.rows));
         return {};
     }
-    const auto write = [order](MapMode mode, const DecodedMap& m) {
-        const std::vector<std::uint8_t> bytes = encodeRawMap(m.cells, m.columns, m.rows, mode, order);
+    const auto write = [order](MapMode mode, const DecodedMap& m, MapCompression compression) {
+        const std::vector<std::uint8_t> bytes =
+            compress(compression, encodeRawMap(m.cells, m.columns, m.rows, mode, order));
         return std::string(bytes.begin(), bytes.end());
     };
     if (const std::optional<MapMode> to = rawTargetMode(*in.target)) {
@@ -38,12 +40,18 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
             report.refuse(cannot);
             return {};
         }
-        return {{in.output, write(*to, map)}};
+        // A map file is packed as its name says, unless --compress says otherwise.
+        return {{in.output, write(*to, map, in.compression.value_or(compressionNamedBy(in.output)))}};
     }
-    // Source code holds the map's bytes in the mode it was read in.
-    const std::string data = write(from, map);
+    // Source code holds the map as the file it was read from holds it, packed when asked.
+    const MapCompression packed = in.compression.value_or(MapCompression::None);
+    const std::string data = write(from, map, packed);
     const SourceData source{std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()),
-                            static_cast<int>(bytesPerCell(from)), map.columns, map.rows, texts::modeName(from)};
+                            packed == MapCompression::None ? static_cast<int>(bytesPerCell(from)) : 1,
+                            map.columns,
+                            map.rows,
+                            texts::modeName(from),
+                            compressionName(packed)};
     const std::string name = cIdentifier(baseNameOf(in.output));
     if (in.target == ConvertTarget::Assembly) {
         return {{in.output, assemblySource(source, name)}};
@@ -56,7 +64,7 @@ std::vector<OutputFile> convertedFiles(const Invocation& in, const DecodedMap& m
 int convert(const Invocation& in, ProblemReport& report) {
     const MapMode from = *in.mode;
     report.setFile(in.map);
-    const MapBytes file = readMapFile(in.map, from);
+    const MapBytes file = readMapFile(in.map, from, in.fromCompression.value_or(compressionNamedBy(in.map)));
     if (!file.problem.empty()) {
         report.refuse(file.problem);
         return kInputProblem;
@@ -83,12 +91,14 @@ int convert(const Invocation& in, ProblemReport& report) {
 int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
     const MapMode mode = in.mode.value_or(MapMode::FourBpp);
     report.setFile(in.map);
-    const MapBytes file = readMapFile(in.map, mode);
+    const MapCompression compression = in.compression.value_or(compressionNamedBy(in.map));
+    const MapBytes file = readMapFile(in.map, mode, compression);
     if (!file.problem.empty()) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const Message& line : mapInfoLines(in.map, file.bytes, mode, in.layout.value_or(CellOrder::Rows))) {
+    for (const Message& line :
+         mapInfoLines(in.map, file.bytes, mode, in.layout.value_or(CellOrder::Rows), compression, file.fileBytes)) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;

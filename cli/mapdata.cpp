@@ -2,6 +2,7 @@
 
 #include "cli/texts.h"
 #include "editor/celltext.h"
+#include "mapfile/compression.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
 #include "toolkit/files.h"
@@ -41,20 +42,27 @@ std::size_t largestMapBytes(MapMode mode) {
     return static_cast<std::size_t>(kMaxMapSide) * kMaxMapSide * bytesPerCell(mode);
 }
 
-MapBytes readMapFile(const std::string& path, MapMode mode) {
+MapBytes readMapFile(const std::string& path, MapMode mode, MapCompression compression) {
     MapBytes out;
     const std::size_t largest = largestMapBytes(mode);
-    // One byte more than the largest map tells a file too large without reading all of it.
-    const int error = readRegularFile(path, out.bytes, largest + 1);
+    // One byte more than the largest map tells a file too large without reading all of it;
+    // a stream ends by itself, and no stream of a map is longer than the largest stream.
+    const int error = readRegularFile(path, out.bytes, largestStream(compression, largest) + 1);
+    out.fileBytes = out.bytes.size();
     if (error != 0) {
         out.problem = texts::unreadableMap(fileReadErrorReason(error));
-    } else if (out.bytes.empty()) {
-        out.problem = texts::emptyMap();
-    } else if (out.bytes.size() > largest) {
-        out.problem = texts::mapTooLarge(largest, mode);
+    } else if (compression != MapCompression::None) {
+        Unpacked unpacked = decompress(compression, out.bytes, largest);
+        out.bytes = std::move(unpacked.bytes);
+        out.problem = std::move(unpacked.problem); // a damaged stream says why
     }
     if (!out.problem.empty()) {
         out.bytes.clear();
+    } else if (out.bytes.empty()) {
+        out.problem = texts::emptyMap();
+    } else if (out.bytes.size() > largest) {
+        out.bytes.clear();
+        out.problem = texts::mapTooLarge(largest, mode);
     }
     return out;
 }
@@ -141,10 +149,13 @@ void addScreenblockSizes(std::vector<Message>& lines, std::size_t cells) {
 } // namespace
 
 std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
-                                  CellOrder order) {
+                                  CellOrder order, MapCompression compression, std::size_t fileBytes) {
     const std::size_t perCell = bytesPerCell(mode);
     const std::size_t cells = bytes.size() / perCell;
     std::vector<Message> lines{texts::infoFile(file, bytes.size(), mode, cells, bytes.size() % perCell)};
+    if (compression != MapCompression::None) {
+        lines.push_back(texts::infoCompressed(compressionName(compression), fileBytes));
+    }
     if (order == CellOrder::Screenblocks) {
         addScreenblockSizes(lines, cells);
     } else {

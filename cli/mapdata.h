@@ -19,13 +19,15 @@ namespace quendrel::cli {
 // The most bytes a map file of `mode` can hold: 256 x 256 cells.
 std::size_t largestMapBytes(MapMode mode);
 
-// Reads a map file of `mode`: its bytes, or why it cannot be taken (a
-// sentence): unreadable, empty, or larger than any map.
+// Reads a map file of `mode`, packed as `compression` says: its bytes, unpacked,
+// or why it cannot be taken (a sentence): unreadable, empty, larger than any
+// map, or a damaged stream.
 struct MapBytes {
     std::vector<std::uint8_t> bytes;
     Message problem;
+    std::size_t fileBytes = 0; // how long the file is, packed
 };
-MapBytes readMapFile(const std::string& path, MapMode mode);
+MapBytes readMapFile(const std::string& path, MapMode mode, MapCompression compression = MapCompression::None);
 
 // The size a file is read at: the one given, else the likeliest, as "Apri
 // TileMap" offers it (in screenblocks the GBA background that holds the cells,
@@ -49,7 +51,9 @@ Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode 
 // sizes whose cells it holds exactly (the likeliest first; in screenblocks only
 // those that fit them), the GBA background that holds them in screenblocks when
 // read by rows, the tiles it uses, and the palettes and flips, one line each.
+// A packed file's line comes second: how it is packed and how long it is.
 std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
-                                  CellOrder order = CellOrder::Rows);
+                                  CellOrder order = CellOrder::Rows, MapCompression compression = MapCompression::None,
+                                  std::size_t fileBytes = 0);
 
 } // namespace quendrel::cli

@@ -62,6 +62,11 @@ Message setLayout(Invocation& in, std::string_view option, std::string_view v) {
     in.*field = parseLayout(v);
     return in.*field ? Message() : texts::badLayout(option, v);
 }
+template <std::optional<MapCompression> Invocation::*field>
+Message setCompression(Invocation& in, std::string_view option, std::string_view v) {
+    in.*field = parseCompression(v);
+    return in.*field ? Message() : texts::badCompression(option, v);
+}
 Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     if (v != "it" && v != "en") {
         return texts::badLanguage(v);
@@ -84,6 +89,8 @@ constexpr std::array kOptions{
     OptionRule{"--first-tile", 0, kRender, setFirstTile},
     OptionRule{"--layout", 0, kWindow | kRender | kConvert | kInfo, setLayout<&Invocation::layout>},
     OptionRule{"--to-layout", 0, kConvert, setLayout<&Invocation::toLayout>},
+    OptionRule{"--compress", 0, kRender | kConvert | kInfo, setCompression<&Invocation::compression>},
+    OptionRule{"--from-compress", 0, kConvert, setCompression<&Invocation::fromCompression>},
 };
 
 struct CommandRule {
@@ -253,13 +260,15 @@ private:
         return {};
     }
 
-    // A file named without an option: a .raw file is the window's map, any other its
-    // tileset, then its map (a desktop hands over a map alone).
+    // A file named without an option: a .raw file (or a packed .lz or .rl one) is the
+    // window's map, any other its tileset, then its map (a desktop hands over a map alone).
     Message positional(Invocation& in, const CommandRule* rule, const std::string& word) {
         if (rule != nullptr) {
             return texts::unexpectedArgument(word, rule->name);
         }
-        std::string& slot = extensionOf(word) == ".raw" || !in.tileset.empty() ? in.map : in.tileset;
+        const std::string extension = extensionOf(word);
+        const bool aMap = extension == ".raw" || extension == ".lz" || extension == ".rl";
+        std::string& slot = aMap || !in.tileset.empty() ? in.map : in.tileset;
         if (!slot.empty()) {
             return texts::tooManyFiles(word);
         }
@@ -393,6 +402,20 @@ std::optional<CellOrder> parseLayout(std::string_view text) {
     }
     if (layout == "screenblocks") {
         return CellOrder::Screenblocks;
+    }
+    return std::nullopt;
+}
+
+std::optional<MapCompression> parseCompression(std::string_view text) {
+    const std::string compression = lower(text);
+    if (compression == "none") {
+        return MapCompression::None;
+    }
+    if (compression == "lz77") {
+        return MapCompression::Lz77;
+    }
+    if (compression == "rl") {
+        return MapCompression::RunLength;
     }
     return std::nullopt;
 }

@@ -38,8 +38,12 @@ struct Invocation {
     std::optional<SizeOption> size;
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
     std::optional<ConvertTarget> target;
-    std::optional<CellOrder> layout;           // --layout: the order the map file holds its cells in
-    std::optional<CellOrder> toLayout;         // --to-layout: the order convert writes (else --layout's)
+    std::optional<CellOrder> layout;   // --layout: the order the map file holds its cells in
+    std::optional<CellOrder> toLayout; // --to-layout: the order convert writes (else --layout's)
+    // --compress: how the map read is packed (render, info), or the file written
+    // (convert); --from-compress: how convert's map is packed. Unset: as the name says.
+    std::optional<MapCompression> compression;
+    std::optional<MapCompression> fromCompression;
     std::string language;                      // --lang: "it" or "en", empty for the system's
     std::vector<std::string> appendedTilesets; // each --tileset after the first, in order
     std::optional<int> firstTile;              // --first-tile: the number of the tileset's first tile
@@ -69,6 +73,8 @@ std::optional<MapMode> parseMode(std::string_view text);
 std::optional<ConvertTarget> parseTarget(std::string_view text);
 // The value of --layout and --to-layout: rows or screenblocks.
 std::optional<CellOrder> parseLayout(std::string_view text);
+// The values of --compress: none, lz77, rl.
+std::optional<MapCompression> parseCompression(std::string_view text);
 // The raw mode a target writes; nothing for source code.
 std::optional<MapMode> rawTargetMode(ConvertTarget target);
 

@@ -7,6 +7,7 @@
 #include "editor/celltext.h"
 #include "editor/palettefile.h"
 #include "editor/tilesetindex.h"
+#include "mapfile/compression.h"
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/modbytefile.h"
@@ -32,7 +33,21 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     const CellOrder order = in.layout.value_or(CellOrder::Rows);
     int columns = in.size ? in.size->columns : kFirstMapColumns;
     int rows = in.size ? in.size->rows : kFirstMapRows;
-    if (const std::optional<MapSizeQuestion> question = fileSizeQuestion(in.map, columns, rows, mode, order)) {
+    // A packed map is read whole and unpacked first, and sized by its bytes unpacked.
+    const MapCompression compression = in.compression.value_or(compressionNamedBy(in.map));
+    PackedMapRead packed;
+    if (compression != MapCompression::None) {
+        packed = readPackedMap(in.map, compression);
+        if (!packed.damage.empty()) {
+            report.refuseAsTheWindow(packed.damage);
+            return std::nullopt;
+        }
+    }
+    const std::optional<MapSizeQuestion> question =
+        compression == MapCompression::None ? fileSizeQuestion(in.map, columns, rows, mode, order)
+        : packed.readError == 0             ? sizeQuestionFor(packed.bytes.size(), columns, rows, mode, order)
+                                            : std::nullopt;
+    if (question) {
         if (in.size) {
             // The size given does not fit the file: the window would ask, the command line refuses.
             report.refuseAsTheWindow(question->text);
@@ -47,11 +62,14 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
         return std::nullopt;
     }
     const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    std::vector<std::uint8_t> bytes;
-    // At least one byte, so that a file holding something never reads as empty.
-    const int error = ReadByteFile(in.map, bytes, std::max<std::size_t>(cells * bytesPerCell(mode), 1));
-    if (error != 0) {
-        bytes.clear();
+    std::vector<std::uint8_t> bytes = std::move(packed.bytes);
+    int error = packed.readError;
+    if (compression == MapCompression::None) {
+        // At least one byte, so that a file holding something never reads as empty.
+        error = ReadByteFile(in.map, bytes, std::max<std::size_t>(cells * bytesPerCell(mode), 1));
+        if (error != 0) {
+            bytes.clear();
+        }
     }
     DecodedMap map = decodeRawMap(bytes, columns, rows, mode, order);
     bytes = {};

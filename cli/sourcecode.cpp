@@ -51,7 +51,9 @@ std::string rows(const SourceData& data, std::string_view prefix, std::string_vi
                  std::string_view lineEnd) {
     std::string out;
     const std::size_t count = entries(data);
-    const auto columns = static_cast<std::size_t>(std::max(data.columns, 1));
+    // A packed stream follows no rows of the map.
+    const auto columns =
+        static_cast<std::size_t>(data.compression.empty() ? std::max(data.columns, 1) : kValuesPerLine);
     const int digits = 2 * data.bytesPerCell;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t column = i % columns;
@@ -66,6 +68,10 @@ std::string rows(const SourceData& data, std::string_view prefix, std::string_vi
         }
     }
     return out;
+}
+
+std::string comment(const SourceData& data) {
+    return texts::generatedComment(data.columns, data.rows, data.modeName, data.compression);
 }
 
 std::string elementType(const SourceData& data) { return data.bytesPerCell == 1 ? "unsigned char" : "unsigned short"; }
@@ -90,26 +96,24 @@ std::string cIdentifier(std::string_view baseName) {
 std::string cHeader(const SourceData& data, const std::string& name) {
     const std::string macro = upper(name);
     const std::string guard = macro + "_H";
-    return "/* " + texts::generatedComment(data.columns, data.rows, data.modeName) + " */\n" + "#ifndef " + guard +
-           "\n#define " + guard + "\n\n" + "#define " + macro + "_COLUMNS " + std::to_string(data.columns) + "\n" +
-           "#define " + macro + "_ROWS " + std::to_string(data.rows) + "\n" + "#define " + macro + "_LENGTH " +
-           std::to_string(entries(data)) + "\n" + "#define " + macro + "_SIZE " + std::to_string(data.bytes.size()) +
-           "\n\n" + "extern const " + elementType(data) + " " + name + "[" + macro + "_LENGTH];\n\n" + "#endif /* " +
-           guard + " */\n";
+    return "/* " + comment(data) + " */\n" + "#ifndef " + guard + "\n#define " + guard + "\n\n" + "#define " + macro +
+           "_COLUMNS " + std::to_string(data.columns) + "\n" + "#define " + macro + "_ROWS " +
+           std::to_string(data.rows) + "\n" + "#define " + macro + "_LENGTH " + std::to_string(entries(data)) + "\n" +
+           "#define " + macro + "_SIZE " + std::to_string(data.bytes.size()) + "\n\n" + "extern const " +
+           elementType(data) + " " + name + "[" + macro + "_LENGTH];\n\n" + "#endif /* " + guard + " */\n";
 }
 
 std::string cSource(const SourceData& data, const std::string& name, const std::string& headerFileName) {
-    return "/* " + texts::generatedComment(data.columns, data.rows, data.modeName) + " */\n" + "#include \"" +
-           headerFileName + "\"\n\n" + "const " + elementType(data) + " " + name + "[" + upper(name) +
-           "_LENGTH] __attribute__((aligned(4))) = {\n" + rows(data, "    ", ", ", ",\n") + "};\n";
+    return "/* " + comment(data) + " */\n" + "#include \"" + headerFileName + "\"\n\n" + "const " + elementType(data) +
+           " " + name + "[" + upper(name) + "_LENGTH] __attribute__((aligned(4))) = {\n" +
+           rows(data, "    ", ", ", ",\n") + "};\n";
 }
 
 std::string assemblySource(const SourceData& data, const std::string& name) {
     const std::string directive = data.bytesPerCell == 1 ? "    .byte " : "    .hword ";
-    return "/* " + texts::generatedComment(data.columns, data.rows, data.modeName) + " */\n" +
-           "    .section .rodata\n    .align 2\n    .global " + name + "\n    .type " + name + ", %object\n" + name +
-           ":\n" + rows(data, directive, ", ", "\n") + "    .size " + name + ", " + std::to_string(data.bytes.size()) +
-           "\n";
+    return "/* " + comment(data) + " */\n" + "    .section .rodata\n    .align 2\n    .global " + name +
+           "\n    .type " + name + ", %object\n" + name + ":\n" + rows(data, directive, ", ", "\n") + "    .size " +
+           name + ", " + std::to_string(data.bytes.size()) + "\n";
 }
 
 } // namespace quendrel::cli

@@ -19,6 +19,9 @@ struct SourceData {
     int columns = 0;
     int rows = 0;
     std::string_view modeName; // "4BPP", for the comment on top
+    // "LZ77" for the packed stream of the map, which is bytes (bytesPerCell 1)
+    // whatever its mode; empty for the map's own bytes.
+    std::string_view compression;
 };
 
 // A valid C identifier from a file's base name ("World RS-2" -> "World_RS_2"):

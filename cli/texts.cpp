@@ -38,15 +38,16 @@ std::string shown(const Message& message) { return translation() ? translation()
 std::string help() {
     return "Uso: quendrel [--mode MODO] [--layout ORDINE] [--size CxR] [TILESET [TILEMAP]]\n"
            "     quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]\n"
-           "                     [--layout ORDINE] [--first-tile N] [--palette PALETTE [--palette-bank N]]\n"
-           "                     -o IMMAGINE\n"
-           "     quendrel convert --map TILEMAP [--size CxR] --from MODO [--layout ORDINE]\n"
-           "                      --to FORMATO [--to-layout ORDINE] -o USCITA\n"
-           "     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE]\n"
+           "                     [--layout ORDINE] [--compress COMPR] [--first-tile N]\n"
+           "                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE\n"
+           "     quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO\n"
+           "                      [--layout ORDINE] --to FORMATO [--to-layout ORDINE]\n"
+           "                      [--compress COMPR] -o USCITA\n"
+           "     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR]\n"
            "\n"
            "Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.\n"
            "Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti\n"
-           "(un file .raw è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).\n"
+           "(un file .raw, .lz o .rl è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).\n"
            "\n"
            "Comandi (non serve uno schermo):\n"
            "  render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe\n"
@@ -59,7 +60,8 @@ std::string help() {
            "                     ogni file seguono l'ultimo tile del file prima\n"
            "  --first-tile N     il numero del primo tile del TileSet, da 0 a 1023 (o 0x...): una\n"
            "                     cella con il tile T mostra il tile T − N del TileSet\n"
-           "  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione\n"
+           "  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione, o compresso\n"
+           "                     come nei giochi GBA (.lz LZ77, .rl RL: si decomprime prima)\n"
            "  --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);\n"
            "                     senza, quelle che «Apri TileMap» propone per la lunghezza del file\n"
            "  --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text\n"
@@ -77,6 +79,11 @@ std::string help() {
            "                     (assembly GNU); c e asm tengono i byte del TileMap letto\n"
            "  --to-layout ORDINE l'ordine delle celle che convert scrive: rows o screenblocks;\n"
            "                     senza, quello di --layout (rows per 8bpp)\n"
+           "  --compress COMPR   none, lz77 o rl: com'è compresso il TileMap letto (render, info)\n"
+           "                     o il file scritto da convert (anche c e asm: l'array tiene i byte\n"
+           "                     compressi); senza, come dice il nome del file (.lz, .rl), se no none\n"
+           "  --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice\n"
+           "                     il nome del file\n"
            "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg\n"
            "  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
@@ -131,6 +138,10 @@ Message badLayout(std::string_view option, std::string_view value) {
 
 Message layoutNeedsTwoByteMode(std::string_view option) {
     return Message(K::LayoutNeedsTwoByteMode, {std::string(option)});
+}
+
+Message badCompression(std::string_view option, std::string_view value) {
+    return Message(K::BadCompression, {std::string(value), std::string(option)});
 }
 
 Message unknownPictureFormat(std::string_view output) {
@@ -216,9 +227,9 @@ std::string_view modeName(MapMode mode) { return messageSource(modeMessage(mode)
 
 std::string sizeText(int columns, int rows) { return std::to_string(columns) + " × " + std::to_string(rows); }
 
-std::string generatedComment(int columns, int rows, std::string_view mode) {
+std::string generatedComment(int columns, int rows, std::string_view mode, std::string_view compression) {
     return "Generato da Quendrel: TileMap di " + std::to_string(columns) + " x " + std::to_string(rows) + " celle, " +
-           std::string(mode) + ".";
+           std::string(mode) + (compression.empty() ? "" : " compresso in " + std::string(compression)) + ".";
 }
 
 Message infoFile(std::string_view file, std::size_t bytes, MapMode mode, std::size_t cells, std::size_t strayBytes) {
@@ -250,6 +261,10 @@ Message infoNoScreenblockSize(std::size_t cells) { return Message(K::InfoNoScree
 Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct) {
     return Message(distinct == 1 ? K::InfoTilesOne : K::InfoTilesMany,
                    {std::string(lowest), std::string(highest), distinct});
+}
+
+Message infoCompressed(std::string_view compression, std::size_t fileBytes) {
+    return Message(K::InfoCompressed, {std::string(compression), fileBytes});
 }
 
 Message infoNoTiles() { return Message(K::InfoNoTiles); }

@@ -45,6 +45,7 @@ Message badMode(std::string_view option, std::string_view value);
 Message badTarget(std::string_view value);
 Message badLayout(std::string_view option, std::string_view value);
 Message layoutNeedsTwoByteMode(std::string_view option);
+Message badCompression(std::string_view option, std::string_view value);
 Message unknownPictureFormat(std::string_view output);
 Message headerIsTheOutput(std::string_view output);
 Message badLanguage(std::string_view value);
@@ -83,7 +84,7 @@ std::string_view modeName(MapMode mode);
 std::string sizeText(int columns, int rows);
 
 // The comment on top of generated source code (ASCII only: any toolchain reads it).
-std::string generatedComment(int columns, int rows, std::string_view mode);
+std::string generatedComment(int columns, int rows, std::string_view mode, std::string_view compression = {});
 
 // What info prints.
 Message infoFile(std::string_view file, std::size_t bytes, MapMode mode, std::size_t cells, std::size_t strayBytes);
@@ -96,6 +97,7 @@ Message infoScreenblockSize(std::string_view size);
 Message infoNoScreenblockSize(std::size_t cells);
 Message infoTiles(std::string_view lowest, std::string_view highest, std::size_t distinct);
 Message infoNoTiles();
+Message infoCompressed(std::string_view compression, std::size_t fileBytes);
 Message paletteUse(int palette, std::size_t cells);
 Message infoPalettes(const std::vector<Message>& used);
 Message infoNoPalettes(MapMode mode);

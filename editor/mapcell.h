@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace quendrel {
 
@@ -33,6 +34,14 @@ constexpr bool modeHasScreenblocks(MapMode mode) { return mode != MapMode::Eight
 constexpr bool orderFits(CellOrder order, int columns, int rows) {
     return order == CellOrder::Rows ||
            (columns > 0 && rows > 0 && columns % kScreenblockSide == 0 && rows % kScreenblockSide == 0);
+}
+
+// How a map file packs its bytes: not at all, or as the GBA BIOS's LZ77 or
+// run-length streams (mapfile/compression.h).
+enum class MapCompression : std::uint8_t { None, Lz77, RunLength };
+// "LZ77", "RL"; "" for None.
+constexpr std::string_view compressionName(MapCompression compression) {
+    return compression == MapCompression::Lz77 ? "LZ77" : compression == MapCompression::RunLength ? "RL" : "";
 }
 
 // What a cell's tile says: never written since the map was sized, cleared by

@@ -15,10 +15,11 @@
 namespace quendrel {
 
 // The map's file: where it was last saved or opened from ("" for none yet),
-// and the history's state it holds.
+// the history's state it holds, and how it is packed.
 struct DocumentFile {
     std::string path;
     std::uint64_t savedState = 0;
+    MapCompression compression = MapCompression::None; // how the file packs the map's bytes
 };
 
 // The map being edited, apart from any window: its cells (the one source of its

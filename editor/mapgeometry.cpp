@@ -53,7 +53,12 @@ Message tilesetCoordinatesText(const Form1& form) {
 }
 
 Message mapSizeText(const Form1& form) {
-    return Message(MessageKind::MapSizeStatus, {form.mapView.outerHeightTwips(), form.mapView.outerWidthTwips()});
+    Message size(MessageKind::MapSizeStatus, {form.mapView.outerHeightTwips(), form.mapView.outerWidthTwips()});
+    if (form.doc.file.compression == MapCompression::None) {
+        return size;
+    }
+    return Message(MessageKind::CompressedMapStatus,
+                   {std::move(size), std::string(compressionName(form.doc.file.compression))});
 }
 
 Message pointerCellText(const Form1& form, int col, int row) {

@@ -109,6 +109,8 @@ void markSaved(Form1& form, const std::string& path) {
 
 void forgetDocumentFile(Form1& form) {
     form.doc.file.path.clear();
+    form.doc.file.compression = MapCompression::None;
+    form.statusBar.setPanel(1, mapSizeText(form));
     refreshDocument(form);
 }
 

@@ -1,36 +1,56 @@
 #include "mapfile/document.h"
 
+#include "editor/mapgeometry.h"
 #include "editor/mapsize.h"
 #include "editor/recentfiles.h"
 #include "editor/undo.h"
+#include "mapfile/compression.h"
 #include "mapfile/rawcodec.h"
 #include "mapfile/rawfile.h"
 #include "tileset/tilesetloading.h"
 #include "toolkit/files.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace quendrel {
 
 namespace {
 
-// A name saved without an extension gets the dialog's own (".raw").
-void addDefaultExtension(FileDialog& dialog) {
+// The file types of "Salva TileMap con nome...", in the order of its filter: "Raw", "LZ77", "RL".
+constexpr std::array kSavedTypes{MapCompression::None, MapCompression::Lz77, MapCompression::RunLength};
+// The types of "Apri TileMap" that say how a file is packed whatever its name:
+// after "File RAW" (as the name says), "TileMap compresso LZ77" and "... RL".
+constexpr int kOpenLz77Type = 1;
+constexpr int kOpenRunLengthType = 2;
+
+// A name saved without an extension gets its type's (".raw", ".lz", ".rl").
+void addDefaultExtension(FileDialog& dialog, MapCompression compression) {
     const std::size_t dot = dialog.fileTitle.rfind('.');
     if (dialog.defaultExtension.empty() || (dot != std::string::npos && dot > 0)) {
         return;
     }
-    dialog.fileName += "." + dialog.defaultExtension;
-    dialog.fileTitle += "." + dialog.defaultExtension;
+    const std::string extension = compression == MapCompression::Lz77        ? "lz"
+                                  : compression == MapCompression::RunLength ? "rl"
+                                                                             : dialog.defaultExtension;
+    dialog.fileName += "." + extension;
+    dialog.fileTitle += "." + extension;
 }
 
-bool saveTo(Form1& form, const std::string& path) {
-    if (!SalvaFileRaw(form, path)) {
-        return false; // the map keeps its unsaved mark and its file
-    }
+// The map is now the copy of `path`, packed as `compression` says; the status says how.
+void keepFile(Form1& form, const std::string& path, MapCompression compression) {
+    form.doc.file.compression = compression;
+    form.statusBar.setPanel(1, mapSizeText(form));
     markSaved(form, path);
     noteRecentFile(form, path);
+}
+
+bool saveTo(Form1& form, const std::string& path, MapCompression compression) {
+    if (!saveMapFile(form, path, compression)) {
+        return false; // the map keeps its unsaved mark and its file
+    }
+    keepFile(form, path, compression);
     return true;
 }
 
@@ -38,20 +58,31 @@ bool saveTo(Form1& form, const std::string& path) {
 
 bool saveDocumentAs(Form1& form) {
     // The dialog starts at the map's own file when it has one, or else at the name
-    // it was last given; a cancel still saves nothing.
+    // it was last given, on the type the map's file has; a cancel still saves nothing.
+    FileDialog& dialog = form.saveTileMapDialog;
     if (!form.doc.file.path.empty()) {
-        form.saveTileMapDialog.fileName = form.doc.file.path;
-        form.saveTileMapDialog.fileTitle = fileTitleOf(form.doc.file.path);
+        dialog.fileName = form.doc.file.path;
+        dialog.fileTitle = fileTitleOf(form.doc.file.path);
+        dialog.filterIndex = static_cast<int>(
+            std::find(kSavedTypes.begin(), kSavedTypes.end(), form.doc.file.compression) - kSavedTypes.begin());
     }
-    if (!form.platform.showSaveDialog(form.saveTileMapDialog)) {
+    if (!form.platform.showSaveDialog(dialog)) {
         return false;
     }
-    addDefaultExtension(form.saveTileMapDialog);
-    return saveTo(form, form.saveTileMapDialog.fileName);
+    // A name that says a compression is packed so, and opens so again; any other
+    // is packed as the chosen type says.
+    const bool typeChosen =
+        dialog.filterIndex >= 0 && static_cast<std::size_t>(dialog.filterIndex) < kSavedTypes.size();
+    const MapCompression chosen =
+        typeChosen ? kSavedTypes[static_cast<std::size_t>(dialog.filterIndex)] : MapCompression::None;
+    addDefaultExtension(dialog, chosen);
+    const MapCompression named = compressionNamedBy(dialog.fileName);
+    return saveTo(form, dialog.fileName, named != MapCompression::None ? named : chosen);
 }
 
 bool saveDocument(Form1& form) {
-    return form.doc.file.path.empty() ? saveDocumentAs(form) : saveTo(form, form.doc.file.path);
+    return form.doc.file.path.empty() ? saveDocumentAs(form)
+                                      : saveTo(form, form.doc.file.path, form.doc.file.compression);
 }
 
 void mnuSaveTilemap_Click(Form1& form) { saveDocument(form); }
@@ -62,10 +93,18 @@ std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int col
                                                 CellOrder order) {
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt; // the load says what is wrong
+    }
+    return sizeQuestionFor(length, columns, rows, mode, order);
+}
+
+std::optional<MapSizeQuestion> sizeQuestionFor(std::uintmax_t length, int columns, int rows, MapMode mode,
+                                               CellOrder order) {
     const std::size_t perCell = bytesPerCell(mode);
     const std::size_t cells =
         static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0));
-    if (error || length < perCell || length == cells * perCell) {
+    if (length < perCell || length == cells * perCell) {
         return std::nullopt; // nothing to offer: the load says what is wrong, if anything
     }
     const auto fileCells = static_cast<std::size_t>(length / perCell);
@@ -98,13 +137,15 @@ std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int col
 
 namespace {
 
-// A file whose length does not fit the map: the sizes that fit are offered (the
-// likeliest prefilled), or the size the map has. False when the user cancels.
-bool offerTheFilesSize(Form1& form, const std::string& path) {
+// A file whose length does not fit the map (the file's, or with `unpacked` the
+// length of its bytes unpacked): the sizes that fit are offered (the likeliest
+// prefilled), or the size the map has. False when the user cancels.
+bool offerTheFilesSize(Form1& form, const std::string& path, std::optional<std::size_t> unpacked = std::nullopt) {
     const int columns = form.doc.cells.allocated() ? form.doc.cells.columns() : 0;
     const int rows = form.doc.cells.allocated() ? form.doc.cells.rows() : 0;
     const std::optional<MapSizeQuestion> question =
-        fileSizeQuestion(path, columns, rows, form.doc.mode, form.doc.fileOrder());
+        unpacked ? sizeQuestionFor(*unpacked, columns, rows, form.doc.mode, form.doc.fileOrder())
+                 : fileSizeQuestion(path, columns, rows, form.doc.mode, form.doc.fileOrder());
     if (!question) {
         return true;
     }
@@ -127,19 +168,55 @@ bool offerTheFilesSize(Form1& form, const std::string& path) {
 } // namespace
 
 void mnuApriTilemap_Click(Form1& form) {
+    // Every open starts on the first type, which reads a file as its name says:
+    // a type chosen once must not unpack the next file unasked.
+    form.openTileMapDialog.filterIndex = 0;
     if (!form.platform.showOpenDialog(form.openTileMapDialog)) {
         return;
     }
-    openMapFile(form, form.openTileMapDialog.fileName);
+    const std::string& path = form.openTileMapDialog.fileName;
+    switch (form.openTileMapDialog.filterIndex) {
+    case kOpenLz77Type:
+        openMapFile(form, path, MapCompression::Lz77);
+        return;
+    case kOpenRunLengthType:
+        openMapFile(form, path, MapCompression::RunLength);
+        return;
+    default:
+        openMapFile(form, path);
+    }
 }
 
-bool openMapFile(Form1& form, const std::string& path) {
+bool openMapFile(Form1& form, const std::string& path) { return openMapFile(form, path, compressionNamedBy(path)); }
+
+namespace {
+
+// A packed file is read whole and unpacked before the size question, which asks
+// by its bytes unpacked; a damaged stream is said, and the map stays as it was.
+MapFileLoad loadPackedFile(Form1& form, const std::string& path, MapCompression compression) {
+    const PackedMapRead file = readPackedMap(path, compression);
+    if (!file.damage.empty()) {
+        form.platform.messageBox(Message(MessageKind::InFile, {file.damage, fileTitleOf(path)}), MessageButtons::Ok,
+                                 MessageIcon::Error, Message(MessageKind::OpenTileMapTitle));
+        return MapFileLoad::Declined;
+    }
+    if (file.readError == 0 && !offerTheFilesSize(form, path, file.bytes.size())) {
+        return MapFileLoad::Declined;
+    }
+    return loadMapBytes(form, file.bytes, file.readError);
+}
+
+} // namespace
+
+bool openMapFile(Form1& form, const std::string& path, MapCompression compression) {
     form.openTileMapDialog.fileName = path;
     form.openTileMapDialog.fileTitle = fileTitleOf(path);
-    if (!offerTheFilesSize(form, path)) {
-        return false;
+    MapFileLoad load = MapFileLoad::Declined;
+    if (compression != MapCompression::None) {
+        load = loadPackedFile(form, path, compression);
+    } else if (offerTheFilesSize(form, path)) {
+        load = loadMapFile(form, path);
     }
-    const MapFileLoad load = loadMapFile(form, path);
     if (load == MapFileLoad::Declined) {
         return false;
     }
@@ -150,8 +227,7 @@ bool openMapFile(Form1& form, const std::string& path) {
         forgetDocumentFile(form);
         return true;
     }
-    markSaved(form, path);
-    noteRecentFile(form, path);
+    keepFile(form, path, compression);
     return true;
 }
 

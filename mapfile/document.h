@@ -2,6 +2,7 @@
 
 #include "editor/form1.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,10 @@ void mnuSaveTilemapAs_Click(Form1& form);
 // "Apri TileMap": the dialog, then the reader; the file becomes the map's.
 void mnuApriTilemap_Click(Form1& form);
 // The same for a file already chosen: what "Apri TileMap" does after its dialog.
+// The file is read packed as `compression` says; without, as its name says
+// (".lz", ".rl"). A damaged stream is said and changes nothing.
 bool openMapFile(Form1& form, const std::string& path);
+bool openMapFile(Form1& form, const std::string& path, MapCompression compression);
 // What "Apri TileMap" asks before reading `path` in `mode` into a map of columns
 // x rows (0 x 0 without cells): nothing when the file's length fits the map, or
 // when it is too short for a cell or cannot be measured (the load then says what
@@ -30,6 +34,9 @@ bool openMapFile(Form1& form, const std::string& path);
 // (prefilled when `order` is screenblocks).
 std::optional<MapSizeQuestion> fileSizeQuestion(const std::string& path, int columns, int rows, MapMode mode,
                                                 CellOrder order = CellOrder::Rows);
+// The same for `length` bytes of a map already read (a packed file, unpacked).
+std::optional<MapSizeQuestion> sizeQuestionFor(std::uintmax_t length, int columns, int rows, MapMode mode,
+                                               CellOrder order = CellOrder::Rows);
 
 // A file chosen outside the dialogs (a recent file, a file dropped on the
 // window): a tileset picture opens as "Apri TileSet" opens one, anything else as

@@ -20,7 +20,7 @@ void mnuSaveImage_Click(Form1& form) {
     }
     // A name typed without an extension takes the chosen type's, and is written in that type.
     if (dialog.fileTitle.find('.') == std::string::npos) {
-        if (const std::string extension = extensionOfType(dialog, dialog.chosenType); !extension.empty()) {
+        if (const std::string extension = extensionOfType(dialog, dialog.filterIndex); !extension.empty()) {
             dialog.fileName += "." + extension;
             dialog.fileTitle += "." + extension;
         }

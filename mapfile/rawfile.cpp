@@ -3,6 +3,7 @@
 #include "editor/celltext.h"
 #include "editor/mapgeometry.h"
 #include "editor/palettes.h"
+#include "mapfile/compression.h"
 #include "mapfile/modbytefile.h"
 #include "mapfile/rawcodec.h"
 #include "toolkit/fileerror.h"
@@ -82,7 +83,7 @@ bool orderHoldsTheMap(Form1& form, CellOrder order, int columns, int rows, Messa
     return false;
 }
 
-bool saveInMode(Form1& form, const std::string& Filename, MapMode mode, CellOrder order) {
+bool saveInMode(Form1& form, const std::string& Filename, MapMode mode, CellOrder order, MapCompression compression) {
     const int columns = savedColumns(form);
     const int rows = savedRows(form);
     if (!orderHoldsTheMap(form, order, columns, rows, MessageKind::SaveTileMapTitle)) {
@@ -92,7 +93,7 @@ bool saveInMode(Form1& form, const std::string& Filename, MapMode mode, CellOrde
     if (!confirmTilesTheModeCannotHold(form, cells, columns, mode)) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = encodeRawMap(cells, columns, rows, mode, order);
+    const std::vector<std::uint8_t> bytes = compress(compression, encodeRawMap(cells, columns, rows, mode, order));
     return saveMap(form, Filename, [&bytes]() -> int { return bytes.empty() ? 0 : WriteBytesAt(1, bytes); });
 }
 
@@ -177,7 +178,11 @@ Message tileMapSaveFailureText(int error, const std::string& Filename) {
 }
 
 bool SalvaFileRaw(Form1& form, const std::string& Filename) {
-    return saveInMode(form, Filename, form.doc.mode, form.doc.fileOrder());
+    return saveInMode(form, Filename, form.doc.mode, form.doc.fileOrder(), MapCompression::None);
+}
+
+bool saveMapFile(Form1& form, const std::string& Filename, MapCompression compression) {
+    return saveInMode(form, Filename, form.doc.mode, form.doc.fileOrder(), compression);
 }
 
 bool CaricaRawFile(Form1& form, const std::string& Filename) {
@@ -190,6 +195,27 @@ MapFileLoad loadMapFile(Form1& form, const std::string& Filename) {
 
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes) {
     return loadBytes(form, bytes, form.doc.mode, form.doc.fileOrder(), 0);
+}
+
+MapFileLoad loadMapBytes(Form1& form, std::span<const std::uint8_t> bytes, int readError) {
+    if (!loadBytes(form, bytes, form.doc.mode, form.doc.fileOrder(), readError)) {
+        return MapFileLoad::Declined;
+    }
+    return readError == 0 ? MapFileLoad::FromTheFile : MapFileLoad::WithoutTheFile;
+}
+
+PackedMapRead readPackedMap(const std::string& Filename, MapCompression compression) {
+    // The largest map of any mode; its stream ends by itself within the largest stream.
+    const std::size_t largest = static_cast<std::size_t>(kMaxMapSide) * kMaxMapSide * bytesPerCell(MapMode::FourBpp);
+    PackedMapRead out;
+    std::vector<std::uint8_t> stream;
+    out.readError = ReadByteFile(Filename, stream, largestStream(compression, largest));
+    if (out.readError == 0) {
+        Unpacked unpacked = decompress(compression, stream, largest);
+        out.bytes = std::move(unpacked.bytes);
+        out.damage = std::move(unpacked.problem);
+    }
+    return out;
 }
 
 } // namespace quendrel

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -46,6 +47,23 @@ struct MissingTiles {
 MissingTiles missingTiles(const TilesetIndex& tileset, const DecodedMap& map);
 // The same from bytes already in memory, in the mode the menu says.
 bool CaricaRawBytes(Form1& form, std::span<const std::uint8_t> bytes);
+// The same for the bytes of a file already read, or for a file that could not
+// be read (`readError`, an errno, and no bytes): how the load ended.
+MapFileLoad loadMapBytes(Form1& form, std::span<const std::uint8_t> bytes, int readError);
+
+// A packed map file read whole and unpacked: its bytes, or the errno of a read
+// that failed, or why its stream cannot be unpacked (a damaged stream, a size
+// past any map's); never bytes with a problem.
+struct PackedMapRead {
+    std::vector<std::uint8_t> bytes;
+    int readError = 0;
+    Message damage;
+};
+PackedMapRead readPackedMap(const std::string& Filename, MapCompression compression);
+
+// Writes the map to `Filename` in the mode the "Metodo" menu says, packed as
+// `compression` says, as SalvaFileRaw does.
+bool saveMapFile(Form1& form, const std::string& Filename, MapCompression compression);
 
 // The message of a save that failed for any reason but access: the reason said
 // from the errno, and the file.

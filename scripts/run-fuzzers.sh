@@ -16,6 +16,7 @@ targets=(
     "fuzz_picture imaging/corpus"
     "fuzz_raw4bpp mapfile/corpus"
     "fuzz_raw8bpp mapfile/corpus"
+    "fuzz_compression mapfile/compressed-corpus"
 )
 
 # Every target must be there before any runs: a missing one is a broken build,

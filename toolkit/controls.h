@@ -312,7 +312,7 @@ struct FileDialog {
     std::string defaultExtension; // given to a name saved without one ("raw"), empty for none
     std::string fileName;         // full path
     std::string fileTitle;        // name without its folder
-    int chosenType = 0;           // the filter's type chosen with the file, counted from 0
+    int filterIndex = 0;          // the file type chosen in the filter's list, from 0; the dialog starts on it
 };
 
 // The extension of a dialog's type `type` ("gif" for "*.gif|*.gif|..."), or empty

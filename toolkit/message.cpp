@@ -254,6 +254,15 @@ constexpr std::array kSources = {
     MessageSource{K::InfoScreenblockSize, QT_TRANSLATE_NOOP("Quendrel", "Dimensioni a screenblock (colonne × righe): %1")},
     MessageSource{K::InfoNoScreenblockSize, QT_TRANSLATE_NOOP("Quendrel", "Dimensioni a screenblock: nessuna con colonne e righe multiple di 32 ha esattamente %1")},
     MessageSource{K::LayoutNeedsTwoByteMode, QT_TRANSLATE_NOOP("Quendrel", "«%1 screenblocks» vale solo per 4bpp e 8bpp-text, due byte a cella")},
+    MessageSource{K::StreamNoHeader, QT_TRANSLATE_NOOP("Quendrel", "Il file è troppo corto per un TileMap compresso in %1: ha %2 byte, l'intestazione ne vuole 4.")},
+    MessageSource{K::StreamWrongType, QT_TRANSLATE_NOOP("Quendrel", "Il file non è un TileMap compresso in %1: il suo primo byte è %2, non %3.")},
+    MessageSource{K::StreamTooLarge, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 annuncia %2 byte, più di qualunque mappa (al massimo %3).")},
+    MessageSource{K::StreamTruncated, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: finisce dopo %2 dei %3 byte che annuncia.")},
+    MessageSource{K::StreamRunsPast, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il blocco al byte %2 va oltre i %3 byte che annuncia.")},
+    MessageSource{K::StreamReferenceBeforeStart, QT_TRANSLATE_NOOP("Quendrel", "Il TileMap compresso in %1 è danneggiato: il riferimento al byte %2 torna indietro di %3 byte, ma prima ce ne sono solo %4.")},
+    MessageSource{K::CompressedMapStatus, QT_TRANSLATE_NOOP("Quendrel", "%1- compresso in %2")},
+    MessageSource{K::BadCompression, QT_TRANSLATE_NOOP("Quendrel", "compressione non valida «%1» per «%2»: scegli none, lz77 o rl")},
+    MessageSource{K::InfoCompressed, QT_TRANSLATE_NOOP("Quendrel", "Compresso in %1: %2 byte nel file")},
 };
 // clang-format on
 

@@ -264,6 +264,17 @@ enum class MessageKind : std::uint16_t {
     InfoNoScreenblockSize,
     LayoutNeedsTwoByteMode,
 
+    // Compressed map files.
+    StreamNoHeader,
+    StreamWrongType,
+    StreamTooLarge,
+    StreamTruncated,
+    StreamRunsPast,
+    StreamReferenceBeforeStart,
+    CompressedMapStatus,
+    BadCompression,
+    InfoCompressed,
+
     Count
 };
 

@@ -1489,15 +1489,16 @@
     <message>
         <source>Uso: quendrel [--mode MODO] [--layout ORDINE] [--size CxR] [TILESET [TILEMAP]]
      quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODO]
-                     [--layout ORDINE] [--first-tile N] [--palette PALETTE [--palette-bank N]]
-                     -o IMMAGINE
-     quendrel convert --map TILEMAP [--size CxR] --from MODO [--layout ORDINE]
-                      --to FORMATO [--to-layout ORDINE] -o USCITA
-     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE]
+                     [--layout ORDINE] [--compress COMPR] [--first-tile N]
+                     [--palette PALETTE [--palette-bank N]] -o IMMAGINE
+     quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO
+                      [--layout ORDINE] --to FORMATO [--to-layout ORDINE]
+                      [--compress COMPR] -o USCITA
+     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR]
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
-(un file .raw è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).
+(un file .raw, .lz o .rl è il TILEMAP; un TILEMAP da solo chiede prima il TileSet).
 
 Comandi (non serve uno schermo):
   render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe
@@ -1510,7 +1511,8 @@ Opzioni:
                      ogni file seguono l'ultimo tile del file prima
   --first-tile N     il numero del primo tile del TileSet, da 0 a 1023 (o 0x...): una
                      cella con il tile T mostra il tile T − N del TileSet
-  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione
+  --map FILE         il TileMap: un file grezzo (.raw), senza intestazione, o compresso
+                     come nei giochi GBA (.lz LZ77, .rl RL: si decomprime prima)
   --size CxR         colonne e righe della mappa, da 1 a 256 (per esempio 32x32);
                      senza, quelle che «Apri TileMap» propone per la lunghezza del file
   --mode MODO        come è scritto il TileMap: 4bpp (predefinito), 8bpp o 8bpp-text
@@ -1528,6 +1530,11 @@ Opzioni:
                      (assembly GNU); c e asm tengono i byte del TileMap letto
   --to-layout ORDINE l'ordine delle celle che convert scrive: rows o screenblocks;
                      senza, quello di --layout (rows per 8bpp)
+  --compress COMPR   none, lz77 o rl: com'è compresso il TileMap letto (render, info)
+                     o il file scritto da convert (anche c e asm: l'array tiene i byte
+                     compressi); senza, come dice il nome del file (.lz, .rl), se no none
+  --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice
+                     il nome del file
   -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
   --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
   -h, --help         mostra questo aiuto ed esce
@@ -1539,15 +1546,16 @@ Vedi anche quendrel(1).
 </source>
         <translation>Usage: quendrel [--mode MODE] [--layout ORDER] [--size CxR] [TILESET [TILEMAP]]
        quendrel render --tileset TILESET... --map TILEMAP [--size CxR] [--mode MODE]
-                       [--layout ORDER] [--first-tile N] [--palette PALETTE [--palette-bank N]]
-                       -o PICTURE
-       quendrel convert --map TILEMAP [--size CxR] --from MODE [--layout ORDER]
-                        --to FORMAT [--to-layout ORDER] -o OUTPUT
-       quendrel info --map TILEMAP [--mode MODE] [--layout ORDER]
+                       [--layout ORDER] [--compress COMPR] [--first-tile N]
+                       [--palette PALETTE [--palette-bank N]] -o PICTURE
+       quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODE
+                        [--layout ORDER] --to FORMAT [--to-layout ORDER]
+                        [--compress COMPR] -o OUTPUT
+       quendrel info --map TILEMAP [--mode MODE] [--layout ORDER] [--compress COMPR]
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
-(a .raw file is the TILEMAP; a TILEMAP alone asks for the TileSet first).
+(a .raw, .lz or .rl file is the TILEMAP; a TILEMAP alone asks for the TileSet first).
 
 Commands (no screen needed):
   render    writes the picture of the map that «Save Image» would write
@@ -1560,7 +1568,8 @@ Options:
                      each file follow the last tile of the file before
   --first-tile N     the number of the TileSet's first tile, from 0 to 1023 (or 0x...):
                      a cell holding tile T shows the TileSet's tile T − N
-  --map FILE         the TileMap: a raw file (.raw), without a header
+  --map FILE         the TileMap: a raw file (.raw), without a header, or compressed
+                     as GBA games keep it (.lz LZ77, .rl RL: it is decompressed first)
   --size CxR         the map's columns and rows, from 1 to 256 (for example 32x32);
                      without it, those «Open TileMap» offers for the file's length
   --mode MODE        how the TileMap is written: 4bpp (the default), 8bpp or 8bpp-text
@@ -1578,6 +1587,11 @@ Options:
                      (GNU assembly); c and asm keep the bytes of the TileMap read
   --to-layout ORDER  the order of the cells convert writes: rows or screenblocks;
                      without it, that of --layout (rows for 8bpp)
+  --compress COMPR   none, lz77 or rl: how the TileMap read is compressed (render, info)
+                     or the file convert writes (c and asm too: the array holds the
+                     compressed bytes); without it, as the file's name says (.lz, .rl), else none
+  --from-compress COMPR  how the TileMap to convert is compressed; without it, as the
+                     file's name says
   -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
   --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
   -h, --help         shows this help and exits
@@ -1798,6 +1812,58 @@ File: %2</translation>
     <message>
         <source>cambio di ordine delle celle</source>
         <translation>changing the cell order</translation>
+    </message>
+    <message>
+        <source>Il file è troppo corto per un TileMap compresso in %1: ha %2 byte, l'intestazione ne vuole 4.</source>
+        <translation>The file is too short for a TileMap compressed in %1: it has %2 bytes, the header needs 4.</translation>
+    </message>
+    <message>
+        <source>Il file non è un TileMap compresso in %1: il suo primo byte è %2, non %3.</source>
+        <translation>The file is not a TileMap compressed in %1: its first byte is %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 annuncia %2 byte, più di qualunque mappa (al massimo %3).</source>
+        <translation>The TileMap compressed in %1 announces %2 bytes, more than any map (at most %3).</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: finisce dopo %2 dei %3 byte che annuncia.</source>
+        <translation>The TileMap compressed in %1 is damaged: it ends after %2 of the %3 bytes it announces.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: il blocco al byte %2 va oltre i %3 byte che annuncia.</source>
+        <translation>The TileMap compressed in %1 is damaged: the block at byte %2 runs past the %3 bytes it announces.</translation>
+    </message>
+    <message>
+        <source>Il TileMap compresso in %1 è danneggiato: il riferimento al byte %2 torna indietro di %3 byte, ma prima ce ne sono solo %4.</source>
+        <translation>The TileMap compressed in %1 is damaged: the reference at byte %2 goes back %3 bytes, but only %4 come before it.</translation>
+    </message>
+    <message>
+        <source>%1- compresso in %2</source>
+        <translation>%1- compressed in %2</translation>
+    </message>
+    <message>
+        <source>compressione non valida «%1» per «%2»: scegli none, lz77 o rl</source>
+        <translation>invalid compression «%1» for «%2»: choose none, lz77 or rl</translation>
+    </message>
+    <message>
+        <source>Compresso in %1: %2 byte nel file</source>
+        <translation>Compressed in %1: %2 bytes in the file</translation>
+    </message>
+    <message>
+        <source>TileMap compresso LZ77</source>
+        <translation>LZ77-compressed TileMap</translation>
+    </message>
+    <message>
+        <source>TileMap compresso RL</source>
+        <translation>RL-compressed TileMap</translation>
+    </message>
+    <message>
+        <source>LZ77</source>
+        <translation>LZ77</translation>
+    </message>
+    <message>
+        <source>RL</source>
+        <translation>RL</translation>
     </message>
 </context>
 </TS>

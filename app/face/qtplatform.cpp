@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -109,16 +111,27 @@ bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode m
     QFileDialog box(owner, translated(dialog.dialogTitle), startPath(dialog), qtFilter(dialog.filter));
     box.setAcceptMode(mode);
     box.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList types = box.nameFilters();
+    if (dialog.filterIndex > 0 && dialog.filterIndex < types.size()) {
+        box.selectNameFilter(types[dialog.filterIndex]);
+    }
     if (!dialog.defaultExtension.empty()) {
-        box.setDefaultSuffix(qs(dialog.defaultExtension));
+        // A name typed without an extension takes the chosen type's ("*.lz"), else the dialog's own.
+        const auto suffixOf = [&dialog](const QString& type) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)")).match(type);
+            return m.hasMatch() ? m.captured(1) : qs(dialog.defaultExtension);
+        };
+        box.setDefaultSuffix(suffixOf(box.selectedNameFilter()));
+        QObject::connect(&box, &QFileDialog::filterSelected, &box,
+                         [&box, suffixOf](const QString& type) { box.setDefaultSuffix(suffixOf(type)); });
     }
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return false;
     }
+    dialog.filterIndex = std::max<int>(0, static_cast<int>(types.indexOf(box.selectedNameFilter())));
     const QFileInfo chosen(box.selectedFiles().constFirst());
     dialog.fileName = chosen.absoluteFilePath().toStdString();
     dialog.fileTitle = chosen.fileName().toStdString();
-    dialog.chosenType = std::max(0, static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())));
     SettingsStore::instance().setValue(folderKey(dialog), chosen.absolutePath());
     return true;
 }

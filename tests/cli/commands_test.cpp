@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "editor/mapsize.h"
 #include "imaging/picturefiles.h"
+#include "mapfile/compression.h"
 #include "mapfile/document.h"
 #include "mapfile/rawcodec.h"
 #include "tests/cli/processrun.h"
@@ -379,6 +380,74 @@ TEST_F(CommandLineCommands, InfoPrintsTheMapsFacts) {
                               "Tile: da 0 a A2, 120 diversi\n"
                               "Palette: nessuna, il formato 8BPP non le registra\n"
                               "Flip: nessuno, il formato 8BPP non li registra\n");
+}
+
+// Maps packed as games keep them: convert packs as the output's name or
+// --compress says and unpacks as the input's name or --from-compress says, info
+// and render read them as the raw map, source code holds the packed bytes, and a
+// damaged stream is one line, status 1 and nothing written.
+TEST_F(CommandLineCommands, CompressedMapsGoBothWays) {
+    const Bytes raw = testing::readAll(folder.file("rich.raw"));
+    const std::string lz = outputs.file("rich.bin.lz");
+    ASSERT_EQ(run({"convert", "--map", folder.file("rich.raw"), "--from", "4bpp", "--to", "4bpp", "-o", lz}).status, 0);
+    const Unpacked unpackedLz = decompressLz77(testing::readAll(lz));
+    ASSERT_TRUE(unpackedLz.ok()) << unpackedLz.problem;
+    EXPECT_EQ(unpackedLz.bytes, raw);
+
+    const std::string rl = outputs.file("rich.bin");
+    ASSERT_EQ(run({"convert", "--map", lz, "--from", "4bpp", "--to", "4bpp", "--compress", "rl", "-o", rl}).status, 0);
+    EXPECT_EQ(decompressRunLength(testing::readAll(rl)).bytes, raw);
+    const std::string back = outputs.file("back.raw");
+    ASSERT_EQ(
+        run({"convert", "--map", rl, "--from-compress", "rl", "--from", "4bpp", "--to", "4bpp", "-o", back}).status, 0);
+    EXPECT_EQ(testing::readAll(back), raw);
+
+    const testing::ProcessResult info = run({"info", "--map", lz});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out.substr(0, info.out.find("Tile:")),
+              lz +
+                  ": 2048 byte in 4BPP, 1024 celle\n"
+                  "Compresso in LZ77: " +
+                  std::to_string(testing::readAll(lz).size()) +
+                  " byte nel file\n"
+                  "Dimensioni (colonne × righe): 32 × 32 (la più probabile), 4 × 256, 8 × 128, 16 × 64, 64 × 16, "
+                  "128 × 8, 256 × 4\n");
+
+    const std::string plainLz = outputs.file("plain.LZ");
+    ASSERT_EQ(
+        run({"convert", "--map", folder.file("plain.raw"), "--from", "4bpp", "--to", "4bpp", "-o", plainLz}).status, 0);
+    const std::string fromRaw = outputs.file("raw.png");
+    const std::string fromLz = outputs.file("lz.png");
+    ASSERT_EQ(
+        run({"render", "--tileset", tilesetPath("World.bmp"), "--map", folder.file("plain.raw"), "-o", fromRaw}).status,
+        0);
+    const testing::ProcessResult packed =
+        run({"render", "--tileset", tilesetPath("World.bmp"), "--map", plainLz, "-o", fromLz});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(testing::readAll(fromLz), testing::readAll(fromRaw));
+
+    const std::string source = outputs.file("rich_lz.c");
+    ASSERT_EQ(run({"convert", "--map", lz, "--from", "4bpp", "--to", "c", "--compress", "lz77", "-o", source}).status,
+              0);
+    EXPECT_EQ(builtData(source, false), testing::readAll(lz));
+
+    Bytes damaged = testing::readAll(lz);
+    damaged.resize(damaged.size() / 2);
+    testing::writeAll(folder.file("cut.lz"), damaged);
+    const std::string out = outputs.file("cut.raw");
+    const testing::ProcessResult cut =
+        run({"convert", "--map", folder.file("cut.lz"), "--from", "4bpp", "--to", "4bpp", "-o", out});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err.find("quendrel: " + folder.file("cut.lz") +
+                           ": Il TileMap compresso in LZ77 è danneggiato: "
+                           "finisce dopo "),
+              0u)
+        << cut.err;
+    EXPECT_EQ(std::count(cut.err.begin(), cut.err.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // A raw map is never read as packed unless asked, whatever its first bytes.
+    EXPECT_EQ(run({"info", "--map", folder.file("rich.raw")}).status, 0);
+    EXPECT_EQ(run({"info", "--map", folder.file("rich.raw"), "--compress", "zip"}).status, 2);
 }
 
 // The window and render are the program over Qt beside this one; where it is

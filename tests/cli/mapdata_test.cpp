@@ -118,7 +118,7 @@ TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {
 
 TEST(CommandLineSourceCode, RowsOfTheMapAreRowsOfTheSource) {
     const Bytes bytes = sampleMap();
-    const SourceData wide{bytes, 2, 4, 2, "4BPP"};
+    const SourceData wide{bytes, 2, 4, 2, "4BPP", {}};
     EXPECT_EQ(cSource(wide, "m", "m.h"), "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
                                          "#include \"m.h\"\n\n"
                                          "const unsigned short m[M_LENGTH] __attribute__((aligned(4))) = {\n"
@@ -129,7 +129,7 @@ TEST(CommandLineSourceCode, RowsOfTheMapAreRowsOfTheSource) {
                                   "#ifndef M_H\n#define M_H\n\n"
                                   "#define M_COLUMNS 4\n#define M_ROWS 2\n#define M_LENGTH 8\n#define M_SIZE 16\n\n"
                                   "extern const unsigned short m[M_LENGTH];\n\n#endif /* M_H */\n");
-    const SourceData narrow{std::span(bytes).first(6), 1, 3, 2, "8BPP"};
+    const SourceData narrow{std::span(bytes).first(6), 1, 3, 2, "8BPP", {}};
     EXPECT_EQ(assemblySource(narrow, "m"), "/* Generato da Quendrel: TileMap di 3 x 2 celle, 8BPP. */\n"
                                            "    .section .rodata\n    .align 2\n    .global m\n"
                                            "    .type m, %object\nm:\n"
@@ -138,7 +138,7 @@ TEST(CommandLineSourceCode, RowsOfTheMapAreRowsOfTheSource) {
                                            "    .size m, 6\n");
     // A row longer than 32 cells goes on over lines of 32.
     const Bytes row(40, 0x11);
-    const std::string longRow = assemblySource(SourceData{row, 1, 40, 1, "8BPP"}, "r");
+    const std::string longRow = assemblySource(SourceData{row, 1, 40, 1, "8BPP", {}}, "r");
     EXPECT_NE(longRow.find("    .byte 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11\n    .size"), std::string::npos);
 }
 

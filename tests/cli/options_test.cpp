@@ -55,6 +55,9 @@ TEST(CommandLineOptions, EachCommandTakesItsOptions) {
     EXPECT_EQ(alone.tileset, "");
     EXPECT_EQ(alone.map, "intro.raw");
     EXPECT_EQ(parse({"tiles.gif", "map.bin"}).invocation.map, "map.bin");
+    // So is a packed map: alone, a .lz or .rl file is the map too.
+    EXPECT_EQ(parse({"glitter_map.bin.LZ"}).invocation.map, "glitter_map.bin.LZ");
+    EXPECT_EQ(parse({"title.rl", "tiles.gif"}).invocation.tileset, "tiles.gif");
 }
 
 // --lang goes with the window and every command, before the command's name or

@@ -180,9 +180,10 @@ TEST_F(Window, DialogsHaveTheirTitlesAndFilters) {
               "*.4bpp;*.8bpp");
     EXPECT_EQ(form.saveImageDialog.dialogTitle, "Salva");
     EXPECT_EQ(form.openTileMapDialog.dialogTitle, "Apri RAW");
-    EXPECT_EQ(form.openTileMapDialog.filter, "File RAW|*.raw;*.bin|Tutti i file|*");
+    EXPECT_EQ(form.openTileMapDialog.filter, "File RAW|*.raw;*.bin;*.lz;*.rl|TileMap compresso LZ77|*.lz;*.bin;*.raw|"
+                                             "TileMap compresso RL|*.rl;*.bin;*.raw|Tutti i file|*");
     EXPECT_EQ(form.saveTileMapDialog.dialogTitle, "Salva RAW");
-    EXPECT_EQ(form.saveTileMapDialog.filter, "*.raw|*.raw");
+    EXPECT_EQ(form.saveTileMapDialog.filter, "Raw|*.raw|LZ77|*.lz|RL|*.rl");
     EXPECT_EQ(form.saveTileMapDialog.defaultExtension, "raw");
 }
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -289,10 +290,44 @@ private slots:
                          buttons = buttonTexts(*dialog.findChild<QDialogButtonBox*>());
                      });
         QCOMPARE(title, expected("Apri RAW", "Open RAW"));
-        QCOMPARE(filters, english() ? QStringList({"RAW Files (*.raw *.bin)", "All Files (*)"})
-                                    : QStringList({"File RAW (*.raw *.bin)", "Tutti i file (*)"}));
+        QCOMPARE(filters,
+                 english()
+                     ? QStringList({"RAW Files (*.raw *.bin *.lz *.rl)", "LZ77-compressed TileMap (*.lz *.bin *.raw)",
+                                    "RL-compressed TileMap (*.rl *.bin *.raw)", "All Files (*)"})
+                     : QStringList({"File RAW (*.raw *.bin *.lz *.rl)", "TileMap compresso LZ77 (*.lz *.bin *.raw)",
+                                    "TileMap compresso RL (*.rl *.bin *.raw)", "Tutti i file (*)"}));
         QCOMPARE(buttons, english() ? QStringList({"Cancel", "Open"}) : QStringList({"Annulla", "Apri"}));
         QCOMPARE(QLocale().language(), english() ? QLocale::English : QLocale::Italian);
+    }
+
+    // "Salva TileMap con nome..." starts on the type it is given; a name typed
+    // without an extension takes the type chosen, and the dialog says which it was.
+    void saveDialogTakesTheChosenTypesExtension() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileDialog dialog = m_model->form.saveTileMapDialog;
+        dialog.fileName = folder.filePath(QStringLiteral("start.lz")).toStdString();
+        dialog.filterIndex = 1;
+        QString startType;
+        QString startSuffix;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            startType = box->selectedNameFilter();
+            startSuffix = box->defaultSuffix();
+            auto* types = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types != nullptr);
+            types->setCurrentIndex(2); // as a user picks "RL"
+            emit types->activated(2);
+            emit types->textActivated(types->itemText(2));
+            box->selectFile(folder.filePath(QStringLiteral("title")));
+            static_cast<QDialog*>(box)->accept(); // as "Salva" does
+        });
+        QVERIFY(m_platform->showSaveDialog(dialog));
+        QCOMPARE(startType, QStringLiteral("LZ77 (*.lz)"));
+        QCOMPARE(startSuffix, QStringLiteral("lz"));
+        QCOMPARE(dialog.filterIndex, 2);
+        QCOMPARE(qs(dialog.fileName), folder.filePath(QStringLiteral("title.rl")));
     }
 
     void aboutBoxSpeaksTheLanguage() {

@@ -69,7 +69,7 @@ TEST_F(MapExport, ANameWithoutExtensionTakesTheChosenType) {
         SCOPED_TRACE(c.typed);
         w.platform.saved.clear();
         w.platform.dialogAnswers.push_back(c.typed);
-        w.platform.dialogTypes.push_back(c.type);
+        w.platform.filterAnswers.push_back(c.type);
         form.saveImageMenu.click();
         EXPECT_EQ(w.platform.saved.count(c.written), 1u);
         EXPECT_EQ(w.platform.saved.size(), 1u);

@@ -19,7 +19,7 @@ MessageAnswer FakePlatform::messageBox(const quendrel::Message& text, MessageBut
 }
 
 bool FakePlatform::answerDialog(FileDialog& dialog, bool save) {
-    dialogs.push_back({dialog.name, dialog.dialogTitle, dialog.filter, save});
+    dialogs.push_back({dialog.name, dialog.dialogTitle, dialog.filter, save, dialog.filterIndex});
     if (dialogAnswers.empty() || !dialogAnswers.front()) {
         if (!dialogAnswers.empty()) {
             dialogAnswers.pop_front();
@@ -29,10 +29,9 @@ bool FakePlatform::answerDialog(FileDialog& dialog, bool save) {
     dialog.fileName = *dialogAnswers.front();
     dialog.fileTitle = fileTitleOf(dialog.fileName);
     dialogAnswers.pop_front();
-    dialog.chosenType = 0;
-    if (!dialogTypes.empty()) {
-        dialog.chosenType = dialogTypes.front();
-        dialogTypes.pop_front();
+    if (!filterAnswers.empty()) {
+        dialog.filterIndex = filterAnswers.front();
+        filterAnswers.pop_front();
     }
     return true;
 }

@@ -28,11 +28,12 @@ public:
         std::string title;
         std::string filter;
         bool save;
+        int filterIndex; // the file type the dialog started on
     };
 
     // Queued answers; a dialog with nothing queued is cancelled, a Yes/No box answers No.
     std::deque<std::optional<std::string>> dialogAnswers; // full path, or nullopt for cancel
-    std::deque<int> dialogTypes;                          // the type chosen with each answer (none queued: 0)
+    std::deque<int> filterAnswers;                        // the file type chosen with the next answer; none: kept
     std::deque<MessageAnswer> messageAnswers;
     std::deque<MapSizeAnswer> mapSizeAnswers; // none queued: cancelled
     std::vector<MapSizeQuestion> mapSizeQuestions;

@@ -1,0 +1,407 @@
+#include "mapfile/compression.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace quendrel {
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 4;
+constexpr std::size_t kWindow = 4096;
+constexpr std::size_t kShortestMatch = 3;
+constexpr std::size_t kLongestMatch = 18;
+// A reference to the byte just before would read a half-word the VRAM routine has not written yet.
+constexpr std::size_t kNearestSafe = 2;
+constexpr std::size_t kShortestRun = 3;
+constexpr std::size_t kLongestRun = 130;
+constexpr std::size_t kLongestLiterals = 128;
+
+using K = MessageKind;
+
+// "0x10": a byte as a format's documentation writes it.
+std::string byteText(std::uint8_t b) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "0x%02X", b);
+    return text.data();
+}
+
+// Reads the header; the size it announces, or a problem in `out`.
+std::size_t readHeader(std::span<const std::uint8_t> stream, std::uint8_t type, std::string_view name,
+                       std::size_t largest, Unpacked& out) {
+    if (stream.size() < kHeaderBytes) {
+        out.problem = Message(K::StreamNoHeader, {std::string(name), stream.size()});
+        return 0;
+    }
+    if (stream[0] != type) {
+        out.problem = Message(K::StreamWrongType, {std::string(name), byteText(stream[0]), byteText(type)});
+        return 0;
+    }
+    const std::size_t size = stream[1] | (stream[2] << 8) | (static_cast<std::size_t>(stream[3]) << 16);
+    if (size > largest) {
+        out.problem = Message(K::StreamTooLarge, {std::string(name), size, largest});
+    }
+    return size;
+}
+
+// A damaged stream gives no data, only the reason.
+Unpacked damaged(Message problem) {
+    Unpacked out;
+    out.problem = std::move(problem);
+    return out;
+}
+
+Message truncated(std::string_view name, std::size_t got, std::size_t size) {
+    return Message(K::StreamTruncated, {std::string(name), got, size});
+}
+
+Message runsPast(std::string_view name, std::size_t at, std::size_t size) {
+    return Message(K::StreamRunsPast, {std::string(name), at, size});
+}
+
+void putHeader(std::vector<std::uint8_t>& out, std::uint8_t type, std::size_t size) {
+    out.push_back(type);
+    out.push_back(static_cast<std::uint8_t>(size & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((size >> 8) & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((size >> 16) & 0xFF));
+}
+
+// The longest earlier match at each place, through chains of the places that
+// begin with the same three bytes; a chain ends 4 KiB back, and a match of the
+// longest length ends the search.
+class MatchFinder {
+public:
+    explicit MatchFinder(std::span<const std::uint8_t> data) : m_data(data) {
+        m_head.fill(kNone);
+        m_previous.fill(kNone);
+    }
+
+    struct Match {
+        std::size_t length = 0;
+        std::size_t distance = 0;
+    };
+
+    Match longestAt(std::size_t at) const {
+        Match best;
+        if (at + kShortestMatch > m_data.size()) {
+            return best;
+        }
+        const std::size_t most = std::min(kLongestMatch, m_data.size() - at);
+        const std::uint8_t* here = m_data.data() + at;
+        for (std::uint32_t from = m_head[hashAt(at)]; from != kNone; from = m_previous[from % kWindow]) {
+            const std::size_t distance = at - from;
+            if (distance > kWindow) {
+                break;
+            }
+            if (distance < kNearestSafe) {
+                continue;
+            }
+            const std::uint8_t* there = m_data.data() + from;
+            // The four bytes up to the one past the best length first: a longer
+            // match must hold them, and most candidates fail there.
+            if (best.length >= 3 ? !sameWord(there + best.length - 3, here + best.length - 3)
+                                 : there[best.length] != here[best.length]) {
+                continue;
+            }
+            const std::size_t length = matchLength(there, here, most);
+            if (length > best.length) {
+                best = {length, distance};
+                if (length == most) {
+                    break;
+                }
+            }
+        }
+        return best.length >= kShortestMatch ? best : Match{};
+    }
+
+    // The place joins its chain; every place must, in order, for the longest match to be found.
+    void add(std::size_t at) {
+        if (at + kShortestMatch > m_data.size()) {
+            return;
+        }
+        const std::size_t h = hashAt(at);
+        m_previous[at % kWindow] = m_head[h];
+        m_head[h] = static_cast<std::uint32_t>(at);
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr std::size_t kHashBits = 13;
+
+    static bool sameWord(const std::uint8_t* a, const std::uint8_t* b) {
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        return x == y;
+    }
+
+    // How many bytes from the start `a` and `b` share, up to `most`; eight at a
+    // time while at least eight are left.
+    static std::size_t matchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t most) {
+        std::size_t n = 0;
+        // The lowest differing byte of a little-endian word is its first in memory.
+        for (; std::endian::native == std::endian::little && n + 8 <= most; n += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + n, 8);
+            std::memcpy(&y, b + n, 8);
+            if (x != y) {
+                return n + static_cast<std::size_t>(__builtin_ctzll(x ^ y)) / 8;
+            }
+        }
+        while (n < most && a[n] == b[n]) {
+            ++n;
+        }
+        return n;
+    }
+
+    std::size_t hashAt(std::size_t at) const {
+        const std::uint32_t v = m_data[at] | (m_data[at + 1] << 8) | (static_cast<std::uint32_t>(m_data[at + 2]) << 16);
+        return (v * 2654435761u) >> (32 - kHashBits);
+    }
+
+    std::span<const std::uint8_t> m_data;
+    std::array<std::uint32_t, std::size_t{1} << kHashBits> m_head;
+    // The place before, in the same chain, of each of the last 4096 places.
+    std::array<std::uint32_t, kWindow> m_previous;
+};
+
+} // namespace
+
+Unpacked decompressLz77(std::span<const std::uint8_t> stream, std::size_t largest) {
+    constexpr std::string_view name = compressionName(MapCompression::Lz77);
+    Unpacked out;
+    const std::size_t size = readHeader(stream, kLz77Header, name, largest, out);
+    if (!out.ok()) {
+        return out;
+    }
+    const std::size_t end = stream.size();
+    // A stream byte gives at most 9 bytes (a reference of two gives 18), so a short
+    // stream announcing much costs no more than it could give. Room past the end,
+    // so that a reference is copied in whole words: what a copy writes past its
+    // length, the next blocks write over.
+    out.bytes.resize(std::min(size, 9 * (end - kHeaderBytes)) + kLongestMatch + 8);
+    std::uint8_t* const begin = out.bytes.data();
+    std::size_t written = 0;
+    std::size_t at = kHeaderBytes;
+    while (written < size) {
+        if (at >= end) {
+            return damaged(truncated(name, written, size));
+        }
+        const std::uint8_t flags = stream[at++];
+        for (int bit = 7; bit >= 0 && written < size; --bit) {
+            if ((flags & (1u << bit)) == 0) {
+                if (at >= end) {
+                    return damaged(truncated(name, written, size));
+                }
+                begin[written++] = stream[at++];
+                continue;
+            }
+            if (at + 1 >= end) {
+                return damaged(truncated(name, written, size));
+            }
+            const std::size_t length = (stream[at] >> 4) + kShortestMatch;
+            const std::size_t distance = (((stream[at] & 0x0F) << 8) | stream[at + 1]) + 1;
+            if (distance > written) {
+                return damaged(Message(K::StreamReferenceBeforeStart, {std::string(name), at, distance, written}));
+            }
+            if (length > size - written) {
+                return damaged(runsPast(name, at, size));
+            }
+            at += 2;
+            std::uint8_t* to = begin + written;
+            const std::uint8_t* from = to - distance;
+            if (distance >= kLongestMatch) {
+                std::memcpy(to, from, kLongestMatch);
+            } else if (distance >= 8) {
+                // Eight bytes at a time read only bytes written before them.
+                for (std::size_t i = 0; i < length; i += 8) {
+                    std::memcpy(to + i, from + i, 8);
+                }
+            } else {
+                // A nearer copy repeats what it has just written, byte by byte.
+                for (std::size_t i = 0; i < length; ++i) {
+                    to[i] = from[i];
+                }
+            }
+            written += length;
+        }
+    }
+    out.bytes.resize(size);
+    out.streamBytes = at;
+    return out;
+}
+
+Unpacked decompressRunLength(std::span<const std::uint8_t> stream, std::size_t largest) {
+    constexpr std::string_view name = compressionName(MapCompression::RunLength);
+    Unpacked out;
+    const std::size_t size = readHeader(stream, kRunLengthHeader, name, largest, out);
+    if (!out.ok()) {
+        return out;
+    }
+    const std::size_t end = stream.size();
+    // A stream byte gives at most 65 bytes (a run of two gives 130).
+    out.bytes.resize(std::min(size, 65 * (end - kHeaderBytes)));
+    std::size_t written = 0;
+    std::size_t at = kHeaderBytes;
+    while (written < size) {
+        if (at >= end) {
+            return damaged(truncated(name, written, size));
+        }
+        const std::size_t flagAt = at;
+        const std::uint8_t flag = stream[at++];
+        const bool run = (flag & 0x80) != 0;
+        const std::size_t length = (flag & 0x7F) + (run ? kShortestRun : 1);
+        if (length > size - written) {
+            return damaged(runsPast(name, flagAt, size));
+        }
+        if (run) {
+            if (at >= end) {
+                return damaged(truncated(name, written, size));
+            }
+            std::fill_n(out.bytes.begin() + static_cast<std::ptrdiff_t>(written), length, stream[at++]);
+        } else {
+            if (end - at < length) {
+                const std::size_t got = written + (end - at);
+                return damaged(truncated(name, got, size));
+            }
+            std::copy_n(stream.begin() + static_cast<std::ptrdiff_t>(at), length,
+                        out.bytes.begin() + static_cast<std::ptrdiff_t>(written));
+            at += length;
+        }
+        written += length;
+    }
+    out.streamBytes = at;
+    return out;
+}
+
+Unpacked decompress(MapCompression compression, std::span<const std::uint8_t> stream, std::size_t largest) {
+    switch (compression) {
+    case MapCompression::Lz77:
+        return decompressLz77(stream, largest);
+    case MapCompression::RunLength:
+        return decompressRunLength(stream, largest);
+    case MapCompression::None:
+        break;
+    }
+    Unpacked out;
+    out.bytes.assign(stream.begin(), stream.end());
+    out.streamBytes = stream.size();
+    return out;
+}
+
+std::vector<std::uint8_t> compressLz77(std::span<const std::uint8_t> data) {
+    std::vector<std::uint8_t> out;
+    out.reserve(kHeaderBytes + data.size() + data.size() / 8 + 1);
+    putHeader(out, kLz77Header, data.size());
+    MatchFinder finder(data);
+    std::size_t at = 0;
+    while (at < data.size()) {
+        const std::size_t flagAt = out.size();
+        out.push_back(0);
+        for (int bit = 7; bit >= 0 && at < data.size(); --bit) {
+            const MatchFinder::Match match = finder.longestAt(at);
+            if (match.length == 0) {
+                out.push_back(data[at]);
+                finder.add(at++);
+                continue;
+            }
+            out[flagAt] |= static_cast<std::uint8_t>(1u << bit);
+            const std::size_t length = match.length - kShortestMatch;
+            const std::size_t distance = match.distance - 1;
+            out.push_back(static_cast<std::uint8_t>((length << 4) | (distance >> 8)));
+            out.push_back(static_cast<std::uint8_t>(distance & 0xFF));
+            for (const std::size_t stop = at + match.length; at < stop;) {
+                finder.add(at++);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> compressRunLength(std::span<const std::uint8_t> data) {
+    std::vector<std::uint8_t> out;
+    out.reserve(kHeaderBytes + data.size() + data.size() / kLongestLiterals + 1);
+    putHeader(out, kRunLengthHeader, data.size());
+    std::size_t literalsFrom = 0; // the literals not written yet begin here
+    const auto flushLiterals = [&](std::size_t upTo) {
+        while (literalsFrom < upTo) {
+            const std::size_t n = std::min(kLongestLiterals, upTo - literalsFrom);
+            out.push_back(static_cast<std::uint8_t>(n - 1));
+            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(literalsFrom),
+                       data.begin() + static_cast<std::ptrdiff_t>(literalsFrom + n));
+            literalsFrom += n;
+        }
+    };
+    std::size_t at = 0;
+    while (at < data.size()) {
+        std::size_t run = 1;
+        while (at + run < data.size() && run < kLongestRun && data[at + run] == data[at]) {
+            ++run;
+        }
+        if (run < kShortestRun) {
+            at += run;
+            continue;
+        }
+        flushLiterals(at);
+        out.push_back(static_cast<std::uint8_t>(0x80 | (run - kShortestRun)));
+        out.push_back(data[at]);
+        at += run;
+        literalsFrom = at;
+    }
+    flushLiterals(data.size());
+    return out;
+}
+
+std::vector<std::uint8_t> compress(MapCompression compression, std::span<const std::uint8_t> data) {
+    switch (compression) {
+    case MapCompression::Lz77:
+        return compressLz77(data);
+    case MapCompression::RunLength:
+        return compressRunLength(data);
+    case MapCompression::None:
+        break;
+    }
+    return {data.begin(), data.end()};
+}
+
+MapCompression compressionNamedBy(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return MapCompression::None;
+    }
+    std::string extension(name.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "lz") {
+        return MapCompression::Lz77;
+    }
+    if (extension == "rl") {
+        return MapCompression::RunLength;
+    }
+    return MapCompression::None;
+}
+
+std::size_t largestStream(MapCompression compression, std::size_t unpacked) {
+    switch (compression) {
+    case MapCompression::Lz77:
+        // Every byte a literal, and a flag byte for each eight.
+        return kHeaderBytes + unpacked + (unpacked + 7) / 8;
+    case MapCompression::RunLength:
+        // Every block one literal: a flag byte for each byte.
+        return kHeaderBytes + 2 * unpacked;
+    case MapCompression::None:
+        break;
+    }
+    return unpacked;
+}
+
+} // namespace quendrel
