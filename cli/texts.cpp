@@ -204,6 +204,11 @@ Message palettePastLastColour(int bank, std::size_t colours) {
 
 Message qtProgramNotStarted(Message reason) { return Message(K::QtProgramNotStarted, {std::move(reason)}); }
 
+Message standardOutputFailed(Message reason) {
+    return reason.empty() ? Message(K::StandardOutputFailed)
+                          : Message(K::StandardOutputFailedBecause, {std::move(reason)});
+}
+
 Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile) {
     return cells == 1 ? Message(K::TileDrawnEmpty, {std::string(firstTile)})
                       : Message(K::TilesDrawnEmpty, {cells, std::string(firstTile)});

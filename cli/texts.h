@@ -72,6 +72,8 @@ Message paletteNeedsIndexedTileset();
 Message palettePastLastColour(int bank, std::size_t colours);
 // The program over Qt (the window, render) could not be started.
 Message qtProgramNotStarted(Message reason);
+// What a command printed could not be written (`reason` may be empty).
+Message standardOutputFailed(Message reason);
 // Cells that name tiles the tileset lacks, drawn empty by render.
 Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile);
 Message writeFailed(Message reason);

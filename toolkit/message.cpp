@@ -209,6 +209,8 @@ constexpr std::array kSources = {
     MessageSource{K::TileDrawnEmpty, QT_TRANSLATE_NOOP("Quendrel", "1 cella nomina il tile %1, che il TileSet non ha: è disegnata vuota.")},
     MessageSource{K::TilesDrawnEmpty, QT_TRANSLATE_NOOP("Quendrel", "%1 celle nominano tile che il TileSet non ha (il primo è il tile %2): sono disegnate vuote.")},
     MessageSource{K::ZoomShown, QT_TRANSLATE_NOOP("Quendrel", "Zoom %1×")},
+    MessageSource{K::StandardOutputFailed, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere sullo standard output.")},
+    MessageSource{K::StandardOutputFailedBecause, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere sullo standard output: %1.")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

@@ -218,6 +218,8 @@ enum class MessageKind : std::uint16_t {
     TileDrawnEmpty,
     TilesDrawnEmpty,
     ZoomShown,
+    StandardOutputFailed,
+    StandardOutputFailedBecause,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

@@ -1391,6 +1391,14 @@
         <translation>Zoom %1×</translation>
     </message>
     <message>
+        <source>Impossibile scrivere sullo standard output.</source>
+        <translation>Cannot write to standard output.</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere sullo standard output: %1.</source>
+        <translation>Cannot write to standard output: %1.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

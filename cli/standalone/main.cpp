@@ -10,8 +10,10 @@
 #include "cli/standalone/englishcatalogue.h"
 #include "cli/standalone/qtprogram.h"
 #include "cli/texts.h"
+#include "toolkit/fileerror.h"
 #include "toolkit/languagechoice.h"
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,5 +50,14 @@ int main(int argc, char** argv) {
         return cli::kUsageError;
     }
     cli::ProblemReport report(std::cerr);
-    return cli::runCommand(line.invocation, report, std::cout);
+    const int status = cli::runCommand(line.invocation, report, std::cout);
+    // What the command printed must reach its reader: a full disk or a closed
+    // output is a failure, said on the error stream.
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        report.refuse(cli::texts::standardOutputFailed(errno != 0 ? fileErrorReason(errno) : Message()));
+        return status == cli::kSucceeded ? cli::kInputProblem : status;
+    }
+    return status;
 }

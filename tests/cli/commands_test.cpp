@@ -492,6 +492,31 @@ TEST_F(CommandLineCommands, TilesTheTilesetLacksAreDrawnEmptyAndTold) {
     EXPECT_EQ(drawn.picture.height(), 64 * 8);
 }
 
+// What a command prints must reach its reader: standard output on a full disk
+// or closed is a failure with one line on standard error.
+TEST_F(CommandLineCommands, AFailedWriteToStandardOutputFails) {
+    const std::string map = mapPath("WorldRS.raw");
+    const struct {
+        const char* label;
+        std::string shell;
+        const char* said;
+    } cases[] = {{"a full disk", kProgram + " info --map " + map + " --mode 8bpp > /dev/full",
+                  "quendrel: "
+                  "%s"
+                  ": Impossibile scrivere sullo standard output: spazio su disco esaurito.\n"},
+                 {"closed", kProgram + " --version >&-", "quendrel: Impossibile scrivere sullo standard output"},
+                 {"help on a full disk", kProgram + " --help > /dev/full", "quendrel: Impossibile scrivere"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testing::ProcessResult result = testing::runProcess("/bin/sh", {"-c", c.shell}, outputs.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find("Impossibile scrivere sullo standard output"), std::string::npos) << result.err;
+    }
+    const testing::ProcessResult fine = run({"--version"});
+    EXPECT_EQ(fine.status, 0);
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
