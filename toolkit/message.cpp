@@ -232,6 +232,13 @@ constexpr std::array kSources = {
     MessageSource{K::BothWays, QT_TRANSLATE_NOOP("Quendrel", "%1 in entrambi i sensi")},
     MessageSource{K::ListOfTwo, QT_TRANSLATE_NOOP("Quendrel", "%1, %2")},
     MessageSource{K::ListAndMore, QT_TRANSLATE_NOOP("Quendrel", "%1; %2")},
+    MessageSource{K::ImportSizeNotMultiple, QT_TRANSLATE_NOOP("Quendrel", "L'immagine è di %1 × %2 pixel: larghezza e altezza devono essere multipli di 8.")},
+    MessageSource{K::ImportMapTooLarge, QT_TRANSLATE_NOOP("Quendrel", "L'immagine darebbe una mappa di %1 × %2 celle, oltre le %3 × %4 di una mappa.")},
+    MessageSource{K::ImportTileTooManyColours, QT_TRANSLATE_NOOP("Quendrel", "Il tile in colonna %1, riga %2 (pixel %3, %4) ha %5 colori oltre lo sfondo: una palette 4BPP ne tiene 15.")},
+    MessageSource{K::ImportTileFitsNoPalette, QT_TRANSLATE_NOOP("Quendrel", "Il tile in colonna %1, riga %2 (pixel %3, %4) ha bisogno di %5 colori oltre lo sfondo e non entra in nessuna delle %6 palette.")},
+    MessageSource{K::ImportTooManyColours, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 colori: la palette 8BPP ne tiene al massimo 256.")},
+    MessageSource{K::ImportTooManyTiles, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 tile distinti: il formato %2 ne tiene al massimo %3.")},
+    MessageSource{K::ImportFirstTileTooHigh, QT_TRANSLATE_NOOP("Quendrel", "Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.")},
 };
 // clang-format on
 

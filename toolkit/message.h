@@ -242,6 +242,15 @@ enum class MessageKind : std::uint16_t {
     ListOfTwo,   // "%1, %2"
     ListAndMore, // "%1; %2"
 
+    // Importing a picture as a tileset, a map and palettes.
+    ImportSizeNotMultiple,
+    ImportMapTooLarge,
+    ImportTileTooManyColours,
+    ImportTileFitsNoPalette,
+    ImportTooManyColours,
+    ImportTooManyTiles,
+    ImportFirstTileTooHigh,
+
     Count
 };
 

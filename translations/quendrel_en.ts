@@ -1629,5 +1629,33 @@ File: %2</translation>
         <comment>info</comment>
         <translation>Palettes: %1</translation>
     </message>
+    <message>
+        <source>L'immagine è di %1 × %2 pixel: larghezza e altezza devono essere multipli di 8.</source>
+        <translation>The picture is %1 × %2 pixels: its width and height must be multiples of 8.</translation>
+    </message>
+    <message>
+        <source>L'immagine darebbe una mappa di %1 × %2 celle, oltre le %3 × %4 di una mappa.</source>
+        <translation>The picture would make a map of %1 × %2 cells, beyond the %3 × %4 a map holds.</translation>
+    </message>
+    <message>
+        <source>Il tile in colonna %1, riga %2 (pixel %3, %4) ha %5 colori oltre lo sfondo: una palette 4BPP ne tiene 15.</source>
+        <translation>The tile in column %1, row %2 (pixel %3, %4) has %5 colours besides the backdrop: a 4BPP palette holds 15.</translation>
+    </message>
+    <message>
+        <source>Il tile in colonna %1, riga %2 (pixel %3, %4) ha bisogno di %5 colori oltre lo sfondo e non entra in nessuna delle %6 palette.</source>
+        <translation>The tile in column %1, row %2 (pixel %3, %4) needs %5 colours besides the backdrop and fits none of the %6 palettes.</translation>
+    </message>
+    <message>
+        <source>L'immagine ha %1 colori: la palette 8BPP ne tiene al massimo 256.</source>
+        <translation>The picture has %1 colours: the 8BPP palette holds at most 256.</translation>
+    </message>
+    <message>
+        <source>L'immagine ha %1 tile distinti: il formato %2 ne tiene al massimo %3.</source>
+        <translation>The picture has %1 distinct tiles: the %2 format holds at most %3.</translation>
+    </message>
+    <message>
+        <source>Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.</source>
+        <translation>From tile %1, the last of the %2 tiles would be number %3: the %4 format goes up to %5.</translation>
+    </message>
 </context>
 </TS>
