@@ -105,6 +105,7 @@ int runCommand(const Invocation& in, ProblemReport& report, std::ostream& out) {
     case Command::Info:
         return info(in, report, out);
     case Command::Render:
+    case Command::Import:
     case Command::Window:
         break;
     }

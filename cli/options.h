@@ -13,7 +13,7 @@ namespace quendrel::cli {
 
 // What the command line asks for: the window (with a tileset and a map to open,
 // or none), the help or the version, or one of the commands that need no display.
-enum class Command { Window, Help, Version, Render, Convert, Info };
+enum class Command { Window, Help, Version, Render, Convert, Info, Import };
 
 // What "convert" writes: a raw map in one of the three modes, or the map's bytes
 // as C source (an array and its header) or as GNU assembler source.
@@ -23,6 +23,18 @@ struct SizeOption {
     int columns = 0;
     int rows = 0;
     friend bool operator==(const SizeOption&, const SizeOption&) = default;
+};
+
+// How "import" cuts its picture, as the user gave it; what is not given takes
+// its default (mapfile/pictureimport.h).
+struct ImportChoices {
+    std::optional<bool> flips;
+    std::optional<int> palettes;
+    std::optional<int> paletteBank;
+    std::optional<int> firstTile;
+    std::optional<int> tilesetWidth;
+    bool keepBlank = false;
+    std::optional<int> tilesFormatBits; // --tiles-format: 4 or 8 bits a pixel
 };
 
 struct Invocation {
@@ -35,6 +47,9 @@ struct Invocation {
     std::optional<MapMode> mode; // --mode, or what convert reads (--from)
     std::optional<ConvertTarget> target;
     std::string language; // --lang: "it" or "en", empty for the system's
+    std::string picture;  // what import reads
+    ImportChoices import;
+    bool json = false; // info --json
 };
 
 // The command line read, or the one-line reason it cannot be (a usage error).

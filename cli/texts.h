@@ -46,6 +46,14 @@ Message badTarget(std::string_view value);
 Message unknownPictureFormat(std::string_view output);
 Message headerIsTheOutput(std::string_view output);
 Message badLanguage(std::string_view value);
+Message badNumber(std::string_view option, std::string_view value, int lowest, int highest);
+// `choices` as the user writes them: "yes, no".
+Message badChoice(std::string_view option, std::string_view value, std::string_view choices);
+Message flagTakesNoValue(std::string_view option);
+Message importNeedsPicture();
+Message onlyInFourBpp(std::string_view option);
+Message palettesPastLastBank(int bank, int palettes);
+Message importPictureUnreadable(Message reason);
 
 // A problem with a file: "quendrel: FILE: reason", one line ("quendrel: reason" without a file).
 std::string fileProblem(std::string_view file, std::string_view reason);

@@ -77,9 +77,10 @@ bool ownRowsArePalettes(const ColourIndexes& indexes, const ImportOptions& optio
         for (int c = 0; c < cols; ++c) {
             int tileRow = -1;
             for (int y = 0; y < kTileSide; ++y) {
-                const std::uint8_t* line = indexes.indexes.data() +
-                                           static_cast<std::size_t>(r * kTileSide + y) * static_cast<std::size_t>(indexes.width) +
-                                           static_cast<std::size_t>(c * kTileSide);
+                const std::uint8_t* line =
+                    indexes.indexes.data() +
+                    static_cast<std::size_t>(r * kTileSide + y) * static_cast<std::size_t>(indexes.width) +
+                    static_cast<std::size_t>(c * kTileSide);
                 for (int x = 0; x < kTileSide; ++x) {
                     if (line[x] % kRowColours == 0) {
                         continue;
@@ -265,8 +266,8 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         Values v{};
         for (std::size_t i = 0; i < tile.size(); ++i) {
             if (tile[i] != back) {
-                v[i] = static_cast<std::uint8_t>(1 + (std::lower_bound(palette.begin(), palette.end(), tile[i]) -
-                                                      palette.begin()));
+                v[i] = static_cast<std::uint8_t>(
+                    1 + (std::lower_bound(palette.begin(), palette.end(), tile[i]) - palette.begin()));
             }
         }
         coloured.values.push_back(v);
@@ -323,8 +324,8 @@ Values mirrored(const Values& v, bool h, bool vertical) {
     Values out{};
     for (int y = 0; y < kTileSide; ++y) {
         for (int x = 0; x < kTileSide; ++x) {
-            out[static_cast<std::size_t>(y * kTileSide + x)] =
-                v[static_cast<std::size_t>((vertical ? kTileSide - 1 - y : y) * kTileSide + (h ? kTileSide - 1 - x : x))];
+            out[static_cast<std::size_t>(y * kTileSide + x)] = v[static_cast<std::size_t>(
+                (vertical ? kTileSide - 1 - y : y) * kTileSide + (h ? kTileSide - 1 - x : x))];
         }
     }
     return out;
@@ -334,7 +335,8 @@ std::uint64_t hashOf(const Values& v) {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (std::size_t i = 0; i < v.size(); i += 4) {
         hash = mixed(hash, static_cast<std::uint32_t>(v[i]) | (static_cast<std::uint32_t>(v[i + 1]) << 8) |
-                               (static_cast<std::uint32_t>(v[i + 2]) << 16) | (static_cast<std::uint32_t>(v[i + 3]) << 24));
+                               (static_cast<std::uint32_t>(v[i + 2]) << 16) |
+                               (static_cast<std::uint32_t>(v[i + 3]) << 24));
     }
     return hash;
 }
@@ -437,8 +439,9 @@ ImportedPicture importPicture(const Picture& picture, const ColourIndexes& index
         return out;
     }
     if (options.firstTile + count > limit) {
-        out.error = Message(MessageKind::ImportFirstTileTooHigh,
-                            {options.firstTile, count, options.firstTile + count - 1, modeName(options.mode), limit - 1});
+        out.error =
+            Message(MessageKind::ImportFirstTileTooHigh,
+                    {options.firstTile, count, options.firstTile + count - 1, modeName(options.mode), limit - 1});
         out.tiles.clear();
         return out;
     }
@@ -509,7 +512,8 @@ Picture importedTilesetPicture(const ImportedPicture& imported) {
         Rgb* line = out.row(y);
         for (int x = 0; x < indexes.width; ++x) {
             const std::uint8_t i =
-                indexes.indexes[static_cast<std::size_t>(y) * static_cast<std::size_t>(indexes.width) + static_cast<std::size_t>(x)];
+                indexes.indexes[static_cast<std::size_t>(y) * static_cast<std::size_t>(indexes.width) +
+                                static_cast<std::size_t>(x)];
             line[x] = i < indexes.table.size() ? indexes.table[i] : rgb(0, 0, 0);
         }
     }

@@ -21,10 +21,10 @@ struct ImportOptions {
     // A horizontal, vertical or double mirror of a kept tile is that tile with flip
     // bits; never in 8BPP, whose one byte has no flips.
     bool flips = true;
-    int palettes = 16;    // 4BPP: at most this many palettes, 1 ... 16
-    int paletteBank = 0;  // 4BPP: the first palette the tiles use, 0 ... 15
-    int firstTile = 0;    // the number of the tileset's first tile
-    int tilesetWidth = 16; // tiles a row of the tileset picture
+    int palettes = 16;      // 4BPP: at most this many palettes, 1 ... 16
+    int paletteBank = 0;    // 4BPP: the first palette the tiles use, 0 ... 15
+    int firstTile = 0;      // the number of the tileset's first tile
+    int tilesetWidth = 16;  // tiles a row of the tileset picture
     bool keepBlank = false; // a blank tile (all backdrop) is tile 0
 };
 
@@ -49,9 +49,9 @@ struct ImportedPicture {
     // backdrop; 8BPP: the one palette, up to 256 colours, colour 0 the backdrop.
     std::vector<Rgb> palettes;
     int paletteBank = 0;
-    int paletteCount = 0;         // 4BPP: the palettes made (or kept)
-    bool keptOwnRows = false;     // an indexed picture's own rows of 16 colours are the palettes
-    Message error;                // why the picture cannot be imported, or nothing
+    int paletteCount = 0;     // 4BPP: the palettes made (or kept)
+    bool keptOwnRows = false; // an indexed picture's own rows of 16 colours are the palettes
+    Message error;            // why the picture cannot be imported, or nothing
     bool ok() const { return error.empty(); }
 };
 

@@ -239,6 +239,13 @@ constexpr std::array kSources = {
     MessageSource{K::ImportTooManyColours, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 colori: la palette 8BPP ne tiene al massimo 256.")},
     MessageSource{K::ImportTooManyTiles, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 tile distinti: il formato %2 ne tiene al massimo %3.")},
     MessageSource{K::ImportFirstTileTooHigh, QT_TRANSLATE_NOOP("Quendrel", "Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.")},
+    MessageSource{K::BadNumber, QT_TRANSLATE_NOOP("Quendrel", "valore non valido «%1» per «%2»: scrivi un numero da %3 a %4")},
+    MessageSource{K::BadChoice, QT_TRANSLATE_NOOP("Quendrel", "valore non valido «%1» per «%2»: scegli tra %3")},
+    MessageSource{K::ImportNeedsPicture, QT_TRANSLATE_NOOP("Quendrel", "il comando import vuole l'immagine da importare: quendrel import IMMAGINE -o BASE")},
+    MessageSource{K::OnlyInFourBpp, QT_TRANSLATE_NOOP("Quendrel", "«%1» vale solo con --mode 4bpp")},
+    MessageSource{K::PalettesPastLastBank, QT_TRANSLATE_NOOP("Quendrel", "--palette-bank %1 con --palettes %2 va oltre l'ultima palette, la 15")},
+    MessageSource{K::FlagTakesNoValue, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «%1» non vuole un valore")},
+    MessageSource{K::ImportPictureUnreadable, QT_TRANSLATE_NOOP("Quendrel", "Impossibile importare l'immagine: %1.")},
 };
 // clang-format on
 

@@ -250,6 +250,13 @@ enum class MessageKind : std::uint16_t {
     ImportTooManyColours,
     ImportTooManyTiles,
     ImportFirstTileTooHigh,
+    BadNumber,
+    BadChoice,
+    ImportNeedsPicture,
+    OnlyInFourBpp,
+    PalettesPastLastBank,
+    FlagTakesNoValue,
+    ImportPictureUnreadable,
 
     Count
 };

@@ -1487,7 +1487,10 @@
      quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODO]
                      [--palette PALETTE] -o IMMAGINE
      quendrel convert --map TILEMAP [--size CxR] --from MODO --to FORMATO -o USCITA
-     quendrel info --map TILEMAP [--mode MODO]
+     quendrel info --map TILEMAP [--mode MODO] [--json]
+     quendrel import IMMAGINE [--mode MODO] [--flips yes|no] [--palettes N]
+                     [--palette-bank B] [--first-tile N] [--tileset-width N]
+                     [--keep-blank] [--tiles-format 4bpp|8bpp] -o BASE
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
@@ -1497,6 +1500,8 @@ Comandi (non serve uno schermo):
   render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe
   convert   converte un TileMap tra 4bpp, 8bpp e 8bpp-text, o in sorgente C o assembly
   info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap
+  import    fa di un'immagine (PNG, BMP o GIF, lati multipli di 8) un TileSet, un
+            TileMap e le palette: BASE.png, BASE.bin, BASE.pal e BASE.gbapal
 
 Opzioni:
   --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG
@@ -1509,7 +1514,17 @@ Opzioni:
   --from MODO        come è scritto il TileMap da convertire: 4bpp, 8bpp o 8bpp-text
   --to FORMATO       4bpp, 8bpp, 8bpp-text, c (un array C e il suo .h) o asm
                      (assembly GNU); c e asm tengono i byte del TileMap letto
-  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
+  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg;
+                     per import il nome BASE dei file che scrive
+  --json             per info: tutti i numeri in un oggetto JSON
+  --flips yes|no     per import: un tile specchiato è lo stesso tile con i flip
+                     (predefinito yes; mai in 8bpp, che non ha flip)
+  --palettes N       per import in 4bpp: al più N palette, da 1 a 16
+  --palette-bank B   per import in 4bpp: la prima palette usata, da 0 a 15 (predefinito 0)
+  --first-tile N     per import: il numero del primo tile, da 0 a 1023 (predefinito 0)
+  --tileset-width N  per import: i tile in una riga di BASE.png (predefinito 16)
+  --keep-blank       per import: il tile 0 è un tile vuoto, tutto sfondo
+  --tiles-format F   per import: anche i tile grezzi, BASE.4bpp (4bpp) o BASE.8bpp (8bpp)
   --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
   -h, --help         mostra questo aiuto ed esce
       --version      mostra la versione ed esce
@@ -1522,7 +1537,10 @@ Vedi anche quendrel(1).
        quendrel render --tileset TILESET --map TILEMAP [--size CxR] [--mode MODE]
                        [--palette PALETTE] -o PICTURE
        quendrel convert --map TILEMAP [--size CxR] --from MODE --to FORMAT -o OUTPUT
-       quendrel info --map TILEMAP [--mode MODE]
+       quendrel info --map TILEMAP [--mode MODE] [--json]
+       quendrel import PICTURE [--mode MODE] [--flips yes|no] [--palettes N]
+                       [--palette-bank B] [--first-tile N] [--tileset-width N]
+                       [--keep-blank] [--tiles-format 4bpp|8bpp] -o BASE
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
@@ -1532,6 +1550,8 @@ Commands (no screen needed):
   render    writes the picture of the map that «Save Image» would write
   convert   converts a TileMap between 4bpp, 8bpp and 8bpp-text, or into C or assembly source
   info      tells a TileMap's possible sizes, its tiles, palettes and flips
+  import    makes a picture (PNG, BMP or GIF, sides multiples of 8) a TileSet, a
+            TileMap and palettes: BASE.png, BASE.bin, BASE.pal and BASE.gbapal
 
 Options:
   --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture
@@ -1544,7 +1564,17 @@ Options:
   --from MODE        how the TileMap to convert is written: 4bpp, 8bpp or 8bpp-text
   --to FORMAT        4bpp, 8bpp, 8bpp-text, c (a C array and its .h) or asm
                      (GNU assembly); c and asm keep the bytes of the TileMap read
-  -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
+  -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg;
+                     for import the name BASE of the files it writes
+  --json             for info: every number in one JSON object
+  --flips yes|no     for import: a mirrored tile is the same tile with flips
+                     (the default yes; never in 8bpp, which has no flips)
+  --palettes N       for import in 4bpp: at most N palettes, from 1 to 16
+  --palette-bank B   for import in 4bpp: the first palette used, from 0 to 15 (default 0)
+  --first-tile N     for import: the number of the first tile, from 0 to 1023 (default 0)
+  --tileset-width N  for import: the tiles in a row of BASE.png (default 16)
+  --keep-blank       for import: tile 0 is a blank tile, all backdrop
+  --tiles-format F   for import: also the raw tiles, BASE.4bpp (4bpp) or BASE.8bpp (8bpp)
   --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
   -h, --help         shows this help and exits
       --version      shows the version and exits
@@ -1656,6 +1686,34 @@ File: %2</translation>
     <message>
         <source>Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.</source>
         <translation>From tile %1, the last of the %2 tiles would be number %3: the %4 format goes up to %5.</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1» per «%2»: scrivi un numero da %3 a %4</source>
+        <translation>invalid value «%1» for «%2»: write a number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1» per «%2»: scegli tra %3</source>
+        <translation>invalid value «%1» for «%2»: choose among %3</translation>
+    </message>
+    <message>
+        <source>il comando import vuole l'immagine da importare: quendrel import IMMAGINE -o BASE</source>
+        <translation>the import command needs the picture to import: quendrel import PICTURE -o BASE</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo con --mode 4bpp</source>
+        <translation>«%1» only goes with --mode 4bpp</translation>
+    </message>
+    <message>
+        <source>--palette-bank %1 con --palettes %2 va oltre l'ultima palette, la 15</source>
+        <translation>--palette-bank %1 with --palettes %2 goes past the last palette, 15</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» non vuole un valore</source>
+        <translation>the option «%1» takes no value</translation>
+    </message>
+    <message>
+        <source>Impossibile importare l'immagine: %1.</source>
+        <translation>Cannot import the picture: %1.</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,8 @@
 #include "mapfile/pictureimport.h"
 #include "mapfile/rawcodec.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 // A picture cut into a tileset, a map and palettes, and drawn back from the files
 // the import writes.
@@ -97,7 +96,8 @@ struct Golden {
 
 // Pictures with known answers, each drawn back pixel for pixel from what is written.
 TEST(PictureImport, GoldenPicturesGiveTheirTilesAndDrawBack) {
-    const Picture different = tiledPicture(4, 3, [](int t, int x, int y) { return inL(x, y) ? colourNumber(t) : kBackdrop; });
+    const Picture different =
+        tiledPicture(4, 3, [](int t, int x, int y) { return inL(x, y) ? colourNumber(t) : kBackdrop; });
     const Picture same = tiledPicture(8, 8, [](int, int x, int y) { return inL(x, y) ? rgb(200, 40, 40) : kBackdrop; });
     // A tile and its horizontal, vertical and double mirror.
     const Picture mirrors = tiledPicture(2, 2, [](int t, int x, int y) {
@@ -111,11 +111,11 @@ TEST(PictureImport, GoldenPicturesGiveTheirTilesAndDrawBack) {
         const int i = (y * 8 + x) % 16;
         return i == 0 ? kBackdrop : rgb(t * 16 + i, 7, 7);
     });
-    const Picture all1024 = tiledPicture(32, 32, [](int t, int x, int y) {
-        return numbered(t, x, y) ? colourNumber(t % 7) : kBackdrop;
+    const Picture all1024 =
+        tiledPicture(32, 32, [](int t, int x, int y) { return numbered(t, x, y) ? colourNumber(t % 7) : kBackdrop; });
+    const Picture colours256 = tiledPicture(16, 4, [](int t, int x, int y) {
+        return (x + y) % 2 == 1 ? colourNumber((t * 4 + (x % 4)) % 255) : kBackdrop;
     });
-    const Picture colours256 =
-        tiledPicture(16, 4, [](int t, int x, int y) { return (x + y) % 2 == 1 ? colourNumber((t * 4 + (x % 4)) % 255) : kBackdrop; });
 
     const std::vector<Golden> cases{
         {"every tile different", different, in(MapMode::FourBpp), 12, 1},
@@ -157,7 +157,8 @@ TEST(PictureImport, MirrorsAreOneTileWithTheirFlips) {
     ASSERT_TRUE(apart.ok());
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(apart.cells[static_cast<std::size_t>(t)].tile(), t);
-        EXPECT_FALSE(apart.cells[static_cast<std::size_t>(t)].flipH() || apart.cells[static_cast<std::size_t>(t)].flipV());
+        EXPECT_FALSE(apart.cells[static_cast<std::size_t>(t)].flipH() ||
+                     apart.cells[static_cast<std::size_t>(t)].flipV());
     }
 }
 
@@ -188,13 +189,17 @@ TEST(PictureImport, RefusesWhatCannotBeHeldAndNamesWhy) {
     });
     const Picture sixteenColours =
         tiledPicture(3, 1, [](int t, int x, int y) { return t == 2 ? colourNumber((y * 8 + x) % 16) : kBackdrop; });
-    const Picture all1025 = tiledPicture(41, 25, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
-    const Picture all257 = tiledPicture(17, 16, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
-    const Picture colours257 =
-        tiledPicture(17, 1, [](int t, int x, int y) { return x == 0 && y == 0 ? kBackdrop : colourNumber(t * 16 + (y * 8 + x) % 16); });
+    const Picture all1025 =
+        tiledPicture(41, 25, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
+    const Picture all257 =
+        tiledPicture(17, 16, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
+    const Picture colours257 = tiledPicture(17, 1, [](int t, int x, int y) {
+        return x == 0 && y == 0 ? kBackdrop : colourNumber(t * 16 + (y * 8 + x) % 16);
+    });
     ImportOptions fromTile1000 = in(MapMode::FourBpp);
     fromTile1000.firstTile = 1000;
-    const Picture twentyFive = tiledPicture(5, 5, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
+    const Picture twentyFive =
+        tiledPicture(5, 5, [](int t, int x, int y) { return numbered(t, x, y) ? rgb(9, 9, 9) : kBackdrop; });
     const struct {
         Picture picture;
         ImportOptions options;
@@ -265,7 +270,8 @@ TEST(PictureImport, IndexedPictureKeepsItsOwnPaletteRows) {
 }
 
 TEST(PictureImport, FirstTileBankBlankAndTilesetWidth) {
-    const Picture picture = tiledPicture(3, 1, [](int t, int x, int y) { return inL(x, y) ? colourNumber(t) : kBackdrop; });
+    const Picture picture =
+        tiledPicture(3, 1, [](int t, int x, int y) { return inL(x, y) ? colourNumber(t) : kBackdrop; });
     ImportOptions options = in(MapMode::FourBpp);
     options.firstTile = 100;
     options.paletteBank = 5;
@@ -294,7 +300,8 @@ TEST(PictureImport, FirstTileBankBlankAndTilesetWidth) {
 }
 
 TEST(PictureImport, RawTileGraphicsAndPaletteFiles) {
-    const Picture picture = tiledPicture(1, 1, [](int, int x, int y) { return inL(x, y) ? rgb(255, 128, 8) : kBackdrop; });
+    const Picture picture =
+        tiledPicture(1, 1, [](int, int x, int y) { return inL(x, y) ? rgb(255, 128, 8) : kBackdrop; });
     const ImportedPicture imported = importPicture(picture, {}, in(MapMode::FourBpp));
     ASSERT_TRUE(imported.ok());
     const std::vector<std::uint8_t> four = importedTileGraphics(imported, TileGraphics::FourBpp);
