@@ -80,7 +80,12 @@ int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const Message& line : mapInfoLines(in.map, file.bytes, mode)) {
+    const MapFacts facts = mapFacts(file.bytes, mode);
+    if (in.json) {
+        out << mapInfoJson(in.map, facts) << '\n';
+        return kSucceeded;
+    }
+    for (const Message& line : mapInfoLines(in.map, facts)) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;

@@ -2,8 +2,10 @@
 
 #include "cli/options.h"
 #include "editor/mapcell.h"
+#include "mapfile/rawcodec.h"
 #include "toolkit/message.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,9 +45,34 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
 // no message when it holds them all.
 Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
 
-// What "info" prints of a map file read in `mode`: its length and cells, the
-// sizes whose cells it holds exactly (the likeliest first), the tiles it uses,
-// and the palettes and flips, one line each.
+// What "info" tells of a map file read in `mode`: its length and cells, the
+// sizes whose cells it holds exactly (the likeliest first when it is one), the
+// tiles it uses, the cells of each palette and of each flip.
+struct MapFacts {
+    MapMode mode = MapMode::FourBpp;
+    std::size_t bytes = 0;
+    std::size_t cells = 0;
+    std::size_t strayBytes = 0; // past the last whole cell
+    GuessedSize likeliest{0, 0};
+    bool likeliestFits = false;
+    std::vector<GuessedSize> exactSizes;
+    std::size_t distinctTiles = 0;
+    std::optional<int> lowestTile;
+    std::optional<int> highestTile;
+    std::array<std::size_t, 16> paletteCells{};
+    std::size_t horizontal = 0; // cells flipped horizontally only
+    std::size_t vertical = 0;
+    std::size_t both = 0;
+};
+MapFacts mapFacts(std::span<const std::uint8_t> bytes, MapMode mode);
+
+// The facts as "info" prints them, one line each.
+std::vector<Message> mapInfoLines(const std::string& file, const MapFacts& facts);
 std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode);
+// Every number of the same facts as one JSON object on one line ("info --json"):
+// file, mode, bytes, cells, strayBytes, likeliestSize, likeliestFits, sizes,
+// tiles (distinct, lowest, highest: null without tiles), palettes (the cells of
+// each palette used; null where the mode has none), flips (null likewise).
+std::string mapInfoJson(const std::string& file, const MapFacts& facts);
 
 } // namespace quendrel::cli

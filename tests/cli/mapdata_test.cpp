@@ -105,6 +105,27 @@ TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {
                         "256 × 256");
 }
 
+// --json: the same numbers as the lines above, as one object; null where the mode keeps none.
+TEST(CommandLineMapData, InfoAsJsonHasEveryNumber) {
+    EXPECT_EQ(
+        mapInfoJson("m.raw", mapFacts(sampleMap(), MapMode::FourBpp)),
+        "{\"file\": \"m.raw\", \"mode\": \"4bpp\", \"bytes\": 16, \"cells\": 8, \"strayBytes\": 0, "
+        "\"likeliestSize\": {\"columns\": 3, \"rows\": 3}, \"likeliestFits\": false, \"sizes\": [{\"columns\": 1, "
+        "\"rows\": 8}, {\"columns\": 2, \"rows\": 4}, {\"columns\": 4, \"rows\": 2}, {\"columns\": 8, \"rows\": 1}], "
+        "\"tiles\": {\"distinct\": 5, \"lowest\": 0, \"highest\": 511}, \"palettes\": {\"0\": 7, \"3\": 1}, "
+        "\"flips\": {\"horizontal\": 1, \"vertical\": 0, \"both\": 1}}");
+    EXPECT_EQ(
+        mapInfoJson("a \"b\"\\\n.raw", mapFacts(Bytes{0x01, 0x00, 0x02}, MapMode::EightBppText)),
+        "{\"file\": \"a \\\"b\\\"\\\\\\u000a.raw\", \"mode\": \"8bpp-text\", \"bytes\": 3, \"cells\": 1, "
+        "\"strayBytes\": 1, \"likeliestSize\": {\"columns\": 1, \"rows\": 1}, \"likeliestFits\": true, \"sizes\": "
+        "[{\"columns\": 1, \"rows\": 1}], \"tiles\": {\"distinct\": 1, \"lowest\": 1, \"highest\": 1}, "
+        "\"palettes\": null, \"flips\": {\"horizontal\": 0, \"vertical\": 0, \"both\": 0}}");
+    EXPECT_EQ(mapInfoJson("e.raw", mapFacts(Bytes{}, MapMode::EightBpp)),
+              "{\"file\": \"e.raw\", \"mode\": \"8bpp\", \"bytes\": 0, \"cells\": 0, \"strayBytes\": 0, "
+              "\"likeliestSize\": {\"columns\": 1, \"rows\": 1}, \"likeliestFits\": false, \"sizes\": [], \"tiles\": "
+              "{\"distinct\": 0, \"lowest\": null, \"highest\": null}, \"palettes\": null, \"flips\": null}");
+}
+
 TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {
     const struct {
         const char* base;
