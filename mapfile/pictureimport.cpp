@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -183,28 +182,73 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     std::vector<std::vector<std::uint32_t>> sets;
     std::vector<int> setFirstCell;
     std::vector<int> setOfTile;
-    std::map<std::vector<std::uint32_t>, int> setIds;
+    std::unordered_multimap<std::uint64_t, int> setIds;
     std::array<std::uint32_t, kTilePixels> tile{};
-    for (const int cell : tiles.firstCell) {
+    std::vector<std::uint32_t> set;
+    std::vector<std::uint32_t> sorted;
+    // Each pixel of each tile as the place of its colour in the tile's sorted set
+    // (kBackdropPlace for the backdrop), so that its values are read off the
+    // palette once a colour.
+    constexpr std::uint8_t kBackdropPlace = 0xFF;
+    std::vector<Values> places(tiles.firstCell.size());
+    for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
+        const int cell = tiles.firstCell[t];
         keys.tile(cell % columns, cell / columns, tile);
-        std::vector<std::uint32_t> set;
-        for (const std::uint32_t k : tile) {
-            if (k != back) {
-                set.push_back(k);
+        // A tile has few colours: each new one is looked for among those met so
+        // far, and a run of one colour only once.
+        set.clear();
+        Values& place = places[t];
+        std::uint32_t last = back;
+        std::uint8_t lastPlace = kBackdropPlace;
+        for (std::size_t i = 0; i < tile.size(); ++i) {
+            const std::uint32_t k = tile[i];
+            if (k != last) {
+                last = k;
+                if (k == back) {
+                    lastPlace = kBackdropPlace;
+                } else {
+                    const auto at = std::find(set.begin(), set.end(), k);
+                    lastPlace = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(at - set.begin(), 0xFE));
+                    if (at == set.end()) {
+                        set.push_back(k);
+                    }
+                }
             }
+            place[i] = lastPlace;
         }
-        std::sort(set.begin(), set.end());
-        set.erase(std::unique(set.begin(), set.end()), set.end());
         if (set.size() > kFourBppColoursBesideBackdrop) {
             out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {set.size()});
             return false;
         }
-        const auto [it, added] = setIds.emplace(set, static_cast<int>(sets.size()));
-        if (added) {
-            sets.push_back(std::move(set));
+        sorted = set;
+        std::sort(sorted.begin(), sorted.end());
+        std::array<std::uint8_t, kFourBppColoursBesideBackdrop> rank{};
+        for (std::size_t j = 0; j < set.size(); ++j) {
+            rank[j] =
+                static_cast<std::uint8_t>(std::lower_bound(sorted.begin(), sorted.end(), set[j]) - sorted.begin());
+        }
+        for (std::uint8_t& p : place) {
+            p = p == kBackdropPlace ? p : rank[p];
+        }
+        set.swap(sorted);
+        std::uint64_t hash = 0xCBF29CE484222325ull;
+        for (const std::uint32_t k : set) {
+            hash = mixed(hash, k);
+        }
+        int id = -1;
+        const auto [from, to] = setIds.equal_range(hash);
+        for (auto it = from; it != to && id < 0; ++it) {
+            if (sets[static_cast<std::size_t>(it->second)] == set) {
+                id = it->second;
+            }
+        }
+        if (id < 0) {
+            id = static_cast<int>(sets.size());
+            setIds.emplace(hash, id);
+            sets.push_back(set);
             setFirstCell.push_back(cell);
         }
-        setOfTile.push_back(it->second);
+        setOfTile.push_back(id);
     }
 
     std::vector<int> order(sets.size());
@@ -259,16 +303,18 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     }
     out.paletteCount = std::max(out.paletteCount, 1);
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
-        const int cell = tiles.firstCell[t];
-        const int p = paletteOfSet[static_cast<std::size_t>(setOfTile[t])];
+        const int set = setOfTile[t];
+        const int p = paletteOfSet[static_cast<std::size_t>(set)];
         const std::vector<std::uint32_t>& palette = palettes.empty() ? joined : palettes[static_cast<std::size_t>(p)];
-        keys.tile(cell % columns, cell / columns, tile);
+        const std::vector<std::uint32_t>& colours = sets[static_cast<std::size_t>(set)];
+        std::array<std::uint8_t, 256> valueOf{};
+        for (std::size_t j = 0; j < colours.size(); ++j) {
+            valueOf[j] = static_cast<std::uint8_t>(
+                1 + (std::lower_bound(palette.begin(), palette.end(), colours[j]) - palette.begin()));
+        }
         Values v{};
-        for (std::size_t i = 0; i < tile.size(); ++i) {
-            if (tile[i] != back) {
-                v[i] = static_cast<std::uint8_t>(
-                    1 + (std::lower_bound(palette.begin(), palette.end(), tile[i]) - palette.begin()));
-            }
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            v[i] = valueOf[places[t][i]]; // the backdrop's place reads 0
         }
         coloured.values.push_back(v);
         coloured.palette.push_back(options.paletteBank + p);
