@@ -46,7 +46,8 @@ Picture drawing(int side) {
                     const int value = static_cast<int>((mix * 0x85EBCA6Bu) >> 28);
                     // The top-left tile is blank: black is the backdrop.
                     p.setPixel(c * 8 + x, r * 8 + y,
-                               value == 0 || r + c == 0 ? rgb(0, 0, 0) : rgb(16 * palette + value, 255 - 16 * value, 40 + palette));
+                               value == 0 || r + c == 0 ? rgb(0, 0, 0)
+                                                        : rgb(16 * palette + value, 255 - 16 * value, 40 + palette));
                 }
             }
         }

@@ -74,6 +74,7 @@ Form1::Form1(Platform& p)
                   &statusBar};
     m_menus = {&fileMenu,
                &openTilesetMenu,
+               &importPictureMenu,
                &fileSeparatorAfterTileset,
                &openTileMapMenu,
                &saveTileMapMenu,
@@ -180,8 +181,8 @@ MenuItem* Form1::menu(std::string_view name) {
 }
 
 FileDialog* Form1::dialog(std::string_view name) {
-    for (FileDialog* d :
-         {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog, &loadPaletteDialog}) {
+    for (FileDialog* d : {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog,
+                          &loadPaletteDialog, &importPictureDialog}) {
         if (d->name == name) {
             return d;
         }

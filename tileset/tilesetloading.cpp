@@ -108,9 +108,15 @@ bool openTilesetFile(Form1& form, const std::string& path) {
         return false;
     }
     // Only a picture that decoded replaces anything.
-    form.tilesetView.assignPicture(std::move(load.picture));
-    useTilesetColours(form, std::move(load.colourIndexes));
-    form.statusBar.setPanel(2, Message::verbatim(dialog.fileTitle));
+    showTilesetPicture(form, std::move(load.picture), std::move(load.colourIndexes), dialog.fileTitle);
+    noteRecentFile(form, path);
+    return true;
+}
+
+void showTilesetPicture(Form1& form, Picture picture, ColourIndexes colourIndexes, const std::string& title) {
+    form.tilesetView.assignPicture(std::move(picture));
+    useTilesetColours(form, std::move(colourIndexes));
+    form.statusBar.setPanel(2, Message::verbatim(title));
     enableEditorControls(form);
     selectFirstPalette(form);
     form.resetBlockButton.click();
@@ -118,8 +124,6 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     plainPreviewRepaint(form);
     paintMapWithNewTileset(form);
     showTilesetScrollBars(form);
-    noteRecentFile(form, path);
-    return true;
 }
 
 } // namespace quendrel

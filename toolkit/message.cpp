@@ -246,6 +246,7 @@ constexpr std::array kSources = {
     MessageSource{K::PalettesPastLastBank, QT_TRANSLATE_NOOP("Quendrel", "--palette-bank %1 con --palettes %2 va oltre l'ultima palette, la 15")},
     MessageSource{K::FlagTakesNoValue, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «%1» non vuole un valore")},
     MessageSource{K::ImportPictureUnreadable, QT_TRANSLATE_NOOP("Quendrel", "Impossibile importare l'immagine: %1.")},
+    MessageSource{K::ImportPictureTitle, QT_TRANSLATE_NOOP("Quendrel", "Importa immagine")},
 };
 // clang-format on
 

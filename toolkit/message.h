@@ -257,6 +257,7 @@ enum class MessageKind : std::uint16_t {
     PalettesPastLastBank,
     FlagTakesNoValue,
     ImportPictureUnreadable,
+    ImportPictureTitle,
 
     Count
 };

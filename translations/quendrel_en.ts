@@ -1715,5 +1715,50 @@ File: %2</translation>
         <source>Impossibile importare l'immagine: %1.</source>
         <translation>Cannot import the picture: %1.</translation>
     </message>
+    <message>
+        <source>Importa immagine</source>
+        <translation>Import picture</translation>
+    </message>
+    <message>
+        <source>Importa immagine...</source>
+        <comment>menu</comment>
+        <translation>Import &amp;picture...</translation>
+    </message>
+    <message>
+        <source>Importa immagine...</source>
+        <translation>Import picture...</translation>
+    </message>
+    <message>
+        <source>Immagini (png; bmp; gif)</source>
+        <translation>Pictures (png; bmp; gif)</translation>
+    </message>
+    <message>
+        <source>importazione dell'immagine</source>
+        <translation>picture import</translation>
+    </message>
+    <message>
+        <source>I tile specchiati sono lo stesso tile con i flip</source>
+        <translation>Mirrored tiles are the same tile with flips</translation>
+    </message>
+    <message>
+        <source>Il tile 0 è un tile vuoto</source>
+        <translation>Tile 0 is a blank tile</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Mode:</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>&amp;Palettes:</translation>
+    </message>
+    <message>
+        <source>Prima &amp;palette:</source>
+        <translation>First p&amp;alette:</translation>
+    </message>
+    <message>
+        <source>&amp;Tile per riga:</source>
+        <translation>&amp;Tiles a row:</translation>
+    </message>
 </context>
 </TS>

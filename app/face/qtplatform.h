@@ -20,6 +20,7 @@ public:
     bool showOpenDialog(FileDialog& dialog) override;
     bool showSaveDialog(FileDialog& dialog) override;
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
+    bool askPictureImport(PictureImportQuestion& question) override;
     std::string programFolder() override;
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override;

@@ -35,6 +35,8 @@ public:
     std::deque<MessageAnswer> messageAnswers;
     std::deque<MapSizeAnswer> mapSizeAnswers; // none queued: cancelled
     std::vector<MapSizeQuestion> mapSizeQuestions;
+    std::deque<PictureImportQuestion> importAnswers; // none queued: cancelled
+    int importQuestions = 0;
 
     std::vector<Message> messages;
     std::vector<DialogCall> dialogs;
@@ -63,6 +65,15 @@ public:
         const MapSizeAnswer a = mapSizeAnswers.front();
         mapSizeAnswers.pop_front();
         return a;
+    }
+    bool askPictureImport(PictureImportQuestion& question) override {
+        ++importQuestions;
+        if (importAnswers.empty()) {
+            return false;
+        }
+        question = importAnswers.front();
+        importAnswers.pop_front();
+        return true;
     }
     std::string programFolder() override { return folder; }
     std::string setting(const std::string& key) override {
