@@ -1,5 +1,7 @@
 #include "cli/texts.h"
 
+#include "mapfile/rawcodec.h"
+
 #ifndef QUENDREL_VERSION
 #error "The build gives the program's version as QUENDREL_VERSION"
 #endif
@@ -199,18 +201,6 @@ Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile) {
 }
 
 Message writeFailed(Message reason) { return Message(K::CannotWriteFileSentence, {std::move(reason)}); }
-
-Message modeMessage(MapMode mode) {
-    switch (mode) {
-    case MapMode::EightBpp:
-        return Message(K::Mode8bpp);
-    case MapMode::EightBppText:
-        return Message(K::Mode8bppText);
-    case MapMode::FourBpp:
-        break;
-    }
-    return Message(K::Mode4bpp);
-}
 
 std::string_view modeName(MapMode mode) { return messageSource(modeMessage(mode).kind()).italian; }
 

@@ -77,8 +77,7 @@ Message qtProgramNotStarted(Message reason);
 Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile);
 Message writeFailed(Message reason);
 
-// The names of the modes, as the menu "Metodo" has them: "4BPP", "8BPP", "8BPP testo".
-Message modeMessage(MapMode mode);
+// The names of the modes: modeMessage (mapfile/rawcodec.h).
 // The same in Italian, for the comment of generated source code.
 std::string_view modeName(MapMode mode);
 // "64 × 64".

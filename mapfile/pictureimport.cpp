@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -20,22 +21,18 @@ constexpr int kFourBppColoursBesideBackdrop = 15;
 
 using Values = std::array<std::uint8_t, kTilePixels>;
 
-Message modeName(MapMode mode) {
-    switch (mode) {
-    case MapMode::EightBpp:
-        return Message(MessageKind::Mode8bpp);
-    case MapMode::EightBppText:
-        return Message(MessageKind::Mode8bppText);
-    case MapMode::FourBpp:
-        break;
-    }
-    return Message(MessageKind::Mode4bpp);
-}
-
 std::uint64_t mixed(std::uint64_t hash, std::uint32_t value) {
     hash ^= value;
     hash *= 0x100000001B3ull;
     return hash ^ (hash >> 29);
+}
+
+std::uint64_t hashOfKeys(std::span<const std::uint32_t> keys) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const std::uint32_t k : keys) {
+        hash = mixed(hash, k);
+    }
+    return hash;
 }
 
 // What the pixels of the picture are told apart by: their colour, or their index
@@ -113,10 +110,7 @@ DistinctTiles distinctTiles(const PixelKeys& keys, int columns, int rows) {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             keys.tile(c, r, tile);
-            std::uint64_t hash = 0xCBF29CE484222325ull;
-            for (const std::uint32_t k : tile) {
-                hash = mixed(hash, k);
-            }
+            const std::uint64_t hash = hashOfKeys(tile);
             int found = -1;
             const auto [from, to] = byHash.equal_range(hash);
             for (auto it = from; it != to && found < 0; ++it) {
@@ -231,10 +225,7 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
             p = p == kBackdropPlace ? p : rank[p];
         }
         set.swap(sorted);
-        std::uint64_t hash = 0xCBF29CE484222325ull;
-        for (const std::uint32_t k : set) {
-            hash = mixed(hash, k);
-        }
+        const std::uint64_t hash = hashOfKeys(set);
         int id = -1;
         const auto [from, to] = setIds.equal_range(hash);
         for (auto it = from; it != to && id < 0; ++it) {
@@ -480,14 +471,14 @@ ImportedPicture importPicture(const Picture& picture, const ColourIndexes& index
     const int limit = options.mode == MapMode::EightBpp ? 256 : kMaxTileNumber + 1;
     const int count = static_cast<int>(out.tiles.size());
     if (count > limit) {
-        out.error = Message(MessageKind::ImportTooManyTiles, {count, modeName(options.mode), limit});
+        out.error = Message(MessageKind::ImportTooManyTiles, {count, modeMessage(options.mode), limit});
         out.tiles.clear();
         return out;
     }
     if (options.firstTile + count > limit) {
         out.error =
             Message(MessageKind::ImportFirstTileTooHigh,
-                    {options.firstTile, count, options.firstTile + count - 1, modeName(options.mode), limit - 1});
+                    {options.firstTile, count, options.firstTile + count - 1, modeMessage(options.mode), limit - 1});
         out.tiles.clear();
         return out;
     }

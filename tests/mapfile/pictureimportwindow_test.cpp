@@ -23,7 +23,8 @@ Picture drawing() {
                 const int mx = (t & 1) != 0 ? 7 - x : x;
                 const int my = (t & 2) != 0 ? 7 - y : y;
                 const bool on = (mx == 1 && my >= 1) || (my == 6 && mx <= 4) || (mx == 5 && my == 2);
-                p.setPixel((t % 4) * 8 + x, (t / 4) * 8 + y, on ? rgb(40 + 60 * (t / 4), 200 - mx * 10, 30) : rgb(0, 0, 0));
+                p.setPixel((t % 4) * 8 + x, (t / 4) * 8 + y,
+                           on ? rgb(40 + 60 * (t / 4), 200 - mx * 10, 30) : rgb(0, 0, 0));
             }
         }
     }
