@@ -1753,7 +1753,7 @@ File: %2</translation>
         <translation>&amp;Palettes:</translation>
     </message>
     <message>
-        <source>Prima &amp;palette:</source>
+        <source>P&amp;rima palette:</source>
         <translation>First p&amp;alette:</translation>
     </message>
     <message>

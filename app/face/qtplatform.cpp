@@ -197,7 +197,7 @@ bool QtPlatform::askPictureImport(PictureImportQuestion& question) {
     form->addRow(translated("&Metodo:"), mode);
     form->addRow(flips);
     form->addRow(translated("&Palette:"), palettes);
-    form->addRow(translated("Prima &palette:"), bank);
+    form->addRow(translated("P&rima palette:"), bank);
     form->addRow(translated("&Tile per riga:"), width);
     form->addRow(blank);
     layout->addLayout(form);
