@@ -192,6 +192,11 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         // far, and a run of one colour only once.
         set.clear();
         Values& place = places[t];
+        // Where each colour met is in `set`: a table of twice the tile's pixels,
+        // so that it never fills.
+        std::array<std::uint32_t, 2 * kTilePixels> slotColour;
+        std::array<std::uint8_t, 2 * kTilePixels> slotPlace;
+        slotPlace.fill(kBackdropPlace);
         std::uint32_t last = back;
         std::uint8_t lastPlace = kBackdropPlace;
         for (std::size_t i = 0; i < tile.size(); ++i) {
@@ -201,11 +206,16 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
                 if (k == back) {
                     lastPlace = kBackdropPlace;
                 } else {
-                    const auto at = std::find(set.begin(), set.end(), k);
-                    lastPlace = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(at - set.begin(), 0xFE));
-                    if (at == set.end()) {
+                    std::size_t slot = ((k * 0x9E3779B1u) >> 25) & (slotPlace.size() - 1);
+                    while (slotPlace[slot] != kBackdropPlace && slotColour[slot] != k) {
+                        slot = (slot + 1) & (slotPlace.size() - 1);
+                    }
+                    if (slotPlace[slot] == kBackdropPlace) {
+                        slotColour[slot] = k;
+                        slotPlace[slot] = static_cast<std::uint8_t>(set.size());
                         set.push_back(k);
                     }
+                    lastPlace = slotPlace[slot];
                 }
             }
             place[i] = lastPlace;
