@@ -323,6 +323,20 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     return true;
 }
 
+// How many colours the picture has, told when they are too many: counted in a
+// sorted list of the distinct tiles' pixels, no larger than the picture.
+std::size_t distinctColours(const PixelKeys& keys, const DistinctTiles& tiles, int columns) {
+    std::vector<std::uint32_t> all;
+    all.reserve(tiles.firstCell.size() * kTilePixels);
+    std::array<std::uint32_t, kTilePixels> tile{};
+    for (const int cell : tiles.firstCell) {
+        keys.tile(cell % columns, cell / columns, tile);
+        all.insert(all.end(), tile.begin(), tile.end());
+    }
+    std::sort(all.begin(), all.end());
+    return static_cast<std::size_t>(std::unique(all.begin(), all.end()) - all.begin());
+}
+
 // 8BPP: an indexed picture's own indexes, or one palette of the colours, the backdrop first.
 bool colourAsOnePalette(const PixelKeys& keys, const DistinctTiles& tiles, int columns, const ColourIndexes& indexes,
                         bool byIndex, Rgb backdrop, ImportedPicture& out, Coloured& coloured) {
@@ -347,20 +361,17 @@ bool colourAsOnePalette(const PixelKeys& keys, const DistinctTiles& tiles, int c
                 continue;
             }
             const auto [it, added] = place.emplace(tile[i], static_cast<std::uint8_t>(count % kEightBppColours));
+            if (added && ++count > kEightBppColours) {
+                out.error = Message(MessageKind::ImportTooManyColours, {distinctColours(keys, tiles, columns)});
+                return false;
+            }
             if (added) {
-                ++count;
-                if (count <= kEightBppColours) {
-                    colours.push_back(tile[i] | 0xFF000000u);
-                }
+                colours.push_back(tile[i] | 0xFF000000u);
             }
             v[i] = it->second;
         }
         coloured.values.push_back(v);
         coloured.palette.push_back(0);
-    }
-    if (count > kEightBppColours) {
-        out.error = Message(MessageKind::ImportTooManyColours, {count});
-        return false;
     }
     out.palettes = std::move(colours);
     out.paletteCount = 1;
