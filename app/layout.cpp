@@ -168,6 +168,7 @@ constexpr std::array kMenus = {
     MenuRow{"mnuFile", MENU_ROLE(fileMenu), "", "File", true, false, 'F'},
     MenuRow{"mnuApriTileset", MENU_ROLE(openTilesetMenu), "mnuFile", "Apri TileSet", true, false, 'T', "Ctrl+O"},
     MenuRow{"mnuAggiungiTileset", MENU_ROLE(appendTilesetMenu), "mnuFile", "Aggiungi al TileSet...", false, false, 'g'},
+    MenuRow{"mnuImportaImmagine", MENU_ROLE(importPictureMenu), "mnuFile", "Importa immagine...", true, false, 'p'},
     MenuRow{"Sep", MENU_ROLE(fileSeparatorAfterTileset), "mnuFile", ""},
     MenuRow{"mnuApriTilemap", MENU_ROLE(openTileMapMenu), "mnuFile", "Apri TileMap", false, false, 'M', "Ctrl+Shift+O"},
     MenuRow{"mnuSaveTilemap", MENU_ROLE(saveTileMapMenu), "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
@@ -284,6 +285,8 @@ constexpr std::array kDialogs = {
     DialogRow{"CommonDialog4", DIALOG_ROLE(saveTileMapDialog), "Salva RAW", "Raw|*.raw|LZ77|*.lz|RL|*.rl", "raw"},
     DialogRow{"CommonDialog5", DIALOG_ROLE(loadPaletteDialog), "Carica palette",
               "Palette|*.pal;*.gpl;*.gbapal;*.bin|Tutti i file|*"},
+    DialogRow{"CommonDialog6", DIALOG_ROLE(importPictureDialog), "Importa immagine",
+              "Immagini (png; bmp; gif)|*.png;*.bmp;*.gif|Tutti i file|*"},
 };
 
 #undef ROLE

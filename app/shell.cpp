@@ -62,13 +62,13 @@ void wireHandlers(Form1& form) {
 }
 
 void guardUnsavedWork(Form1& form) {
-    for (MenuItem* m :
-         {&form.openTilesetMenu, &form.importRubyIntroTilesetMenu, &form.importSapphireIntroTilesetMenu,
-          &form.importFireRedIntroTilesetMenu, &form.importLeafGreenIntroTilesetMenu,
-          &form.importEmeraldIntroTilesetMenu, &form.importWorldMapTilesetMenu, &form.openTileMapMenu,
-          &form.importRubyIntroTileMapMenu, &form.importSapphireIntroTileMapMenu, &form.importFireRedIntroTileMapMenu,
-          &form.importLeafGreenIntroTileMapMenu, &form.importEmeraldIntroTileMapMenu, &form.importWorldMapTileMapMenu,
-          &form.introSizeMenu, &form.worldMapSizeMenu}) {
+    for (MenuItem* m : {&form.openTilesetMenu, &form.importPictureMenu, &form.importRubyIntroTilesetMenu,
+                        &form.importSapphireIntroTilesetMenu, &form.importFireRedIntroTilesetMenu,
+                        &form.importLeafGreenIntroTilesetMenu, &form.importEmeraldIntroTilesetMenu,
+                        &form.importWorldMapTilesetMenu, &form.openTileMapMenu, &form.importRubyIntroTileMapMenu,
+                        &form.importSapphireIntroTileMapMenu, &form.importFireRedIntroTileMapMenu,
+                        &form.importLeafGreenIntroTileMapMenu, &form.importEmeraldIntroTileMapMenu,
+                        &form.importWorldMapTileMapMenu, &form.introSizeMenu, &form.worldMapSizeMenu}) {
         std::function<void()> click = std::move(m->onClick);
         m->onClick = [&form, click = std::move(click)] {
             if (click && settleUnsavedWork(form)) {

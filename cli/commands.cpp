@@ -97,8 +97,12 @@ int info(const Invocation& in, ProblemReport& report, std::ostream& out) {
         report.refuse(file.problem);
         return kInputProblem;
     }
-    for (const Message& line :
-         mapInfoLines(in.map, file.bytes, mode, in.layout.value_or(CellOrder::Rows), compression, file.fileBytes)) {
+    const MapFacts facts = mapFacts(file.bytes, mode, in.layout.value_or(CellOrder::Rows), compression, file.fileBytes);
+    if (in.json) {
+        out << mapInfoJson(in.map, facts) << '\n';
+        return kSucceeded;
+    }
+    for (const Message& line : mapInfoLines(in.map, facts)) {
         out << texts::shown(line) << '\n';
     }
     return kSucceeded;
@@ -123,6 +127,7 @@ int runCommand(const Invocation& in, ProblemReport& report, std::ostream& out) {
     case Command::Info:
         return info(in, report, out);
     case Command::Render:
+    case Command::Import:
     case Command::Window:
         break;
     }

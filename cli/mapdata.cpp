@@ -107,94 +107,188 @@ Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode 
     return kinds.empty() ? Message() : texts::cannotHold(target, kinds);
 }
 
-namespace {
-
-// The sizes line of info read by rows, and the GBA background that holds the
-// cells in screenblocks when it is not the same file by rows.
-void addRowSizes(std::vector<Message>& lines, std::size_t cells, MapMode mode) {
-    const GuessedSize likeliest = likeliestMapSize(cells);
-    std::vector<GuessedSize> sizes = exactSizes(cells);
-    if (const auto at = std::find(sizes.begin(), sizes.end(), likeliest); at != sizes.end()) {
-        sizes.erase(at);
-        lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows), listOf(sizes)));
-    } else if (!sizes.empty()) {
-        lines.push_back(texts::likeliestDoesNotFit(listOf(sizes), likeliest.columns, likeliest.rows, cells));
-    } else {
-        lines.push_back(texts::infoNoExactSize(cells, likeliest.columns, likeliest.rows));
-    }
-    if (const auto blocks = screenblockSize(cells);
-        blocks && modeHasScreenblocks(mode) && blocks->columns > kScreenblockSide) {
-        lines.push_back(texts::infoScreenblockSize(texts::sizeText(blocks->columns, blocks->rows)));
-    }
-}
-
-// The sizes line of info read in screenblocks: the exact sizes they fit, the
-// GBA background first.
-void addScreenblockSizes(std::vector<Message>& lines, std::size_t cells) {
-    std::vector<GuessedSize> sizes = exactSizes(cells);
-    std::erase_if(sizes, [](GuessedSize s) { return !orderFits(CellOrder::Screenblocks, s.columns, s.rows); });
-    if (sizes.empty()) {
-        lines.push_back(texts::infoNoScreenblockSize(cells));
-        return;
-    }
-    auto first = sizes.begin();
-    if (const auto blocks = screenblockSize(cells)) {
-        first = std::find(sizes.begin(), sizes.end(), *blocks);
-    }
-    const GuessedSize likeliest = *first;
-    sizes.erase(first);
-    lines.push_back(texts::infoSizes(texts::sizeText(likeliest.columns, likeliest.rows), listOf(sizes)));
-}
-
-} // namespace
-
-std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
-                                  CellOrder order, MapCompression compression, std::size_t fileBytes) {
+MapFacts mapFacts(std::span<const std::uint8_t> bytes, MapMode mode, CellOrder order, MapCompression compression,
+                  std::size_t fileBytes) {
+    MapFacts f;
+    f.mode = mode;
+    f.order = order;
+    f.compression = compression;
+    f.fileBytes = fileBytes;
+    f.bytes = bytes.size();
     const std::size_t perCell = bytesPerCell(mode);
-    const std::size_t cells = bytes.size() / perCell;
-    std::vector<Message> lines{texts::infoFile(file, bytes.size(), mode, cells, bytes.size() % perCell)};
-    if (compression != MapCompression::None) {
-        lines.push_back(texts::infoCompressed(compressionName(compression), fileBytes));
-    }
+    f.cells = bytes.size() / perCell;
+    f.strayBytes = bytes.size() % perCell;
+    f.exactSizes = exactSizes(f.cells);
+    const std::optional<GuessedSize> blocks = screenblockSize(f.cells);
     if (order == CellOrder::Screenblocks) {
-        addScreenblockSizes(lines, cells);
+        // Read in screenblocks, only the sizes they fit; the GBA background first.
+        std::erase_if(f.exactSizes,
+                      [](GuessedSize s) { return !orderFits(CellOrder::Screenblocks, s.columns, s.rows); });
+        auto first = f.exactSizes.begin();
+        if (blocks) {
+            first = std::find(f.exactSizes.begin(), f.exactSizes.end(), *blocks);
+        }
+        f.likeliestFits = first != f.exactSizes.end();
+        f.likeliest = f.likeliestFits ? *first : likeliestMapSize(f.cells);
+        if (f.likeliestFits) {
+            std::rotate(f.exactSizes.begin(), first, first + 1);
+        }
     } else {
-        addRowSizes(lines, cells, mode);
+        f.likeliest = likeliestMapSize(f.cells);
+        const auto at = std::find(f.exactSizes.begin(), f.exactSizes.end(), f.likeliest);
+        f.likeliestFits = at != f.exactSizes.end();
+        if (f.likeliestFits) {
+            std::rotate(f.exactSizes.begin(), at, at + 1);
+        }
+        // A GBA background wider than one screenblock is another file in screenblocks than by rows.
+        if (blocks && modeHasScreenblocks(mode) && blocks->columns > kScreenblockSide) {
+            f.inScreenblocks = blocks;
+        }
     }
 
-    const DecodedMap map = decodeRawMap(bytes, static_cast<int>(cells), cells == 0 ? 0 : 1, mode);
+    const DecodedMap map = decodeRawMap(bytes, static_cast<int>(f.cells), f.cells == 0 ? 0 : 1, mode);
     std::set<int> tiles;
-    std::array<std::size_t, 16> palettes{};
-    std::size_t horizontal = 0, vertical = 0, both = 0;
     for (const MapCell cell : map.cells) {
         tiles.insert(cell.tile());
-        ++palettes[static_cast<std::size_t>(cell.palette())];
-        horizontal += cell.flipH() && !cell.flipV() ? 1 : 0;
-        vertical += cell.flipV() && !cell.flipH() ? 1 : 0;
-        both += cell.flipH() && cell.flipV() ? 1 : 0;
+        ++f.paletteCells[static_cast<std::size_t>(cell.palette())];
+        f.horizontal += cell.flipH() && !cell.flipV() ? 1 : 0;
+        f.vertical += cell.flipV() && !cell.flipH() ? 1 : 0;
+        f.both += cell.flipH() && cell.flipV() ? 1 : 0;
     }
-    lines.push_back(tiles.empty() ? texts::infoNoTiles()
-                                  : texts::infoTiles(tileNumberText(*tiles.begin()), tileNumberText(*tiles.rbegin()),
-                                                     tiles.size()));
-    if (modeHoldsPalettes(mode)) {
+    f.distinctTiles = tiles.size();
+    if (!tiles.empty()) {
+        f.lowestTile = *tiles.begin();
+        f.highestTile = *tiles.rbegin();
+    }
+    return f;
+}
+
+std::vector<Message> mapInfoLines(const std::string& file, const MapFacts& f) {
+    std::vector<Message> lines{texts::infoFile(file, f.bytes, f.mode, f.cells, f.strayBytes)};
+    if (f.compression != MapCompression::None) {
+        lines.push_back(texts::infoCompressed(compressionName(f.compression), f.fileBytes));
+    }
+    if (f.likeliestFits) {
+        const std::vector<GuessedSize> others(f.exactSizes.begin() + 1, f.exactSizes.end());
+        lines.push_back(texts::infoSizes(texts::sizeText(f.likeliest.columns, f.likeliest.rows), listOf(others)));
+    } else if (f.order == CellOrder::Screenblocks) {
+        lines.push_back(texts::infoNoScreenblockSize(f.cells));
+    } else if (!f.exactSizes.empty()) {
+        lines.push_back(
+            texts::likeliestDoesNotFit(listOf(f.exactSizes), f.likeliest.columns, f.likeliest.rows, f.cells));
+    } else {
+        lines.push_back(texts::infoNoExactSize(f.cells, f.likeliest.columns, f.likeliest.rows));
+    }
+    if (f.inScreenblocks) {
+        lines.push_back(texts::infoScreenblockSize(texts::sizeText(f.inScreenblocks->columns, f.inScreenblocks->rows)));
+    }
+    lines.push_back(!f.lowestTile ? texts::infoNoTiles()
+                                  : texts::infoTiles(tileNumberText(*f.lowestTile), tileNumberText(*f.highestTile),
+                                                     f.distinctTiles));
+    if (modeHoldsPalettes(f.mode)) {
         std::vector<Message> used;
-        for (std::size_t p = 0; p < palettes.size(); ++p) {
-            if (palettes[p] > 0) {
-                used.push_back(texts::paletteUse(static_cast<int>(p), palettes[p]));
+        for (std::size_t p = 0; p < f.paletteCells.size(); ++p) {
+            if (f.paletteCells[p] > 0) {
+                used.push_back(texts::paletteUse(static_cast<int>(p), f.paletteCells[p]));
             }
         }
         lines.push_back(texts::infoPalettes(used));
     } else {
-        lines.push_back(texts::infoNoPalettes(mode));
+        lines.push_back(texts::infoNoPalettes(f.mode));
     }
-    if (!modeHoldsFlips(mode)) {
-        lines.push_back(texts::infoNoFlipsInMode(mode));
-    } else if (horizontal + vertical + both == 0) {
+    if (!modeHoldsFlips(f.mode)) {
+        lines.push_back(texts::infoNoFlipsInMode(f.mode));
+    } else if (f.horizontal + f.vertical + f.both == 0) {
         lines.push_back(texts::infoNoFlips());
     } else {
-        lines.push_back(texts::infoFlips(horizontal, vertical, both));
+        lines.push_back(texts::infoFlips(f.horizontal, f.vertical, f.both));
     }
     return lines;
+}
+
+std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
+                                  CellOrder order) {
+    return mapInfoLines(file, mapFacts(bytes, mode, order));
+}
+
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped, other bytes as they are.
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + '"';
+}
+
+std::string jsonSize(const GuessedSize& s) {
+    return "{\"columns\": " + std::to_string(s.columns) + ", \"rows\": " + std::to_string(s.rows) + "}";
+}
+
+std::string_view modeKey(MapMode mode) {
+    switch (mode) {
+    case MapMode::EightBpp:
+        return "8bpp";
+    case MapMode::EightBppText:
+        return "8bpp-text";
+    case MapMode::FourBpp:
+        break;
+    }
+    return "4bpp";
+}
+
+} // namespace
+
+std::string mapInfoJson(const std::string& file, const MapFacts& f) {
+    std::string sizes;
+    for (const GuessedSize& s : f.exactSizes) {
+        sizes += (sizes.empty() ? "" : ", ") + jsonSize(s);
+    }
+    const std::string compression =
+        f.compression == MapCompression::None
+            ? std::string("null")
+            : "{\"format\": " + jsonString(f.compression == MapCompression::Lz77 ? "lz77" : "rl") +
+                  ", \"fileBytes\": " + std::to_string(f.fileBytes) + "}";
+    std::string out =
+        "{\"file\": " + jsonString(file) + ", \"mode\": \"" + std::string(modeKey(f.mode)) + "\", \"order\": \"" +
+        (f.order == CellOrder::Screenblocks ? "screenblocks" : "rows") + "\", \"compression\": " + compression +
+        ", \"bytes\": " + std::to_string(f.bytes) + ", \"cells\": " + std::to_string(f.cells) +
+        ", \"strayBytes\": " + std::to_string(f.strayBytes) + ", \"likeliestSize\": " + jsonSize(f.likeliest) +
+        ", \"likeliestFits\": " + (f.likeliestFits ? "true" : "false") + ", \"sizes\": [" + sizes +
+        "], \"screenblockSize\": " + (f.inScreenblocks ? jsonSize(*f.inScreenblocks) : std::string("null")) +
+        ", \"tiles\": {\"distinct\": " + std::to_string(f.distinctTiles) +
+        ", \"lowest\": " + (f.lowestTile ? std::to_string(*f.lowestTile) : "null") +
+        ", \"highest\": " + (f.highestTile ? std::to_string(*f.highestTile) : "null") + "}";
+    out += ", \"palettes\": ";
+    if (modeHoldsPalettes(f.mode)) {
+        std::string used;
+        for (std::size_t p = 0; p < f.paletteCells.size(); ++p) {
+            if (f.paletteCells[p] > 0) {
+                used += (used.empty() ? "\"" : ", \"") + std::to_string(p) + "\": " + std::to_string(f.paletteCells[p]);
+            }
+        }
+        out += "{" + used + "}";
+    } else {
+        out += "null";
+    }
+    out += ", \"flips\": ";
+    out += modeHoldsFlips(f.mode)
+               ? "{\"horizontal\": " + std::to_string(f.horizontal) + ", \"vertical\": " + std::to_string(f.vertical) +
+                     ", \"both\": " + std::to_string(f.both) + "}"
+               : std::string("null");
+    return out + "}";
 }
 
 } // namespace quendrel::cli

@@ -2,8 +2,10 @@
 
 #include "cli/options.h"
 #include "editor/mapcell.h"
+#include "mapfile/rawcodec.h"
 #include "toolkit/message.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,13 +49,44 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
 // no message when it holds them all.
 Message whatModeCannotHold(std::span<const MapCell> cells, int columns, MapMode target);
 
-// What "info" prints of a map file read in `mode`: its length and cells, the
-// sizes whose cells it holds exactly (the likeliest first; in screenblocks only
-// those that fit them), the GBA background that holds them in screenblocks when
-// read by rows, the tiles it uses, and the palettes and flips, one line each.
-// A packed file's line comes second: how it is packed and how long it is.
+// What "info" tells of a map file read in `mode` and `order`: its length and
+// cells, how it was packed, the sizes whose cells it holds exactly (the likeliest
+// first when it is one; in screenblocks only those that fit them), the GBA
+// background that holds them in screenblocks when read by rows, the tiles it
+// uses, the cells of each palette and of each flip.
+struct MapFacts {
+    MapMode mode = MapMode::FourBpp;
+    CellOrder order = CellOrder::Rows;
+    MapCompression compression = MapCompression::None;
+    std::size_t fileBytes = 0; // of a packed file, as it lies on the disk
+    std::size_t bytes = 0;
+    std::size_t cells = 0;
+    std::size_t strayBytes = 0; // past the last whole cell
+    GuessedSize likeliest{0, 0};
+    bool likeliestFits = false;
+    std::vector<GuessedSize> exactSizes;
+    std::optional<GuessedSize> inScreenblocks; // read by rows: the background these cells make in screenblocks
+    std::size_t distinctTiles = 0;
+    std::optional<int> lowestTile;
+    std::optional<int> highestTile;
+    std::array<std::size_t, 16> paletteCells{};
+    std::size_t horizontal = 0; // cells flipped horizontally only
+    std::size_t vertical = 0;
+    std::size_t both = 0;
+};
+MapFacts mapFacts(std::span<const std::uint8_t> bytes, MapMode mode, CellOrder order = CellOrder::Rows,
+                  MapCompression compression = MapCompression::None, std::size_t fileBytes = 0);
+
+// The facts as "info" prints them, one line each.
+std::vector<Message> mapInfoLines(const std::string& file, const MapFacts& facts);
 std::vector<Message> mapInfoLines(const std::string& file, std::span<const std::uint8_t> bytes, MapMode mode,
-                                  CellOrder order = CellOrder::Rows, MapCompression compression = MapCompression::None,
-                                  std::size_t fileBytes = 0);
+                                  CellOrder order = CellOrder::Rows);
+// Every number of the same facts as one JSON object on one line ("info --json"):
+// file, mode, order, compression (null, or its format and the file's bytes),
+// bytes, cells, strayBytes, likeliestSize, likeliestFits, sizes, screenblockSize
+// (null unless read by rows and a GBA background in screenblocks), tiles
+// (distinct, lowest, highest: null without tiles), palettes (the cells of each
+// palette used; null where the mode has none), flips (null likewise).
+std::string mapInfoJson(const std::string& file, const MapFacts& facts);
 
 } // namespace quendrel::cli

@@ -17,6 +17,7 @@ constexpr unsigned kWindow = bit(Command::Window);
 constexpr unsigned kRender = bit(Command::Render);
 constexpr unsigned kConvert = bit(Command::Convert);
 constexpr unsigned kInfo = bit(Command::Info);
+constexpr unsigned kImport = bit(Command::Import);
 
 // Stores an option's value; returns the usage error, or no message.
 using Setter = Message (*)(Invocation&, std::string_view option, std::string_view value);
@@ -26,6 +27,7 @@ struct OptionRule {
     char shortName;        // 'o', or 0
     unsigned commands;     // where it may be given
     Setter set;
+    bool flag = false; // takes no value: given is all it says
 };
 
 template <std::string Invocation::*field> Message setText(Invocation& in, std::string_view, std::string_view v) {
@@ -75,22 +77,78 @@ Message setLanguage(Invocation& in, std::string_view, std::string_view v) {
     return {};
 }
 
+std::string lower(std::string_view text);
+
+std::optional<int> numberIn(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
+template <std::optional<int> ImportChoices::*field, int lowest, int highest>
+Message setImportNumber(Invocation& in, std::string_view option, std::string_view v) {
+    in.import.*field = numberIn(v, lowest, highest);
+    return in.import.*field ? Message() : texts::badNumber(option, v, lowest, highest);
+}
+Message setFlips(Invocation& in, std::string_view option, std::string_view v) {
+    const std::string answer = lower(v);
+    if (answer != "yes" && answer != "no") {
+        return texts::badChoice(option, v, "yes, no");
+    }
+    in.import.flips = answer == "yes";
+    return {};
+}
+Message setTilesFormat(Invocation& in, std::string_view option, std::string_view v) {
+    const std::string format = lower(v);
+    if (format != "4bpp" && format != "8bpp") {
+        return texts::badChoice(option, v, "4bpp, 8bpp");
+    }
+    in.import.tilesFormatBits = format == "4bpp" ? 4 : 8;
+    return {};
+}
+Message setKeepBlank(Invocation& in, std::string_view, std::string_view) {
+    in.import.keepBlank = true;
+    return {};
+}
+Message setJson(Invocation& in, std::string_view, std::string_view) {
+    in.json = true;
+    return {};
+}
+
+// --palette-bank and --first-tile: where render draws from, or how import cuts its picture.
+Message setPaletteBankOf(Invocation& in, std::string_view option, std::string_view v) {
+    return in.command == Command::Import ? setImportNumber<&ImportChoices::paletteBank, 0, 15>(in, option, v)
+                                         : setPaletteBank(in, option, v);
+}
+Message setFirstTileOf(Invocation& in, std::string_view option, std::string_view v) {
+    return in.command == Command::Import ? setImportNumber<&ImportChoices::firstTile, 0, kMaxTileNumber>(in, option, v)
+                                         : setFirstTile(in, option, v);
+}
+
 constexpr std::array kOptions{
     OptionRule{"--tileset", 0, kRender, addTileset},
     OptionRule{"--map", 0, kRender | kConvert | kInfo, setText<&Invocation::map>},
     OptionRule{"--size", 0, kWindow | kRender | kConvert, setSize},
-    OptionRule{"--mode", 0, kWindow | kRender | kInfo, setMode},
+    OptionRule{"--mode", 0, kWindow | kRender | kInfo | kImport, setMode},
     OptionRule{"--from", 0, kConvert, setMode},
     OptionRule{"--to", 0, kConvert, setTarget},
     OptionRule{"--palette", 0, kRender, setText<&Invocation::palette>},
-    OptionRule{"--output", 'o', kRender | kConvert, setText<&Invocation::output>},
-    OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo, setLanguage},
-    OptionRule{"--palette-bank", 0, kRender, setPaletteBank},
-    OptionRule{"--first-tile", 0, kRender, setFirstTile},
-    OptionRule{"--layout", 0, kWindow | kRender | kConvert | kInfo, setLayout<&Invocation::layout>},
+    OptionRule{"--output", 'o', kRender | kConvert | kImport, setText<&Invocation::output>},
+    OptionRule{"--lang", 0, kWindow | kRender | kConvert | kInfo | kImport, setLanguage},
+    OptionRule{"--palette-bank", 0, kRender | kImport, setPaletteBankOf},
+    OptionRule{"--first-tile", 0, kRender | kImport, setFirstTileOf},
+    OptionRule{"--layout", 0, kWindow | kRender | kConvert | kInfo | kImport, setLayout<&Invocation::layout>},
     OptionRule{"--to-layout", 0, kConvert, setLayout<&Invocation::toLayout>},
-    OptionRule{"--compress", 0, kRender | kConvert | kInfo, setCompression<&Invocation::compression>},
+    OptionRule{"--compress", 0, kRender | kConvert | kInfo | kImport, setCompression<&Invocation::compression>},
     OptionRule{"--from-compress", 0, kConvert, setCompression<&Invocation::fromCompression>},
+    OptionRule{"--flips", 0, kImport, setFlips},
+    OptionRule{"--palettes", 0, kImport, setImportNumber<&ImportChoices::palettes, 1, 16>},
+    OptionRule{"--tileset-width", 0, kImport, setImportNumber<&ImportChoices::tilesetWidth, 1, 256>},
+    OptionRule{"--keep-blank", 0, kImport, setKeepBlank, true},
+    OptionRule{"--tiles-format", 0, kImport, setTilesFormat},
+    OptionRule{"--json", 0, kInfo, setJson, true},
 };
 
 struct CommandRule {
@@ -102,6 +160,7 @@ const std::array kCommands{
     CommandRule{Command::Render, "render", {"--tileset", "--map", "--output"}},
     CommandRule{Command::Convert, "convert", {"--map", "--from", "--to", "--output"}},
     CommandRule{Command::Info, "info", {"--map"}},
+    CommandRule{Command::Import, "import", {"--output"}},
 };
 
 // "render, convert": the commands an option belongs to, for the message that it does not belong here.
@@ -146,6 +205,26 @@ bool namesAPictureFormat(std::string_view output) {
     return kExtensions.contains(extensionOf(output));
 }
 
+// What "import" cannot do as asked: no picture; palettes where the mode has none,
+// or past the last bank; 4-bit tiles of a 256-colour mode.
+Message checkImport(const Invocation& in) {
+    if (in.picture.empty()) {
+        return texts::importNeedsPicture();
+    }
+    const ImportChoices& c = in.import;
+    const bool fourBpp = in.mode.value_or(MapMode::FourBpp) == MapMode::FourBpp;
+    if (!fourBpp && (c.palettes || c.paletteBank)) {
+        return texts::onlyInFourBpp(c.palettes ? "--palettes" : "--palette-bank");
+    }
+    if (!fourBpp && c.tilesFormatBits == 4) {
+        return texts::onlyInFourBpp("--tiles-format 4bpp");
+    }
+    if (c.palettes && c.paletteBank && *c.palettes + *c.paletteBank > 16) {
+        return texts::palettesPastLastBank(*c.paletteBank, *c.palettes);
+    }
+    return {};
+}
+
 // The checks that need every option: what is missing, and outputs that cannot be written as asked.
 Message checkComplete(const Invocation& in, const CommandRule& rule) {
     for (std::string_view option : rule.required) {
@@ -171,6 +250,9 @@ Message checkComplete(const Invocation& in, const CommandRule& rule) {
     }
     if (in.command == Command::Convert && in.target == ConvertTarget::C && extensionOf(in.output) == ".h") {
         return texts::headerIsTheOutput(in.output);
+    }
+    if (in.command == Command::Import) {
+        return checkImport(in);
     }
     return {};
 }
@@ -263,6 +345,10 @@ private:
     // A file named without an option: a .raw file (or a packed .lz or .rl one) is the
     // window's map, any other its tileset, then its map (a desktop hands over a map alone).
     Message positional(Invocation& in, const CommandRule* rule, const std::string& word) {
+        if (rule != nullptr && rule->command == Command::Import && in.picture.empty()) {
+            in.picture = word;
+            return {};
+        }
         if (rule != nullptr) {
             return texts::unexpectedArgument(word, rule->name);
         }
@@ -304,6 +390,12 @@ private:
             return texts::repeatedOption(rule->name);
         }
         std::string_view value;
+        if (rule->flag) {
+            if (attached) {
+                return texts::flagTakesNoValue(rule->name);
+            }
+            return rule->set(in, name, {});
+        }
         if (attached) {
             value = *attached;
         } else if (m_next + 1 < m_words.size()) {

@@ -13,7 +13,7 @@ namespace quendrel::cli {
 
 // What the command line asks for: the window (with a tileset and a map to open,
 // or none), the help or the version, or one of the commands that need no display.
-enum class Command { Window, Help, Version, Render, Convert, Info };
+enum class Command { Window, Help, Version, Render, Convert, Info, Import };
 
 // What "convert" writes: a raw map in one of the three modes, or the map's bytes
 // as C source (an array and its header) or as GNU assembler source.
@@ -27,6 +27,18 @@ struct SizeOption {
 
 // --palette's word for the tileset's own colour table.
 inline constexpr std::string_view kTilesetPalette = "tileset";
+
+// How "import" cuts its picture, as the user gave it; what is not given takes
+// its default (mapfile/pictureimport.h).
+struct ImportChoices {
+    std::optional<bool> flips;
+    std::optional<int> palettes;
+    std::optional<int> paletteBank;
+    std::optional<int> firstTile;
+    std::optional<int> tilesetWidth;
+    bool keepBlank = false;
+    std::optional<int> tilesFormatBits; // --tiles-format: 4 or 8 bits a pixel
+};
 
 struct Invocation {
     Command command = Command::Window;
@@ -44,7 +56,10 @@ struct Invocation {
     // (convert); --from-compress: how convert's map is packed. Unset: as the name says.
     std::optional<MapCompression> compression;
     std::optional<MapCompression> fromCompression;
-    std::string language;                      // --lang: "it" or "en", empty for the system's
+    std::string language; // --lang: "it" or "en", empty for the system's
+    std::string picture;  // what import reads
+    ImportChoices import;
+    bool json = false;                         // info --json
     std::vector<std::string> appendedTilesets; // each --tileset after the first, in order
     std::optional<int> firstTile;              // --first-tile: the number of the tileset's first tile
 };

@@ -5,8 +5,11 @@
 #include "toolkit/picture.h"
 #include "toolkit/picturefile.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quendrel::cli {
 
@@ -19,6 +22,8 @@ public:
     // A picture at its own size, over a black back colour.
     virtual PictureLoad load(const std::string& path) = 0;
     virtual PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) = 0;
+    // An indexed picture as a PNG's bytes, its colour table and indexes as they are; nothing on failure.
+    virtual std::optional<std::vector<std::uint8_t>> indexedPng(const ColourIndexes& picture) = 0;
 };
 
 // The map a window holds once a tileset is open and before a map is: as many

@@ -27,6 +27,7 @@ public:
         return scripted ? *scripted : m_window.askMapSize(question);
     }
     std::optional<int> askNumber(const NumberQuestion& question) override { return m_window.askNumber(question); }
+    bool askPictureImport(PictureImportQuestion& question) override { return m_window.askPictureImport(question); }
     std::string programFolder() override { return m_window.programFolder(); }
     std::string setting(const std::string& key) override { return m_window.setting(key); }
     void setSetting(const std::string& key, const std::string& value) override { m_window.setSetting(key, value); }

@@ -1,6 +1,7 @@
 #include "cli/texts.h"
 
 #include "editor/palettefile.h"
+#include "mapfile/rawcodec.h"
 
 #ifndef QUENDREL_VERSION
 #error "The build gives the program's version as QUENDREL_VERSION"
@@ -43,7 +44,11 @@ std::string help() {
            "     quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO\n"
            "                      [--layout ORDINE] --to FORMATO [--to-layout ORDINE]\n"
            "                      [--compress COMPR] -o USCITA\n"
-           "     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR]\n"
+           "     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR] [--json]\n"
+           "     quendrel import IMMAGINE [--mode MODO] [--flips yes|no] [--palettes N]\n"
+           "                     [--palette-bank B] [--first-tile N] [--tileset-width N]\n"
+           "                     [--keep-blank] [--tiles-format 4bpp|8bpp] [--layout ORDINE]\n"
+           "                     [--compress COMPR] -o BASE\n"
            "\n"
            "Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.\n"
            "Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti\n"
@@ -53,6 +58,8 @@ std::string help() {
            "  render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe\n"
            "  convert   converte un TileMap tra 4bpp, 8bpp e 8bpp-text, o in sorgente C o assembly\n"
            "  info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap\n"
+           "  import    fa di un'immagine (PNG, BMP o GIF, lati multipli di 8) un TileSet, un\n"
+           "            TileMap e le palette: BASE.png, BASE.bin, BASE.pal e BASE.gbapal\n"
            "\n"
            "Opzioni:\n"
            "  --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG, o grafica di tile\n"
@@ -84,7 +91,17 @@ std::string help() {
            "                     compressi); senza, come dice il nome del file (.lz, .rl), se no none\n"
            "  --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice\n"
            "                     il nome del file\n"
-           "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg\n"
+           "  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg;\n"
+           "                     per import il nome BASE dei file che scrive\n"
+           "  --json             per info: tutti i numeri in un oggetto JSON\n"
+           "  --flips yes|no     per import: un tile specchiato è lo stesso tile con i flip\n"
+           "                     (predefinito yes; mai in 8bpp, che non ha flip)\n"
+           "  --palettes N       per import in 4bpp: al più N palette, da 1 a 16\n"
+           "  --palette-bank B   per import in 4bpp: la prima palette usata, da 0 a 15 (predefinito 0)\n"
+           "  --first-tile N     per import: il numero del primo tile, da 0 a 1023 (predefinito 0)\n"
+           "  --tileset-width N  per import: i tile in una riga di BASE.png (predefinito 16)\n"
+           "  --keep-blank       per import: il tile 0 è un tile vuoto, tutto sfondo\n"
+           "  --tiles-format F   per import: anche i tile grezzi, BASE.4bpp (4bpp) o BASE.8bpp (8bpp)\n"
            "  --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
            "      --version      mostra la versione ed esce\n"
@@ -154,6 +171,24 @@ Message badPaletteBank(std::string_view value) { return Message(K::BadPaletteBan
 
 Message paletteBankNeedsFile() { return Message(K::PaletteBankNeedsFile); }
 
+Message badNumber(std::string_view option, std::string_view value, int lowest, int highest) {
+    return Message(K::BadNumber, {std::string(value), std::string(option), lowest, highest});
+}
+
+Message badChoice(std::string_view option, std::string_view value, std::string_view choices) {
+    return Message(K::BadChoice, {std::string(value), std::string(option), std::string(choices)});
+}
+
+Message flagTakesNoValue(std::string_view option) { return Message(K::FlagTakesNoValue, {std::string(option)}); }
+
+Message importNeedsPicture() { return Message(K::ImportNeedsPicture); }
+
+Message onlyInFourBpp(std::string_view option) { return Message(K::OnlyInFourBpp, {std::string(option)}); }
+
+Message palettesPastLastBank(int bank, int palettes) { return Message(K::PalettesPastLastBank, {bank, palettes}); }
+
+Message importPictureUnreadable(Message reason) { return Message(K::ImportPictureUnreadable, {std::move(reason)}); }
+
 Message headerIsTheOutput(std::string_view output) { return Message(K::HeaderIsTheOutput, {std::string(output)}); }
 
 std::string fileProblem(std::string_view file, std::string_view reason) {
@@ -215,18 +250,6 @@ Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile) {
 }
 
 Message writeFailed(Message reason) { return Message(K::CannotWriteFileSentence, {std::move(reason)}); }
-
-Message modeMessage(MapMode mode) {
-    switch (mode) {
-    case MapMode::EightBpp:
-        return Message(K::Mode8bpp);
-    case MapMode::EightBppText:
-        return Message(K::Mode8bppText);
-    case MapMode::FourBpp:
-        break;
-    }
-    return Message(K::Mode4bpp);
-}
 
 std::string_view modeName(MapMode mode) { return messageSource(modeMessage(mode).kind()).italian; }
 

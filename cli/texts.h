@@ -51,6 +51,14 @@ Message headerIsTheOutput(std::string_view output);
 Message badLanguage(std::string_view value);
 Message badPaletteBank(std::string_view value);
 Message paletteBankNeedsFile();
+Message badNumber(std::string_view option, std::string_view value, int lowest, int highest);
+// `choices` as the user writes them: "yes, no".
+Message badChoice(std::string_view option, std::string_view value, std::string_view choices);
+Message flagTakesNoValue(std::string_view option);
+Message importNeedsPicture();
+Message onlyInFourBpp(std::string_view option);
+Message palettesPastLastBank(int bank, int palettes);
+Message importPictureUnreadable(Message reason);
 
 // A problem with a file: "quendrel: FILE: reason", one line ("quendrel: reason" without a file).
 std::string fileProblem(std::string_view file, std::string_view reason);
@@ -78,8 +86,7 @@ Message standardOutputFailed(Message reason);
 Message tilesDrawnEmpty(std::size_t cells, std::string_view firstTile);
 Message writeFailed(Message reason);
 
-// The names of the modes, as the menu "Metodo" has them: "4BPP", "8BPP", "8BPP testo".
-Message modeMessage(MapMode mode);
+// The names of the modes: modeMessage (mapfile/rawcodec.h).
 // The same in Italian, for the comment of generated source code.
 std::string_view modeName(MapMode mode);
 // "64 × 64".

@@ -77,6 +77,7 @@ Form1::Form1(Platform& p)
     m_menus = {&fileMenu,
                &openTilesetMenu,
                &appendTilesetMenu,
+               &importPictureMenu,
                &fileSeparatorAfterTileset,
                &openTileMapMenu,
                &saveTileMapMenu,
@@ -186,8 +187,8 @@ MenuItem* Form1::menu(std::string_view name) {
 }
 
 FileDialog* Form1::dialog(std::string_view name) {
-    for (FileDialog* d :
-         {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog, &loadPaletteDialog}) {
+    for (FileDialog* d : {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog,
+                          &loadPaletteDialog, &importPictureDialog}) {
         if (d->name == name) {
             return d;
         }

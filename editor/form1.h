@@ -102,11 +102,12 @@ public:
     StatusBar statusBar{"StatusBar1"}; // tileset coordinates, map size in twips, the tileset's name
 
     // --- Dialogs and the pictures the window keeps out of sight. ---
-    FileDialog openTilesetDialog{"CommonDialog1"}; // picks a tileset picture to open
-    FileDialog saveImageDialog{"CommonDialog2"};   // picks where the map picture is exported
-    FileDialog openTileMapDialog{"CommonDialog3"}; // picks a raw tile map to open
-    FileDialog saveTileMapDialog{"CommonDialog4"}; // picks where the raw tile map is saved
-    FileDialog loadPaletteDialog{"CommonDialog5"}; // picks a palette file
+    FileDialog openTilesetDialog{"CommonDialog1"};   // picks a tileset picture to open
+    FileDialog saveImageDialog{"CommonDialog2"};     // picks where the map picture is exported
+    FileDialog openTileMapDialog{"CommonDialog3"};   // picks a raw tile map to open
+    FileDialog saveTileMapDialog{"CommonDialog4"};   // picks where the raw tile map is saved
+    FileDialog loadPaletteDialog{"CommonDialog5"};   // picks a palette file
+    FileDialog importPictureDialog{"CommonDialog6"}; // picks a picture to import as tileset, map and palettes
     // The built-in tilesets of "Importa" > "TileSet", never shown themselves.
     PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
     PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
@@ -115,6 +116,7 @@ public:
     MenuItem fileMenu{"mnuFile"};
     MenuItem openTilesetMenu{"mnuApriTileset"};            // opens a tileset, paints the map with its first tile
     MenuItem appendTilesetMenu{"mnuAggiungiTileset"};      // a picture's tiles after the tileset's last tile
+    MenuItem importPictureMenu{"mnuImportaImmagine"};      // a picture cut into tileset, map and palettes
     MenuItem fileSeparatorAfterTileset{"Sep"};             // separator in "File"
     MenuItem openTileMapMenu{"mnuApriTilemap"};            // loads a raw tile map as "Metodo" says
     MenuItem saveTileMapMenu{"mnuSaveTilemap"};            // saves the map to its file (the dialog the first time)

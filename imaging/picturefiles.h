@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // Reading and writing picture files with QtGui. Only GIF, BMP, JPEG and PNG are
 // accepted, recognised by their content whatever the file name says; every picture
@@ -43,5 +45,10 @@ PictureLoad loadPictureData(const std::uint8_t* data, std::size_t size, std::uin
 // left untouched.
 PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable = {},
                         DiskFlush flush = DiskFlush::Wait);
+
+// An indexed picture as the bytes of an 8-bit PNG whose colour table is `picture`'s
+// table entry for entry (at most 256), each pixel its index as given; nothing when
+// it cannot be encoded.
+std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& picture);
 
 } // namespace quendrel::imaging

@@ -159,4 +159,26 @@ PictureSave savePicture(const Picture& picture, const std::string& path, std::sp
     }
 }
 
+std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& picture) {
+    if (picture.width <= 0 || picture.height <= 0 || picture.table.size() > 256 ||
+        picture.indexes.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        return std::nullopt;
+    }
+    try {
+        IndexedPicture indexed{picture.width, picture.height, picture.table, picture.indexes};
+        for (Rgb& c : indexed.palette) {
+            c |= 0xFF000000u;
+        }
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        if (!writeIndexedPng(indexed, buffer)) {
+            return std::nullopt;
+        }
+        return std::vector<std::uint8_t>(encoded.begin(), encoded.end());
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace quendrel::imaging

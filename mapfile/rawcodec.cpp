@@ -7,6 +7,18 @@ namespace quendrel {
 
 std::size_t bytesPerCell(MapMode mode) { return mode == MapMode::EightBpp ? 1 : 2; }
 
+Message modeMessage(MapMode mode) {
+    switch (mode) {
+    case MapMode::EightBpp:
+        return Message(MessageKind::Mode8bpp);
+    case MapMode::EightBppText:
+        return Message(MessageKind::Mode8bppText);
+    case MapMode::FourBpp:
+        break;
+    }
+    return Message(MessageKind::Mode4bpp);
+}
+
 MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute, bool withPalette) {
     return MapCell()
         .withTile(tile | ((attribute & 3) << 8))

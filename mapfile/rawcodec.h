@@ -23,6 +23,8 @@ namespace quendrel {
 // the palette bits written 0 and ignored on load.
 
 std::size_t bytesPerCell(MapMode mode);
+// The mode's name as the menu "Metodo" has it: "4BPP", "8BPP", "8BPP testo".
+Message modeMessage(MapMode mode);
 
 // The cell two bytes of a 4BPP file describe (of an 8BPP text file: `withPalette` false).
 MapCell decodeFourBppCell(std::uint8_t tile, std::uint8_t attribute, bool withPalette = true);

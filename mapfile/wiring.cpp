@@ -7,6 +7,7 @@
 #include "mapfile/document.h"
 #include "mapfile/mapexport.h"
 #include "mapfile/palettecommands.h"
+#include "mapfile/pictureimportcommand.h"
 #include "mapfile/rawfile.h"
 
 namespace quendrel {
@@ -34,9 +35,11 @@ void wireMapFileHandlers(Form1& form) {
         item.onClick = [&form, index] { mnuRecente_Click(form, index); };
     }
     form.removeMissingFilesMenu.onClick = [&form] { mnuRimuoviMancanti_Click(form); };
+    form.importPictureMenu.onClick = [&form] { mnuImportaImmagine_Click(form); };
 
     // A map read from a file is one step of the history.
     recordClicksAsSteps(form, form.openTileMapMenu, "apertura del TileMap", StepKind::Work);
+    recordClicksAsSteps(form, form.importPictureMenu, "importazione dell'immagine", StepKind::Work);
     for (MenuItem* m : {&form.importRubyIntroTileMapMenu, &form.importSapphireIntroTileMapMenu,
                         &form.importFireRedIntroTileMapMenu, &form.importLeafGreenIntroTileMapMenu,
                         &form.importEmeraldIntroTileMapMenu, &form.importWorldMapTileMapMenu}) {

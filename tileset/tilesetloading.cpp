@@ -139,8 +139,16 @@ bool openTilesetFile(Form1& form, const std::string& path) {
         return false;
     }
     // Only a picture that decoded replaces anything.
-    showNewTileset(form, std::move(sheet->picture), std::move(sheet->colours), sheet->tileCount);
-    form.statusBar.setPanel(2, Message::verbatim(form.openTilesetDialog.fileTitle));
+    showTilesetPicture(form, std::move(sheet->picture), std::move(sheet->colours), form.openTilesetDialog.fileTitle,
+                       sheet->tileCount);
+    noteRecentFile(form, path);
+    return true;
+}
+
+void showTilesetPicture(Form1& form, Picture picture, ColourIndexes colourIndexes, const std::string& title,
+                        int tileCount) {
+    showNewTileset(form, std::move(picture), std::move(colourIndexes), tileCount);
+    form.statusBar.setPanel(2, Message::verbatim(title));
     enableEditorControls(form);
     selectFirstPalette(form);
     form.resetBlockButton.click();
@@ -148,8 +156,6 @@ bool openTilesetFile(Form1& form, const std::string& path) {
     plainPreviewRepaint(form);
     paintMapWithNewTileset(form);
     showTilesetScrollBars(form);
-    noteRecentFile(form, path);
-    return true;
 }
 
 void mnuAggiungiTileset_Click(Form1& form) {

@@ -14,6 +14,10 @@ void mnuApriTileset_Click(Form1& form);
 // The same for a file already chosen (a recent file, a file dropped on the
 // window): what "Apri TileSet" does after its dialog. True when it opened.
 bool openTilesetFile(Form1& form, const std::string& path);
+// A decoded picture as the tileset, as "Apri TileSet" shows one (the status bar
+// names it `title`): numbered, the controls usable, the map repainted with it.
+void showTilesetPicture(Form1& form, Picture picture, ColourIndexes colourIndexes, const std::string& title,
+                        int tileCount = TilesetIndex::kEveryTile);
 
 // "Aggiungi al TileSet...": choose a picture file (or tile graphics) and append
 // its tiles to the tileset, numbered after its last tile: the tileset keeps its

@@ -265,6 +265,21 @@ constexpr std::array kSources = {
     MessageSource{K::CompressedMapStatus, QT_TRANSLATE_NOOP("Quendrel", "%1- compresso in %2")},
     MessageSource{K::BadCompression, QT_TRANSLATE_NOOP("Quendrel", "compressione non valida «%1» per «%2»: scegli none, lz77 o rl")},
     MessageSource{K::InfoCompressed, QT_TRANSLATE_NOOP("Quendrel", "Compresso in %1: %2 byte nel file")},
+    MessageSource{K::ImportSizeNotMultiple, QT_TRANSLATE_NOOP("Quendrel", "L'immagine è di %1 × %2 pixel: larghezza e altezza devono essere multipli di 8.")},
+    MessageSource{K::ImportMapTooLarge, QT_TRANSLATE_NOOP("Quendrel", "L'immagine darebbe una mappa di %1 × %2 celle, oltre le %3 × %4 di una mappa.")},
+    MessageSource{K::ImportTileTooManyColours, QT_TRANSLATE_NOOP("Quendrel", "Il tile in colonna %1, riga %2 (pixel %3, %4) ha %5 colori oltre lo sfondo: una palette 4BPP ne tiene 15.")},
+    MessageSource{K::ImportTileFitsNoPalette, QT_TRANSLATE_NOOP("Quendrel", "Il tile in colonna %1, riga %2 (pixel %3, %4) ha bisogno di %5 colori oltre lo sfondo e non entra in nessuna delle %6 palette.")},
+    MessageSource{K::ImportTooManyColours, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 colori: la palette 8BPP ne tiene al massimo 256.")},
+    MessageSource{K::ImportTooManyTiles, QT_TRANSLATE_NOOP("Quendrel", "L'immagine ha %1 tile distinti: il formato %2 ne tiene al massimo %3.")},
+    MessageSource{K::ImportFirstTileTooHigh, QT_TRANSLATE_NOOP("Quendrel", "Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.")},
+    MessageSource{K::BadNumber, QT_TRANSLATE_NOOP("Quendrel", "valore non valido «%1» per «%2»: scrivi un numero da %3 a %4")},
+    MessageSource{K::BadChoice, QT_TRANSLATE_NOOP("Quendrel", "valore non valido «%1» per «%2»: scegli tra %3")},
+    MessageSource{K::ImportNeedsPicture, QT_TRANSLATE_NOOP("Quendrel", "il comando import vuole l'immagine da importare: quendrel import IMMAGINE -o BASE")},
+    MessageSource{K::OnlyInFourBpp, QT_TRANSLATE_NOOP("Quendrel", "«%1» vale solo con --mode 4bpp")},
+    MessageSource{K::PalettesPastLastBank, QT_TRANSLATE_NOOP("Quendrel", "--palette-bank %1 con --palettes %2 va oltre l'ultima palette, la 15")},
+    MessageSource{K::FlagTakesNoValue, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «%1» non vuole un valore")},
+    MessageSource{K::ImportPictureUnreadable, QT_TRANSLATE_NOOP("Quendrel", "Impossibile importare l'immagine: %1.")},
+    MessageSource{K::ImportPictureTitle, QT_TRANSLATE_NOOP("Quendrel", "Importa immagine")},
 };
 // clang-format on
 

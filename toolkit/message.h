@@ -277,6 +277,23 @@ enum class MessageKind : std::uint16_t {
     BadCompression,
     InfoCompressed,
 
+    // Importing a picture as a tileset, a map and palettes.
+    ImportSizeNotMultiple,
+    ImportMapTooLarge,
+    ImportTileTooManyColours,
+    ImportTileFitsNoPalette,
+    ImportTooManyColours,
+    ImportTooManyTiles,
+    ImportFirstTileTooHigh,
+    BadNumber,
+    BadChoice,
+    ImportNeedsPicture,
+    OnlyInFourBpp,
+    PalettesPastLastBank,
+    FlagTakesNoValue,
+    ImportPictureUnreadable,
+    ImportPictureTitle,
+
     Count
 };
 

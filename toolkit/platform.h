@@ -57,6 +57,17 @@ struct NumberQuestion {
     int maximum = 0;
 };
 
+// How "Importa immagine..." cuts a picture into a tileset, a map and palettes:
+// what its small dialog asks, prefilled.
+struct PictureImportQuestion {
+    int mode = 0;           // as the "Metodo" menu lists them: 0 4BPP, 1 8BPP, 2 8BPP testo
+    bool flips = true;      // a mirrored tile is the same tile with flips (never in 8BPP)
+    int palettes = 16;      // 4BPP: at most this many, 1 ... 16
+    int paletteBank = 0;    // 4BPP: the first palette used, 0 ... 15
+    int tilesetWidth = 16;  // tiles a row of the tileset picture, 1 ... 256
+    bool keepBlank = false; // tile 0 is a blank tile
+};
+
 // Everything the editor needs from the world outside its own state: message
 // boxes, file dialogs, the program's folder, picture files and other programs.
 // The Qt face implements it; tests implement it with a scripted fake.
@@ -79,6 +90,9 @@ public:
     virtual MapSizeAnswer askMapSize(const MapSizeQuestion& question) = 0;
     // A small modal dialog asking for a number; nothing when it is cancelled.
     virtual std::optional<int> askNumber(const NumberQuestion& question) = 0;
+    // The import's dialog: false when cancelled; on OK the question holds the
+    // answers, each in its range.
+    virtual bool askPictureImport(PictureImportQuestion& question) = 0;
 
     // Settings kept across runs, by key; "" for one never set.
     virtual std::string setting(const std::string& key) = 0;

@@ -1502,7 +1502,11 @@
      quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODO
                       [--layout ORDINE] --to FORMATO [--to-layout ORDINE]
                       [--compress COMPR] -o USCITA
-     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR]
+     quendrel info --map TILEMAP [--mode MODO] [--layout ORDINE] [--compress COMPR] [--json]
+     quendrel import IMMAGINE [--mode MODO] [--flips yes|no] [--palettes N]
+                     [--palette-bank B] [--first-tile N] [--tileset-width N]
+                     [--keep-blank] [--tiles-format 4bpp|8bpp] [--layout ORDINE]
+                     [--compress COMPR] -o BASE
 
 Editor di mappe di tile 8 × 8 per sfondi in stile Game Boy Advance.
 Senza comando apre la finestra, con il TILESET e il TILEMAP indicati già aperti
@@ -1512,6 +1516,8 @@ Comandi (non serve uno schermo):
   render    scrive l'immagine della mappa che «Salva Immagine» scriverebbe
   convert   converte un TileMap tra 4bpp, 8bpp e 8bpp-text, o in sorgente C o assembly
   info      dice le dimensioni possibili, i tile, le palette e i flip di un TileMap
+  import    fa di un'immagine (PNG, BMP o GIF, lati multipli di 8) un TileSet, un
+            TileMap e le palette: BASE.png, BASE.bin, BASE.pal e BASE.gbapal
 
 Opzioni:
   --tileset FILE     il TileSet: un'immagine GIF, BMP, JPEG o PNG, o grafica di tile
@@ -1543,7 +1549,17 @@ Opzioni:
                      compressi); senza, come dice il nome del file (.lz, .rl), se no none
   --from-compress COMPR  com'è compresso il TileMap da convertire; senza, come dice
                      il nome del file
-  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg
+  -o, --output FILE  il file da scrivere; per render .png, .bmp, .gif o .jpg;
+                     per import il nome BASE dei file che scrive
+  --json             per info: tutti i numeri in un oggetto JSON
+  --flips yes|no     per import: un tile specchiato è lo stesso tile con i flip
+                     (predefinito yes; mai in 8bpp, che non ha flip)
+  --palettes N       per import in 4bpp: al più N palette, da 1 a 16
+  --palette-bank B   per import in 4bpp: la prima palette usata, da 0 a 15 (predefinito 0)
+  --first-tile N     per import: il numero del primo tile, da 0 a 1023 (predefinito 0)
+  --tileset-width N  per import: i tile in una riga di BASE.png (predefinito 16)
+  --keep-blank       per import: il tile 0 è un tile vuoto, tutto sfondo
+  --tiles-format F   per import: anche i tile grezzi, BASE.4bpp (4bpp) o BASE.8bpp (8bpp)
   --lang LINGUA      la lingua dei messaggi: it o en (senza, quella del sistema)
   -h, --help         mostra questo aiuto ed esce
       --version      mostra la versione ed esce
@@ -1559,7 +1575,11 @@ Vedi anche quendrel(1).
        quendrel convert --map TILEMAP [--from-compress COMPR] [--size CxR] --from MODE
                         [--layout ORDER] --to FORMAT [--to-layout ORDER]
                         [--compress COMPR] -o OUTPUT
-       quendrel info --map TILEMAP [--mode MODE] [--layout ORDER] [--compress COMPR]
+       quendrel info --map TILEMAP [--mode MODE] [--layout ORDER] [--compress COMPR] [--json]
+       quendrel import PICTURE [--mode MODE] [--flips yes|no] [--palettes N]
+                       [--palette-bank B] [--first-tile N] [--tileset-width N]
+                       [--keep-blank] [--tiles-format 4bpp|8bpp] [--layout ORDER]
+                       [--compress COMPR] -o BASE
 
 Editor of 8 × 8 tile maps for Game Boy Advance style backgrounds.
 Without a command it opens the window, with the TILESET and TILEMAP given already open
@@ -1569,6 +1589,8 @@ Commands (no screen needed):
   render    writes the picture of the map that «Save Image» would write
   convert   converts a TileMap between 4bpp, 8bpp and 8bpp-text, or into C or assembly source
   info      tells a TileMap's possible sizes, its tiles, palettes and flips
+  import    makes a picture (PNG, BMP or GIF, sides multiples of 8) a TileSet, a
+            TileMap and palettes: BASE.png, BASE.bin, BASE.pal and BASE.gbapal
 
 Options:
   --tileset FILE     the TileSet: a GIF, BMP, JPEG or PNG picture, or .4bpp or .8bpp
@@ -1600,7 +1622,17 @@ Options:
                      compressed bytes); without it, as the file's name says (.lz, .rl), else none
   --from-compress COMPR  how the TileMap to convert is compressed; without it, as the
                      file's name says
-  -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg
+  -o, --output FILE  the file to write; for render .png, .bmp, .gif or .jpg;
+                     for import the name BASE of the files it writes
+  --json             for info: every number in one JSON object
+  --flips yes|no     for import: a mirrored tile is the same tile with flips
+                     (the default yes; never in 8bpp, which has no flips)
+  --palettes N       for import in 4bpp: at most N palettes, from 1 to 16
+  --palette-bank B   for import in 4bpp: the first palette used, from 0 to 15 (default 0)
+  --first-tile N     for import: the number of the first tile, from 0 to 1023 (default 0)
+  --tileset-width N  for import: the tiles in a row of BASE.png (default 16)
+  --keep-blank       for import: tile 0 is a blank tile, all backdrop
+  --tiles-format F   for import: also the raw tiles, BASE.4bpp (4bpp) or BASE.8bpp (8bpp)
   --lang LANGUAGE    the language of the messages: it or en (without it, the system's)
   -h, --help         shows this help and exits
       --version      shows the version and exits
@@ -1872,6 +1904,107 @@ File: %2</translation>
     <message>
         <source>RL</source>
         <translation>RL</translation>
+    </message>
+    <message>
+        <source>L'immagine è di %1 × %2 pixel: larghezza e altezza devono essere multipli di 8.</source>
+        <translation>The picture is %1 × %2 pixels: its width and height must be multiples of 8.</translation>
+    </message>
+    <message>
+        <source>L'immagine darebbe una mappa di %1 × %2 celle, oltre le %3 × %4 di una mappa.</source>
+        <translation>The picture would make a map of %1 × %2 cells, beyond the %3 × %4 a map holds.</translation>
+    </message>
+    <message>
+        <source>Il tile in colonna %1, riga %2 (pixel %3, %4) ha %5 colori oltre lo sfondo: una palette 4BPP ne tiene 15.</source>
+        <translation>The tile in column %1, row %2 (pixel %3, %4) has %5 colours besides the backdrop: a 4BPP palette holds 15.</translation>
+    </message>
+    <message>
+        <source>Il tile in colonna %1, riga %2 (pixel %3, %4) ha bisogno di %5 colori oltre lo sfondo e non entra in nessuna delle %6 palette.</source>
+        <translation>The tile in column %1, row %2 (pixel %3, %4) needs %5 colours besides the backdrop and fits none of the %6 palettes.</translation>
+    </message>
+    <message>
+        <source>L'immagine ha %1 colori: la palette 8BPP ne tiene al massimo 256.</source>
+        <translation>The picture has %1 colours: the 8BPP palette holds at most 256.</translation>
+    </message>
+    <message>
+        <source>L'immagine ha %1 tile distinti: il formato %2 ne tiene al massimo %3.</source>
+        <translation>The picture has %1 distinct tiles: the %2 format holds at most %3.</translation>
+    </message>
+    <message>
+        <source>Dal tile %1, l'ultimo dei %2 tile sarebbe il numero %3: il formato %4 arriva a %5.</source>
+        <translation>From tile %1, the last of the %2 tiles would be number %3: the %4 format goes up to %5.</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1» per «%2»: scrivi un numero da %3 a %4</source>
+        <translation>invalid value «%1» for «%2»: write a number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>valore non valido «%1» per «%2»: scegli tra %3</source>
+        <translation>invalid value «%1» for «%2»: choose among %3</translation>
+    </message>
+    <message>
+        <source>il comando import vuole l'immagine da importare: quendrel import IMMAGINE -o BASE</source>
+        <translation>the import command needs the picture to import: quendrel import PICTURE -o BASE</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo con --mode 4bpp</source>
+        <translation>«%1» only goes with --mode 4bpp</translation>
+    </message>
+    <message>
+        <source>--palette-bank %1 con --palettes %2 va oltre l'ultima palette, la 15</source>
+        <translation>--palette-bank %1 with --palettes %2 goes past the last palette, 15</translation>
+    </message>
+    <message>
+        <source>l'opzione «%1» non vuole un valore</source>
+        <translation>the option «%1» takes no value</translation>
+    </message>
+    <message>
+        <source>Impossibile importare l'immagine: %1.</source>
+        <translation>Cannot import the picture: %1.</translation>
+    </message>
+    <message>
+        <source>Importa immagine</source>
+        <translation>Import picture</translation>
+    </message>
+    <message>
+        <source>Importa immagine...</source>
+        <comment>menu</comment>
+        <translation>Import &amp;picture...</translation>
+    </message>
+    <message>
+        <source>Importa immagine...</source>
+        <translation>Import picture...</translation>
+    </message>
+    <message>
+        <source>Immagini (png; bmp; gif)</source>
+        <translation>Pictures (png; bmp; gif)</translation>
+    </message>
+    <message>
+        <source>importazione dell'immagine</source>
+        <translation>picture import</translation>
+    </message>
+    <message>
+        <source>I tile specchiati sono lo stesso tile con i flip</source>
+        <translation>Mirrored tiles are the same tile with flips</translation>
+    </message>
+    <message>
+        <source>Il tile 0 è un tile vuoto</source>
+        <translation>Tile 0 is a blank tile</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Mode:</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>&amp;Palettes:</translation>
+    </message>
+    <message>
+        <source>P&amp;rima palette:</source>
+        <translation>First p&amp;alette:</translation>
+    </message>
+    <message>
+        <source>&amp;Tile per riga:</source>
+        <translation>&amp;Tiles a row:</translation>
     </message>
 </context>
 </TS>

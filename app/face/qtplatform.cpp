@@ -251,6 +251,64 @@ std::optional<int> QtPlatform::askNumber(const NumberQuestion& question) {
     return number->value();
 }
 
+bool QtPlatform::askPictureImport(PictureImportQuestion& question) {
+    QDialog box(m_owner);
+    box.setWindowTitle(translated("Importa immagine"));
+    auto* layout = new QVBoxLayout(&box);
+    auto* form = new QFormLayout;
+    auto* mode = new QComboBox(&box);
+    for (const char* name : {"4BPP", "8BPP", "8BPP testo"}) {
+        mode->addItem(translated(name));
+    }
+    mode->setCurrentIndex(std::clamp(question.mode, 0, 2));
+    auto* flips = new QCheckBox(translated("I tile specchiati sono lo stesso tile con i flip"), &box);
+    flips->setChecked(question.flips);
+    auto spin = [&box](int low, int high, int value) {
+        auto* s = new QSpinBox(&box);
+        s->setRange(low, high);
+        s->setValue(value);
+        return s;
+    };
+    QSpinBox* palettes = spin(1, 16, question.palettes);
+    QSpinBox* bank = spin(0, 15, question.paletteBank);
+    QSpinBox* width = spin(1, kMaxMapSide, question.tilesetWidth);
+    auto* blank = new QCheckBox(translated("Il tile 0 è un tile vuoto"), &box);
+    blank->setChecked(question.keepBlank);
+    form->addRow(translated("&Metodo:"), mode);
+    form->addRow(flips);
+    form->addRow(translated("&Palette:"), palettes);
+    form->addRow(translated("P&rima palette:"), bank);
+    form->addRow(translated("&Tile per riga:"), width);
+    form->addRow(blank);
+    layout->addLayout(form);
+    // 8BPP has one palette and no flips: those choices go with 4BPP only.
+    const auto fitMode = [=] {
+        const bool fourBpp = mode->currentIndex() == 0;
+        palettes->setEnabled(fourBpp);
+        bank->setEnabled(fourBpp);
+        flips->setEnabled(mode->currentIndex() != 1);
+    };
+    QObject::connect(mode, &QComboBox::currentIndexChanged, &box, fitMode);
+    fitMode();
+    auto* buttons = new QDialogButtonBox(&box);
+    QPushButton* ok = buttons->addButton(translated("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(translated("Annulla"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (box.exec() != QDialog::Accepted) {
+        return false;
+    }
+    question.mode = mode->currentIndex();
+    question.flips = flips->isChecked();
+    question.palettes = palettes->value();
+    question.paletteBank = bank->value();
+    question.tilesetWidth = width->value();
+    question.keepBlank = blank->isChecked();
+    return true;
+}
+
 std::string QtPlatform::setting(const std::string& key) {
     return SettingsStore::instance().value(qs(key)).toString().toStdString();
 }

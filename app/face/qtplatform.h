@@ -21,6 +21,7 @@ public:
     bool showSaveDialog(FileDialog& dialog) override;
     MapSizeAnswer askMapSize(const MapSizeQuestion& question) override;
     std::optional<int> askNumber(const NumberQuestion& question) override;
+    bool askPictureImport(PictureImportQuestion& question) override;
     std::string programFolder() override;
     std::string setting(const std::string& key) override;
     void setSetting(const std::string& key, const std::string& value) override;

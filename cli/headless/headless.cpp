@@ -1,6 +1,7 @@
 #include "cli/headless/headless.h"
 
 #include "cli/commands.h"
+#include "cli/import.h"
 #include "cli/render.h"
 #include "cli/texts.h"
 #include "imaging/picturefiles.h"
@@ -22,6 +23,9 @@ public:
     PictureLoad load(const std::string& path) override { return imaging::loadPicture(path); }
     PictureSave save(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override {
         return imaging::savePicture(picture, path, colourTable, DiskFlush::Leave);
+    }
+    std::optional<std::vector<std::uint8_t>> indexedPng(const ColourIndexes& picture) override {
+        return imaging::encodeIndexedPng(picture);
     }
 };
 
@@ -46,6 +50,10 @@ int runHeadless(const ParsedCommandLine& line, int argc, char** argv) {
     if (line.invocation.command == Command::Render) {
         ImagingFiles files;
         return renderMap(line.invocation, files, report);
+    }
+    if (line.invocation.command == Command::Import) {
+        ImagingFiles files;
+        return importPicture(line.invocation, files, report);
     }
     return runCommand(line.invocation, report, std::cout);
 }

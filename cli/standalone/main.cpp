@@ -1,8 +1,8 @@
 // The program users start. What needs no Qt is done here and loads none of it:
 // the help, the version, usage errors, "convert" and "info", in the language
 // chosen as the window chooses it, so that a build pipeline calling them pays
-// for a small process only. The window and "render", which need Qt's widgets
-// and image codecs, are the other program beside this one (quendrel-qt), which
+// for a small process only. The window, "render" and "import", which need Qt's
+// widgets and image codecs, are the other program beside this one (quendrel-qt), which
 // takes the same words in this process's place.
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -22,7 +22,9 @@ namespace {
 
 using namespace quendrel;
 
-bool needsQt(cli::Command command) { return command == cli::Command::Window || command == cli::Command::Render; }
+bool needsQt(cli::Command command) {
+    return command == cli::Command::Window || command == cli::Command::Render || command == cli::Command::Import;
+}
 
 // Messages in English from the catalogue; a text it lacks stays as it is, as Qt leaves it.
 std::string inEnglish(const Message& message) {

@@ -105,6 +105,45 @@ TEST(CommandLineMapData, InfoTellsSizesTilesPalettesAndFlips) {
                         "256 × 256");
 }
 
+// --json: the same numbers as the lines above, as one object; null where the mode keeps none.
+TEST(CommandLineMapData, InfoAsJsonHasEveryNumber) {
+    EXPECT_EQ(
+        mapInfoJson("m.raw", mapFacts(sampleMap(), MapMode::FourBpp)),
+        "{\"file\": \"m.raw\", \"mode\": \"4bpp\", \"order\": \"rows\", \"compression\": null, \"bytes\": 16, "
+        "\"cells\": 8, \"strayBytes\": 0, "
+        "\"likeliestSize\": {\"columns\": 3, \"rows\": 3}, \"likeliestFits\": false, \"sizes\": [{\"columns\": 1, "
+        "\"rows\": 8}, {\"columns\": 2, \"rows\": 4}, {\"columns\": 4, \"rows\": 2}, {\"columns\": 8, \"rows\": 1}], "
+        "\"screenblockSize\": null, \"tiles\": {\"distinct\": 5, \"lowest\": 0, \"highest\": 511}, \"palettes\": "
+        "{\"0\": 7, \"3\": 1}, "
+        "\"flips\": {\"horizontal\": 1, \"vertical\": 0, \"both\": 1}}");
+    EXPECT_EQ(
+        mapInfoJson("a \"b\"\\\n.raw", mapFacts(Bytes{0x01, 0x00, 0x02}, MapMode::EightBppText)),
+        "{\"file\": \"a \\\"b\\\"\\\\\\u000a.raw\", \"mode\": \"8bpp-text\", \"order\": \"rows\", \"compression\": "
+        "null, \"bytes\": 3, \"cells\": 1, "
+        "\"strayBytes\": 1, \"likeliestSize\": {\"columns\": 1, \"rows\": 1}, \"likeliestFits\": true, \"sizes\": "
+        "[{\"columns\": 1, \"rows\": 1}], \"screenblockSize\": null, \"tiles\": {\"distinct\": 1, \"lowest\": 1, "
+        "\"highest\": 1}, "
+        "\"palettes\": null, \"flips\": {\"horizontal\": 0, \"vertical\": 0, \"both\": 0}}");
+    EXPECT_EQ(mapInfoJson("e.raw", mapFacts(Bytes{}, MapMode::EightBpp)),
+              "{\"file\": \"e.raw\", \"mode\": \"8bpp\", \"order\": \"rows\", \"compression\": null, \"bytes\": 0, "
+              "\"cells\": 0, \"strayBytes\": 0, "
+              "\"likeliestSize\": {\"columns\": 1, \"rows\": 1}, \"likeliestFits\": false, \"sizes\": [], "
+              "\"screenblockSize\": null, \"tiles\": "
+              "{\"distinct\": 0, \"lowest\": null, \"highest\": null}, \"palettes\": null, \"flips\": null}");
+    // A packed background of 64 x 32 cells read by rows: its packing and its size in screenblocks.
+    const std::string packed =
+        mapInfoJson("b.bin.lz", mapFacts(Bytes(4096, 0), MapMode::FourBpp, CellOrder::Rows, MapCompression::Lz77, 90));
+    EXPECT_NE(packed.find("\"compression\": {\"format\": \"lz77\", \"fileBytes\": 90}"), std::string::npos) << packed;
+    EXPECT_NE(packed.find("\"screenblockSize\": {\"columns\": 64, \"rows\": 32}"), std::string::npos) << packed;
+    const std::string inBlocks =
+        mapInfoJson("b.bin", mapFacts(Bytes(4096, 0), MapMode::FourBpp, CellOrder::Screenblocks));
+    EXPECT_NE(inBlocks.find("\"order\": \"screenblocks\""), std::string::npos) << inBlocks;
+    EXPECT_NE(inBlocks.find("\"likeliestSize\": {\"columns\": 64, \"rows\": 32}, \"likeliestFits\": true, \"sizes\": "
+                            "[{\"columns\": 64, \"rows\": 32}, {\"columns\": 32, \"rows\": 64}]"),
+              std::string::npos)
+        << inBlocks;
+}
+
 TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {
     const struct {
         const char* base;

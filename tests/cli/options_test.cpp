@@ -1,4 +1,5 @@
 // The command line's words: what each command takes, what it refuses and why.
+#include "cli/import.h"
 #include "cli/options.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
         {{"--palette", "p.pal"}, "l'opzione «--palette» vale solo con il comando render"},
         {{"convert", "--tileset", "t"},
          "l'opzione «--tileset» non vale per il comando convert (vale con il comando render)"},
-        {{"info", "-o", "x"}, "l'opzione «-o» non vale per il comando info (vale con i comandi render, convert)"},
+        {{"info", "-o", "x"},
+         "l'opzione «-o» non vale per il comando info (vale con i comandi render, convert, import)"},
         {{"info", "--map", "m", "extra"}, "il comando info prende i file con le sue opzioni: «extra» è di troppo"},
         {{"a", "b", "c"}, "la finestra apre un TileSet e un TileMap: «c» è di troppo"},
         {{"a.raw", "b.raw"}, "la finestra apre un TileSet e un TileMap: «b.raw» è di troppo"},
@@ -164,6 +166,46 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong) {
 TEST(CommandLineOptions, EveryPictureFormatOfTheExportIsAccepted) {
     for (const char* out : {"a.png", "a.bmp", "a.dib", "a.gif", "a.jpg", "a.JPEG", "dir.v2/a.Png"}) {
         EXPECT_TRUE(parse({"render", "--tileset", "t", "--map", "m", "-o", out}).ok()) << out;
+    }
+}
+
+} // namespace
+} // namespace quendrel::cli
+
+namespace quendrel::cli {
+namespace {
+
+TEST(CommandLineOptions, ImportTakesItsPictureAndItsChoices) {
+    const ParsedCommandLine line = parseCommandLine(std::vector<std::string>{
+        "import", "pic.png", "--flips=NO", "--palettes", "4", "--palette-bank", "2", "--first-tile", "10",
+        "--tileset-width", "8", "--keep-blank", "--tiles-format", "4bpp", "-o", "bg.png"});
+    ASSERT_TRUE(line.ok()) << line.error;
+    const Invocation& in = line.invocation;
+    EXPECT_EQ(in.command, Command::Import);
+    EXPECT_EQ(in.picture, "pic.png");
+    const ImportOptions o = importOptionsOf(in);
+    EXPECT_FALSE(o.flips);
+    EXPECT_EQ(o.palettes, 4);
+    EXPECT_EQ(o.paletteBank, 2);
+    EXPECT_EQ(o.firstTile, 10);
+    EXPECT_EQ(o.tilesetWidth, 8);
+    EXPECT_TRUE(o.keepBlank);
+    EXPECT_EQ(in.import.tilesFormatBits, 4);
+    EXPECT_EQ(importBaseOf(in.output), "bg");
+
+    // Without --palettes, every palette from the first bank on.
+    const ParsedCommandLine banked =
+        parseCommandLine(std::vector<std::string>{"import", "p.png", "--palette-bank", "12", "-o", "b"});
+    ASSERT_TRUE(banked.ok()) << banked.error;
+    EXPECT_EQ(importOptionsOf(banked.invocation).palettes, 4);
+    EXPECT_TRUE(importOptionsOf(banked.invocation).flips);
+
+    for (const auto& [output, base] : std::vector<std::pair<std::string, std::string>>{{"bg", "bg"},
+                                                                                       {"bg.GBAPAL", "bg"},
+                                                                                       {"maps.v2/bg", "maps.v2/bg"},
+                                                                                       {"bg.tiles", "bg.tiles"},
+                                                                                       {".bin", ".bin"}}) {
+        EXPECT_EQ(importBaseOf(output), base) << output;
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
         }
     }
     EXPECT_EQ(usableLeaves,
-              (std::set<std::string>{"mnuApriTileset", "mnuEsci", "mnuImportaTilesetIntroRuby",
+              (std::set<std::string>{"mnuApriTileset", "mnuImportaImmagine", "mnuEsci", "mnuImportaTilesetIntroRuby",
                                      "mnuImportaTilesetIntroSapphire", "mnuImportaTilesetIntroFireRed",
                                      "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
                                      "mnuImportaTilesetWorldRS", "mnuInformazioni", "mnuIngrandisci", "mnuRiduci",
@@ -142,9 +142,9 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     for (const MenuItem* m : form.fileMenu.children) {
         file.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "Aggiungi al TileSet...", "-", "Apri TileMap",
-                                              "Salva TileMap", "Salva TileMap con nome...", "-", "Salva Immagine",
-                                              "File recenti", "-", "Esci"}));
+    EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "Aggiungi al TileSet...", "Importa immagine...", "-",
+                                              "Apri TileMap", "Salva TileMap", "Salva TileMap con nome...", "-",
+                                              "Salva Immagine", "File recenti", "-", "Esci"}));
     std::vector<std::string> edit;
     for (const MenuItem* m : form.editMenu.children) {
         edit.push_back(m->separator ? "-" : m->caption);

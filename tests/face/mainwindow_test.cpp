@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -261,6 +262,43 @@ private slots:
         QVERIFY(!hasOrder);
         QCOMPARE(plain.columns, 32);
         QVERIFY(!plain.screenblocks.has_value());
+    }
+
+    // The import's dialog: the mode decides which choices it offers, OK gives what was chosen.
+    void pictureImportDialogGivesTheChoices() {
+        bool palettesOffered = true;
+        bool flipsOffered = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            auto* mode = box->findChild<QComboBox*>();
+            const QList<QSpinBox*> spins = box->findChildren<QSpinBox*>();
+            QCOMPARE(spins.size(), 3);
+            mode->setCurrentIndex(1); // 8BPP: one palette, no flips
+            palettesOffered = spins[0]->isEnabled() || spins[1]->isEnabled();
+            mode->setCurrentIndex(2); // 8BPP testo: flips, still one palette
+            flipsOffered = box->findChildren<QCheckBox*>().front()->isEnabled();
+            spins[2]->setValue(8);
+            box->findChildren<QCheckBox*>().back()->setChecked(true);
+            for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("OK")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+        });
+        PictureImportQuestion question;
+        QVERIFY(m_platform->askPictureImport(question));
+        QVERIFY(!palettesOffered);
+        QVERIFY(flipsOffered);
+        QCOMPARE(question.mode, 2);
+        QCOMPARE(question.tilesetWidth, 8);
+        QVERIFY(question.keepBlank);
+        QCOMPARE(question.palettes, 16);
+
+        QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+        PictureImportQuestion cancelled;
+        QVERIFY(!m_platform->askPictureImport(cancelled));
+        QCOMPARE(cancelled.mode, 0);
     }
 
 private:

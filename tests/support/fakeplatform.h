@@ -39,6 +39,8 @@ public:
     std::vector<MapSizeQuestion> mapSizeQuestions;
     std::deque<int> numberAnswers; // none queued: cancelled
     std::vector<NumberQuestion> numberQuestions;
+    std::deque<PictureImportQuestion> importAnswers; // none queued: cancelled
+    int importQuestions = 0;
 
     std::vector<Message> messages;
     std::vector<DialogCall> dialogs;
@@ -78,6 +80,15 @@ public:
         const int a = numberAnswers.front();
         numberAnswers.pop_front();
         return a;
+    }
+    bool askPictureImport(PictureImportQuestion& question) override {
+        ++importQuestions;
+        if (importAnswers.empty()) {
+            return false;
+        }
+        question = importAnswers.front();
+        importAnswers.pop_front();
+        return true;
     }
     std::string programFolder() override { return folder; }
     std::string setting(const std::string& key) override {
