@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 
 namespace quendrel::face {
 
@@ -40,9 +41,24 @@ void saveViewSettings(const ViewSettings& v) {
     s.setValue(kMarks, v.overlays.marks);
 }
 
+namespace {
+// No screen lies this far from the origin, nor is a window this large: a place
+// past these bounds (a damaged or hand-edited file) is no place, and none of the
+// sums that fit it on a screen may overflow.
+constexpr int kFarthestPlace = 1 << 20;
+constexpr int kLargestSide = 1 << 16;
+
+bool aPlaceOnSomeScreen(const QRect& r) {
+    return r.isValid() && std::abs(static_cast<long long>(r.x())) <= kFarthestPlace &&
+           std::abs(static_cast<long long>(r.y())) <= kFarthestPlace && r.width() <= kLargestSide &&
+           r.height() <= kLargestSide;
+}
+} // namespace
+
 WindowPlace loadWindowPlace() {
     const SettingsStore& s = SettingsStore::instance();
-    return {s.value(kGeometry).toRect(), s.value(kMaximised, false).toBool()};
+    const QRect kept = s.value(kGeometry).toRect();
+    return {aPlaceOnSomeScreen(kept) ? kept : QRect(), s.value(kMaximised, false).toBool()};
 }
 
 void saveWindowPlace(const WindowPlace& place) {

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("kept on a larger screen") << QRect(1500, 900, 2400, 1500);
         QTest::newRow("kept above and left of it") << QRect(-400, -300, 900, 700);
         QTest::newRow("kept on a screen no longer there") << QRect(3000, 200, 800, 600);
+        // A damaged settings file: no sum that fits the window on the screen may overflow.
+        QTest::newRow("kept at the far end of the numbers") << QRect(-2147483647 - 1, -2147483647 - 1, 100, 100);
+        QTest::newRow("kept of the largest size") << QRect(0, 0, 2147483647, 2147483647);
     }
 
     void theWindowOpensOnScreen() {
