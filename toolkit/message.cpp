@@ -211,6 +211,7 @@ constexpr std::array kSources = {
     MessageSource{K::ZoomShown, QT_TRANSLATE_NOOP("Quendrel", "Zoom %1×")},
     MessageSource{K::StandardOutputFailed, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere sullo standard output.")},
     MessageSource{K::StandardOutputFailedBecause, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere sullo standard output: %1.")},
+    MessageSource{K::SettingsSetAside, QT_TRANSLATE_NOOP("Quendrel", "Le impostazioni %1 non sono un file: l'editor parte da quelle predefinite e non le tocca")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

@@ -220,6 +220,7 @@ enum class MessageKind : std::uint16_t {
     ZoomShown,
     StandardOutputFailed,
     StandardOutputFailedBecause,
+    SettingsSetAside,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

@@ -1399,6 +1399,10 @@
         <translation>Cannot write to standard output: %1.</translation>
     </message>
     <message>
+        <source>Le impostazioni %1 non sono un file: l&apos;editor parte da quelle predefinite e non le tocca</source>
+        <translation>The settings %1 are not a file: the editor starts from the defaults and leaves them alone</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

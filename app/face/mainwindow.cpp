@@ -2,6 +2,7 @@
 
 #include "app/face/elidedlabel.h"
 #include "app/face/pictureviewwidget.h"
+#include "app/face/settingsstore.h"
 #include "app/face/viewworkspace.h"
 #include "app/face/windowgrowth.h"
 #include "app/face/windowsettings.h"
@@ -123,6 +124,11 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     };
     m_views->zoom().onShownZoomChanged = showZoom;
     showZoom();
+    // Settings that are no file are set aside, and said once where the cell under the pointer will show.
+    if (!SettingsStore::fileUsable()) {
+        setText(m_form.mapPointerText, m_form.mapPointerParts,
+                Message(MessageKind::SettingsSetAside, {Message::verbatim(SettingsStore::filePath().toStdString())}));
+    }
     // Cells copied in another window, or before the editor last quit, are the clipboard here too.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { dispatch([this] { systemClipboardChanged(m_form); }); });

@@ -1,16 +1,39 @@
 #include "app/face/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace quendrel::face {
 
 namespace {
 constexpr int kWriteDelayMs = 1000;
 
+} // namespace
+
+QString SettingsStore::filePath() {
+    // Where QSettings keeps them: opening it to ask would already read the file.
+    const QString organization = QCoreApplication::organizationName().isEmpty() ? QStringLiteral("Unknown Organization")
+                                                                                : QCoreApplication::organizationName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + organization +
+           QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+bool SettingsStore::fileUsable() {
+    // A FIFO, a device or a folder there would hold the program up or be no
+    // settings at all: only a regular file, or none yet, is read and written.
+    struct stat about {};
+    const QByteArray path = QFile::encodeName(filePath());
+    return ::stat(path.constData(), &about) != 0 || S_ISREG(about.st_mode);
+}
+
+namespace {
+
 void writeAll(const QHash<QString, QVariant>& values) {
-    if (values.isEmpty()) {
+    if (values.isEmpty() || !SettingsStore::fileUsable()) {
         return;
     }
     QSettings settings;
@@ -51,6 +74,9 @@ QVariant SettingsStore::value(const QString& key, const QVariant& fallback) cons
     }
     // A write in flight may still be under way: what it writes is no longer pending, so wait for it.
     const_cast<QThreadPool&>(m_writer).waitForDone();
+    if (!fileUsable()) {
+        return fallback;
+    }
     return QSettings().value(key, fallback);
 }
 
@@ -65,6 +91,9 @@ void SettingsStore::setValue(const QString& key, const QVariant& value) {
 }
 
 void SettingsStore::writeSoon() {
+    if (!fileUsable()) {
+        return; // kept in memory for this run; the odd file is left as it is
+    }
     QHash<QString, QVariant> batch;
     {
         const QMutexLocker lock(&m_mutex);
@@ -86,7 +115,9 @@ void SettingsStore::clear() {
         const QMutexLocker lock(&m_mutex);
         m_pending.clear();
     }
-    QSettings().clear();
+    if (fileUsable()) {
+        QSettings().clear();
+    }
 }
 
 } // namespace quendrel::face

@@ -28,6 +28,12 @@ public:
     // Forgets every setting, pending or written: a clean start.
     void clear();
 
+    // The settings file, and whether it can be used: a regular file, or none yet.
+    // Anything else there (a FIFO, a folder) is set aside: the run keeps its
+    // settings in memory, starts from the defaults and never opens it.
+    static QString filePath();
+    static bool fileUsable();
+
 private:
     SettingsStore();
     // Hands what is pending to the writing thread.

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <QtTest/qtestaccessible.h>
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace quendrel;
@@ -403,6 +405,32 @@ private slots:
         shown.window.viewZoom().setZoom(ViewZoom::Map, 5);
         store.flush();
         QCOMPARE(QSettings().value(QStringLiteral("vista/zoomMappa"), 1).toInt(), 5);
+    }
+
+    // A settings file that is a FIFO would hold the window up before it shows: it
+    // is set aside, the window opens with the defaults, says so once, and the FIFO
+    // is left as it was.
+    void aSettingsFileThatIsNoFileIsSetAside() {
+        face::SettingsStore::instance().flush();
+        const QString path = face::SettingsStore::filePath();
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY(!face::SettingsStore::fileUsable());
+        {
+            ShownWindow shown;
+            QVERIFY(shown.show());
+            QCOMPARE(shown.window.viewZoom().zoom(ViewZoom::Map), 1);
+            const QLabel* pointer = shown.window.findChild<QLabel*>(QStringLiteral("mapPointerText"));
+            QVERIFY(pointer != nullptr && pointer->text().contains(path));
+            shown.window.viewZoom().setZoom(ViewZoom::Map, 3);
+            face::SettingsStore::instance().flush();
+            QCOMPARE(face::SettingsStore::instance().value(QStringLiteral("vista/zoomMappa")).toInt(), 3);
+        }
+        QFileInfo still(path);
+        QVERIFY(!still.isFile() && still.exists());
+        QFile::remove(path);
+        QVERIFY(face::SettingsStore::fileUsable());
     }
 
     void theNextRunRemembers() {
