@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,39 @@ bool displayAvailable() {
         return true; // offscreen, vnc, ...: the platform brings its own screen
     }
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+// Whether the X display the window would open on answers. Qt gives up on a
+// display that does not with an abort; asked first, through the X library Qt
+// itself loads, the editor can say so in one line. When that library cannot be
+// loaded there is nothing to ask, and Qt has the last word.
+bool xDisplayAnswers() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || display.isEmpty() ||
+        qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        return true;
+    }
+    void* xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (xcb == nullptr) {
+        return true;
+    }
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
+    bool answers = true;
+    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+        void* connection = connect(display.constData(), nullptr);
+        answers = connection != nullptr && hasError(connection) == 0;
+        if (connection != nullptr) {
+            disconnect(connection); // a failed connection is freed the same way
+        }
+    }
+    ::dlclose(xcb);
+    return answers;
 }
 
 // On Qt's offscreen and minimal platforms nobody could see a message box, let alone close it.
@@ -95,6 +129,10 @@ int Main(int argc, char** argv, const cli::Invocation& start) {
     }
     if (!displayAvailable()) {
         return reportStartFailure(argc, argv, choice.language, {Message(MessageKind::NoScreen)});
+    }
+    if (!xDisplayAnswers()) {
+        return reportStartFailure(argc, argv, choice.language,
+                                  {Message(MessageKind::DisplayDoesNotAnswer, {qgetenv("DISPLAY").toStdString()})});
     }
     int qtArgc = 1; // the words after the program's name are the command line's, not Qt's
     QApplication app(qtArgc, argv);

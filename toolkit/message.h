@@ -221,6 +221,7 @@ enum class MessageKind : std::uint16_t {
     StandardOutputFailed,
     StandardOutputFailedBecause,
     SettingsSetAside,
+    DisplayDoesNotAnswer,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

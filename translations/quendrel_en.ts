@@ -1403,6 +1403,10 @@
         <translation>The settings %1 are not a file: the editor starts from the defaults and leaves them alone</translation>
     </message>
     <message>
+        <source>lo schermo «%1» (DISPLAY) non risponde: nessun server grafico è in ascolto lì; avvia l&apos;editor da una sessione grafica.</source>
+        <translation>the display «%1» (DISPLAY) does not answer: no graphical server listens there; start the editor from a graphical session.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

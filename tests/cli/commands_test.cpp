@@ -517,6 +517,15 @@ TEST_F(CommandLineCommands, AFailedWriteToStandardOutputFails) {
     EXPECT_EQ(fine.status, 0);
 }
 
+// A DISPLAY where no graphical server answers is one line and status 1, as an
+// unset one is, not Qt's abort.
+TEST_F(CommandLineCommands, ADisplayThatDoesNotAnswerIsOneLine) {
+    const testing::ProcessResult result = run({}, {"DISPLAY=:987"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Quendrel: lo schermo «:987» (DISPLAY) non risponde: nessun server grafico è in ascolto lì; "
+                          "avvia l'editor da una sessione grafica.\n");
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
