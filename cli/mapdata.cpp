@@ -85,6 +85,9 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
     if (wanted != cells) {
         out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, mode, wanted * perCell)
                             : texts::noSizeFits(bytes, cells, out.columns, out.rows, listOf(exactSizes(cells)));
+    } else if (bytes % perCell != 0) {
+        // The window asks before it drops a half cell; nobody is here to say yes.
+        out.problem = texts::halfCellLeft(bytes, out.columns, out.rows, mode, wanted * perCell);
     } else if (!orderFits(order, out.columns, out.rows)) {
         out.problem = screenblockSizeText(out.columns, out.rows);
     }

@@ -19,6 +19,7 @@
 #include "toolkit/files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,14 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
         return std::nullopt;
     }
     const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    // A last byte that is half a cell: the window asks before it drops it, nobody is here to say yes.
+    std::error_code sizeError;
+    const std::uintmax_t length =
+        compression == MapCompression::None ? std::filesystem::file_size(in.map, sizeError) : packed.bytes.size();
+    if (!sizeError && packed.readError == 0 && length % bytesPerCell(mode) != 0) {
+        report.refuse(texts::halfCellLeft(length, columns, rows, mode, cells * bytesPerCell(mode)));
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes = std::move(packed.bytes);
     int error = packed.readError;
     if (compression == MapCompression::None) {

@@ -208,6 +208,10 @@ Message sizeDoesNotFit(std::size_t bytes, int columns, int rows, MapMode mode, s
     return Message(K::SizeDoesNotFit, {bytes, columns, rows, needed, modeMessage(mode)});
 }
 
+Message halfCellLeft(std::size_t bytes, int columns, int rows, MapMode mode, std::size_t needed) {
+    return Message(K::HalfCellLeft, {bytes, modeMessage(mode), columns, rows, needed});
+}
+
 Message noSizeFits(std::size_t bytes, std::size_t cells, int columns, int rows, std::string_view exactSizes) {
     if (exactSizes.empty()) {
         return Message(K::NoSizeFits, {bytes, cellCount(cells), columns, rows});

@@ -213,6 +213,7 @@ constexpr std::array kSources = {
     MessageSource{K::StandardOutputFailedBecause, QT_TRANSLATE_NOOP("Quendrel", "Impossibile scrivere sullo standard output: %1.")},
     MessageSource{K::SettingsSetAside, QT_TRANSLATE_NOOP("Quendrel", "Le impostazioni %1 non sono un file: l'editor parte da quelle predefinite e non le tocca")},
     MessageSource{K::DisplayDoesNotAnswer, QT_TRANSLATE_NOOP("Quendrel", "lo schermo «%1» (DISPLAY) non risponde: nessun server grafico è in ascolto lì; avvia l'editor da una sessione grafica.")},
+    MessageSource{K::HalfCellLeft, QT_TRANSLATE_NOOP("Quendrel", "Il file ha %1 byte in %2: la mappa di %3 × %4 celle ne tiene %5 e l'ultimo byte, che non fa una cella intera, andrebbe perso.")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

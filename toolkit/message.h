@@ -222,6 +222,7 @@ enum class MessageKind : std::uint16_t {
     StandardOutputFailedBecause,
     SettingsSetAside,
     DisplayDoesNotAnswer,
+    HalfCellLeft,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

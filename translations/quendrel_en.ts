@@ -1407,6 +1407,10 @@
         <translation>the display «%1» (DISPLAY) does not answer: no graphical server listens there; start the editor from a graphical session.</translation>
     </message>
     <message>
+        <source>Il file ha %1 byte in %2: la mappa di %3 × %4 celle ne tiene %5 e l&apos;ultimo byte, che non fa una cella intera, andrebbe perso.</source>
+        <translation>The file has %1 bytes in %2: the map of %3 × %4 cells holds %5 of them, and the last byte, which is not a whole cell, would be lost.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

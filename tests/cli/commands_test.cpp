@@ -526,6 +526,29 @@ TEST_F(CommandLineCommands, ADisplayThatDoesNotAnswerIsOneLine) {
                           "avvia l'editor da una sessione grafica.\n");
 }
 
+// A map whose last byte is half a cell: convert (C included) and render refuse,
+// with the byte count and the size that would hold the rest, as the window asks.
+TEST_F(CommandLineCommands, AHalfCellLeftOverIsRefused) {
+    Bytes map = testing::readAll(mapPath("Ruby.raw"));
+    ASSERT_EQ(map.size(), 1280u);
+    map.push_back(0x05);
+    testing::writeAll(folder.file("half.raw"), map);
+    const std::string said = "quendrel: " + folder.file("half.raw") +
+                             ": Il file ha 1281 byte in 4BPP: la mappa di 32 × 20 celle ne tiene 1280 e l'ultimo "
+                             "byte, che non fa una cella intera, andrebbe perso.\n";
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"convert", "--map", folder.file("half.raw"), "--from", "4bpp", "--to", "c", "-o",
+                                   "half.c"},
+          {"convert", "--map", folder.file("half.raw"), "--from", "4bpp", "--to", "8bpp-text", "-o", "half2.raw"},
+          {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", folder.file("half.raw"), "-o", "half.png"}}) {
+        SCOPED_TRACE(words[0] + " " + words.back());
+        const testing::ProcessResult result = run(words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, said);
+        EXPECT_FALSE(std::filesystem::exists(outputs.file(words.back())));
+    }
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);

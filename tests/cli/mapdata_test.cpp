@@ -33,7 +33,9 @@ TEST(CommandLineMapData, TheSizeIsTheOneGivenOrTheLikeliestAndMustHoldEveryCell)
         {"square 8bpp", 4096, MapMode::EightBpp, std::nullopt, 64, 64, ""},
         {"intro screen", 1280, MapMode::FourBpp, std::nullopt, 32, 20, ""},
         {"given size", 1280, MapMode::FourBpp, SizeOption{20, 32}, 20, 32, ""},
-        {"a stray last byte is passed over", 1281, MapMode::FourBpp, std::nullopt, 32, 20, ""},
+        {"a stray last byte is refused, as the window asks", 1281, MapMode::FourBpp, std::nullopt, 32, 20,
+         "Il file ha 1281 byte in 4BPP: la mappa di 32 × 20 celle ne tiene 1280 e l'ultimo byte, che non fa una "
+         "cella intera, andrebbe perso."},
         {"given size too large", 4096, MapMode::EightBpp, SizeOption{32, 32}, 32, 32,
          "Il file ha 4096 byte, ma la mappa di 32 × 32 celle ne richiede 1024 in 8BPP."},
         {"given size too small", 100, MapMode::EightBppText, SizeOption{8, 8}, 8, 8,
