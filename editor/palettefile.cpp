@@ -1,7 +1,9 @@
 #include "editor/palettefile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -212,11 +214,70 @@ PaletteLoad parseBgr555(std::span<const std::uint8_t> bytes) {
         return failure(Message(MessageKind::PaletteOddBytes, {bytes.size()}));
     }
     PaletteLoad load;
+    load.rawBgr555 = true;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         const unsigned word = bytes[i] | static_cast<unsigned>(bytes[i + 1]) << 8;
         load.colours.push_back(rgb(widened(word & 0x1F), widened((word >> 5) & 0x1F), widened((word >> 10) & 0x1F)));
     }
     return load;
+}
+
+} // namespace
+
+namespace {
+
+// Text in UTF-16 (with its byte order mark) whose characters are all ASCII, as
+// some editors save a JASC palette: its ASCII bytes; nothing for anything else.
+std::optional<std::string> asciiOfUtf16(std::span<const std::uint8_t> bytes) {
+    const bool little = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+    const bool big = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
+    if ((!little && !big) || bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        const std::uint8_t low = little ? bytes[i] : bytes[i + 1];
+        const std::uint8_t high = little ? bytes[i + 1] : bytes[i];
+        if (high != 0 || low >= 0x80) {
+            return std::nullopt;
+        }
+        text += static_cast<char>(low);
+    }
+    return text;
+}
+
+// Line ends of any kind ("\r\n", "\r", "\n") as "\n".
+std::string withNewlines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Bytes that read as text: words apart by blanks or lines, and no control byte
+// but tabs and line ends. BGR555 words of a real palette hold such bytes (black
+// is 00 00), and a word or two of letters alone is still taken as colours.
+bool readsAsText(std::string_view text) {
+    const bool controls = std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f';
+    });
+    return !controls && text.find_first_of(" \t\n\r") != std::string_view::npos;
 }
 
 } // namespace
@@ -228,16 +289,22 @@ PaletteLoad parsePaletteFile(std::span<const std::uint8_t> bytes) {
     if (isRiffPalette(bytes)) {
         return parseRiff(bytes);
     }
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3); // a byte order mark some text editors put first
+    const std::optional<std::string> wide = asciiOfUtf16(bytes);
+    std::string_view raw =
+        wide ? std::string_view(*wide) : std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (raw.starts_with("\xEF\xBB\xBF")) {
+        raw.remove_prefix(3); // a byte order mark some text editors put first
     }
-    const std::string_view firstLine = trimmed(text.substr(0, text.find('\n')));
-    if (firstLine == kJascHeader) {
+    const std::string text = withNewlines(raw);
+    const std::string_view firstLine = trimmed(std::string_view(text).substr(0, text.find('\n')));
+    if (sameLetters(firstLine, kJascHeader)) {
         return parseJasc(linesOf(text));
     }
-    if (firstLine == kGimpHeader) {
+    if (sameLetters(firstLine, kGimpHeader)) {
         return parseGimp(linesOf(text));
+    }
+    if (wide || readsAsText(raw)) {
+        return failure(Message(MessageKind::PaletteTextNotKnown));
     }
     return parseBgr555(bytes);
 }

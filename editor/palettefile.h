@@ -23,6 +23,7 @@ inline constexpr int kBankColours = 16;
 struct PaletteLoad {
     std::vector<Rgb> colours;
     Message error;
+    bool rawBgr555 = false; // read as bare BGR555 words, the one format told by no sign of its own
     bool ok() const { return error.empty(); }
 };
 

@@ -7,6 +7,8 @@
 #include "toolkit/fileerror.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,15 @@ PaletteLoad readPaletteFile(const std::string& path,
         return {{}, Message(MessageKind::PaletteRefused, {Message(MessageKind::PaletteFileTooLarge)})};
     }
     PaletteLoad palette = parsePaletteFile(bytes);
+    // Bare BGR555 words carry no sign of their own: only a file named for them is taken as such.
+    if (palette.ok() && palette.rawBgr555) {
+        std::string extension = std::filesystem::path(path).extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".gbapal" && extension != ".bin" && extension != ".pal") {
+            palette = {{}, Message(MessageKind::PaletteNotKnown)};
+        }
+    }
     if (!palette.ok()) {
         palette.error = Message(MessageKind::PaletteRefused, {std::move(palette.error)});
     }

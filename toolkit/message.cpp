@@ -214,6 +214,8 @@ constexpr std::array kSources = {
     MessageSource{K::SettingsSetAside, QT_TRANSLATE_NOOP("Quendrel", "Le impostazioni %1 non sono un file: l'editor parte da quelle predefinite e non le tocca")},
     MessageSource{K::DisplayDoesNotAnswer, QT_TRANSLATE_NOOP("Quendrel", "lo schermo «%1» (DISPLAY) non risponde: nessun server grafico è in ascolto lì; avvia l'editor da una sessione grafica.")},
     MessageSource{K::HalfCellLeft, QT_TRANSLATE_NOOP("Quendrel", "Il file ha %1 byte in %2: la mappa di %3 × %4 celle ne tiene %5 e l'ultimo byte, che non fa una cella intera, andrebbe perso.")},
+    MessageSource{K::PaletteTextNotKnown, QT_TRANSLATE_NOOP("Quendrel", "Il file è un testo, ma non una palette JASC-PAL né GIMP.")},
+    MessageSource{K::PaletteNotKnown, QT_TRANSLATE_NOOP("Quendrel", "Il file non è una palette riconosciuta: JASC-PAL, GIMP, RIFF, o parole BGR555 in un file .gbapal, .bin o .pal.")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

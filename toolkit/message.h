@@ -223,6 +223,8 @@ enum class MessageKind : std::uint16_t {
     SettingsSetAside,
     DisplayDoesNotAnswer,
     HalfCellLeft,
+    PaletteTextNotKnown,
+    PaletteNotKnown,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

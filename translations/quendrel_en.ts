@@ -1411,6 +1411,14 @@
         <translation>The file has %1 bytes in %2: the map of %3 × %4 cells holds %5 of them, and the last byte, which is not a whole cell, would be lost.</translation>
     </message>
     <message>
+        <source>Il file è un testo, ma non una palette JASC-PAL né GIMP.</source>
+        <translation>The file is text, but not a JASC-PAL or GIMP palette.</translation>
+    </message>
+    <message>
+        <source>Il file non è una palette riconosciuta: JASC-PAL, GIMP, RIFF, o parole BGR555 in un file .gbapal, .bin o .pal.</source>
+        <translation>The file is not a palette this program knows: JASC-PAL, GIMP, RIFF, or BGR555 words in a .gbapal, .bin or .pal file.</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

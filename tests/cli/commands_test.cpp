@@ -549,6 +549,32 @@ TEST_F(CommandLineCommands, AHalfCellLeftOverIsRefused) {
     }
 }
 
+// A palette is read only in a format it is known by: bare BGR555 words only from
+// a file named for them, and the head of a picture is a damaged picture.
+TEST_F(CommandLineCommands, APaletteIsReadOnlyAsWhatItIs) {
+    const Bytes words{0x00, 0x00, 0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C};
+    testing::writeAll(folder.file("words.gbapal"), words);
+    testing::writeAll(folder.file("words.raw"), words);
+    Bytes gif = testing::readAll(tilesetPath("Ruby.gif"));
+    gif.resize(500);
+    testing::writeAll(folder.file("head.pal"), gif);
+    const auto renderWith = [&](const std::string& palette) {
+        return run({"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+                    folder.file(palette), "-o", palette + ".png"});
+    };
+    EXPECT_EQ(renderWith("words.gbapal").status, 0);
+    const testing::ProcessResult raw = renderWith("words.raw");
+    EXPECT_EQ(raw.status, 1);
+    EXPECT_EQ(raw.err, "quendrel: " + folder.file("words.raw") +
+                           ": Impossibile caricare la palette: Il file non è una palette riconosciuta: JASC-PAL, GIMP, "
+                           "RIFF, o parole BGR555 in un file .gbapal, .bin o .pal.\n");
+    const testing::ProcessResult head = renderWith("head.pal");
+    EXPECT_EQ(head.status, 1);
+    EXPECT_EQ(std::count(head.err.begin(), head.err.end(), '\n'), 1) << head.err;
+    EXPECT_FALSE(std::filesystem::exists(outputs.file("words.raw.png")));
+    EXPECT_FALSE(std::filesystem::exists(outputs.file("head.pal.png")));
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -235,3 +235,45 @@ TEST(PaletteFile, AColourTableGivesItsFirst256ColoursOpaque) {
 
 } // namespace
 } // namespace quendrel
+
+namespace quendrel {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A JASC palette is read whatever its line ends, the case of its header, or its
+// UTF-16 saving; text that is no palette is refused, never read as colours.
+TEST(PaletteFile, JascInAnySavingIsReadAndOtherTextIsRefused) {
+    const std::string jasc = "JASC-PAL\r\n0100\r\n2\r\n255 0 0\r\n0 0 255\r\n";
+    const std::vector<Rgb> two = {rgb(255, 0, 0), rgb(0, 0, 255)};
+    std::string crOnly = jasc;
+    std::erase(crOnly, '\n');
+    std::string lower = jasc;
+    lower.replace(0, 8, "jasc-pal");
+    std::vector<std::uint8_t> utf16{0xFF, 0xFE};
+    for (const char c : jasc) {
+        utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
+    }
+    for (const std::vector<std::uint8_t>& file : {bytesOf(jasc), bytesOf(crOnly), bytesOf(lower), utf16}) {
+        const PaletteLoad load = parsePaletteFile(file);
+        ASSERT_TRUE(load.ok()) << load.error;
+        EXPECT_EQ(load.colours, two);
+        EXPECT_FALSE(load.rawBgr555);
+    }
+    std::string prose;
+    while (prose.size() < 360) {
+        prose += "Una palette descritta a parole non e' una palette.\n";
+    }
+    for (const std::string& text : {prose.substr(0, 360), std::string("PAL 16 colori\n"), std::string("a b")}) {
+        const PaletteLoad load = parsePaletteFile(bytesOf(text));
+        EXPECT_FALSE(load.ok()) << text;
+        EXPECT_EQ(italianText(load.error), "Il file è un testo, ma non una palette JASC-PAL né GIMP.");
+    }
+    // Bare BGR555 words are still read, and said to be so.
+    const PaletteLoad words = parsePaletteFile(std::vector<std::uint8_t>{0x00, 0x00, 0x1F, 0x00});
+    ASSERT_TRUE(words.ok());
+    EXPECT_TRUE(words.rawBgr555);
+}
+
+} // namespace
+} // namespace quendrel
