@@ -16,6 +16,8 @@ targets=(
     "fuzz_picture imaging/corpus"
     "fuzz_raw4bpp mapfile/corpus"
     "fuzz_raw8bpp mapfile/corpus"
+    "fuzz_raw8bpptext mapfile/corpus"
+    "fuzz_palette editor/palette-corpus"
     "fuzz_compression mapfile/compressed-corpus"
 )
 

@@ -1,6 +1,6 @@
 #include "toolkit/message.h"
 
-#include <array>
+#include <iterator>
 #include <ostream>
 
 // The core is Qt-free; these forms are the ones Qt's lupdate reads, so that the
@@ -17,7 +17,8 @@ constexpr const char* kMenu = kMenuComment;
 constexpr const char* kPlain = nullptr;
 
 // clang-format off
-constexpr std::array kSources = {
+// A plain array: a deduced std::array of this many rows is past what some compilers unfold.
+constexpr MessageSource kSources[] = {
     MessageSource{K::None, ""},
     MessageSource{K::Text, "%1"},
     MessageSource{K::Verbatim, "%1"},
@@ -289,12 +290,12 @@ constexpr std::array kSources = {
 // clang-format on
 
 constexpr bool inKindOrder() {
-    for (std::size_t i = 0; i < kSources.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kSources); ++i) {
         if (static_cast<std::size_t>(kSources[i].kind) != i) {
             return false;
         }
     }
-    return kSources.size() == static_cast<std::size_t>(MessageKind::Count);
+    return std::size(kSources) == static_cast<std::size_t>(MessageKind::Count);
 }
 static_assert(inKindOrder(), "every message kind has its source text, in the order of MessageKind");
 

@@ -1,8 +1,8 @@
 // libFuzzer entry: any bytes through the raw tile map decoder at map sizes the
-// input chooses, without a window; built twice, as fuzz_raw4bpp and fuzz_raw8bpp
-// (QUENDREL_FUZZ_8BPP). Beyond the sanitizers: the decoded map has the size asked
-// for, every cell holds texts a load can give, a short or empty file is said so,
-// and a file that holds the whole map is encoded back to the very same bytes.
+// input chooses, without a window; built three times, as fuzz_raw4bpp,
+// fuzz_raw8bpp (QUENDREL_FUZZ_8BPP) and fuzz_raw8bpptext (QUENDREL_FUZZ_TEXT). Beyond the sanitizers: the decoded map
+// has the size asked for, every cell holds texts a load can give, a short or empty file is said so, and a file that
+// holds the whole map is encoded back to the very same bytes.
 //   byte 0, 1: columns and rows (1 ... 64); in 4BPP, bit 7 of byte 0 asks for
 //   screenblock order, taken when the size fits it (32 or 64 each way)
 //   the rest: the file
@@ -47,7 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int rows = size > 1 ? 1 + data[1] % 64 : 20;
     const std::size_t skip = std::min<std::size_t>(size, 2);
     const std::span<const std::uint8_t> file(data + skip, size - skip);
+#if defined(QUENDREL_FUZZ_TEXT) && QUENDREL_FUZZ_TEXT
+    const MapMode mode = MapMode::EightBppText;
+#else
     const MapMode mode = QUENDREL_FUZZ_8BPP != 0 ? MapMode::EightBpp : MapMode::FourBpp;
+#endif
     const bool blocks = mode != MapMode::EightBpp && size > 0 && (data[0] & 0x80) != 0 &&
                         orderFits(CellOrder::Screenblocks, cols, rows);
     const CellOrder order = blocks ? CellOrder::Screenblocks : CellOrder::Rows;
@@ -63,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(tile == "000" || (cell.tileState() == TileState::Set &&
                                 withTileText(MapCell(), tile) == cell.withoutPalette().withoutFlip()));
         check(!paletteText(cell).empty() && !flipText(cell).empty());
-        check(mode == MapMode::FourBpp || (cell.palette() == 0 && !cell.flipH() && !cell.flipV() && cell.tile() < 256));
+        // One byte holds a tile below 100 and nothing else; "8BPP testo" keeps what two bytes hold.
+        check(mode != MapMode::EightBpp ||
+              (cell.palette() == 0 && !cell.flipH() && !cell.flipV() && cell.tile() < 256));
     }
     if (whole) {
         const std::vector<std::uint8_t> again =
