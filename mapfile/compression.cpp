@@ -71,15 +71,53 @@ void putHeader(std::vector<std::uint8_t>& out, std::uint8_t type, std::size_t si
     out.push_back(static_cast<std::uint8_t>((size >> 16) & 0xFF));
 }
 
-// The longest earlier match at each place, through chains of the places that
-// begin with the same three bytes; a chain ends 4 KiB back, and a match of the
-// longest length ends the search.
+// The places of the last 4 KiB whose first `Prefix` bytes hash alike, newest
+// first. Every place joins, in order, so a chain holds every earlier place that
+// begins with the same `Prefix` bytes, and a few that only hash the same.
+template <std::size_t Prefix, unsigned HashBits> class PrefixChain {
+public:
+    static_assert(Prefix == 3 || Prefix == 8);
+    static_assert((kWindow & (kWindow - 1)) == 0);
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static constexpr std::size_t kPrefix = Prefix;
+
+    PrefixChain() { m_head.fill(kNone); }
+
+    std::uint32_t newest(const std::uint8_t* here) const { return m_head[hash(here)]; }
+    // The place before `from` in its chain, while `from` is in the window.
+    std::uint32_t before(std::uint32_t from) const { return m_previous[from & (kWindow - 1)]; }
+
+    void add(const std::uint8_t* here, std::uint32_t at) {
+        const std::uint32_t h = hash(here);
+        m_previous[at & (kWindow - 1)] = m_head[h];
+        m_head[h] = at;
+    }
+
+private:
+    static std::uint32_t hash(const std::uint8_t* here) {
+        std::uint64_t v = 0;
+        if constexpr (Prefix == 8) {
+            std::memcpy(&v, here, 8); // one load
+        } else {
+            v = here[0] | (here[1] << 8) | (static_cast<std::uint32_t>(here[2]) << 16);
+        }
+        return static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (64 - HashBits));
+    }
+
+    std::array<std::uint32_t, std::size_t{1} << HashBits> m_head;
+    // The place before, in the same chain, of each of the last 4096 places.
+    std::array<std::uint32_t, kWindow> m_previous;
+};
+
+// The longest earlier match at each place, at distance 2 ... 4096. Places are kept
+// in two chains, by their first 8 and their first 3 bytes. A match of 8 bytes or
+// more begins with the same 8 bytes, so it is on the 8-byte chain; the 3-byte
+// chain, much longer where short matches abound (a ground of a few tiles), is
+// walked only when that chain has none, and then only for a match of up to 7.
+// A match of the longest length there can be ends the search.
 class MatchFinder {
 public:
-    explicit MatchFinder(std::span<const std::uint8_t> data) : m_data(data) {
-        m_head.fill(kNone);
-        m_previous.fill(kNone);
-    }
+    explicit MatchFinder(std::span<const std::uint8_t> data) : m_data(data) {}
 
     struct Match {
         std::size_t length = 0;
@@ -91,15 +129,48 @@ public:
         if (at + kShortestMatch > m_data.size()) {
             return best;
         }
-        const std::size_t most = std::min(kLongestMatch, m_data.size() - at);
+        std::size_t most = std::min(kLongestMatch, m_data.size() - at);
+        if (most >= LongChain::kPrefix) {
+            search(m_long, at, most, best);
+            if (best.length >= LongChain::kPrefix) {
+                return best;
+            }
+            most = LongChain::kPrefix - 1;
+        }
+        if (best.length < most) {
+            search(m_short, at, most, best);
+        }
+        return best.length >= kShortestMatch ? best : Match{};
+    }
+
+    // The place joins its chains; every place must, in order, for the longest match to be found.
+    void add(std::size_t at) {
+        const std::size_t left = m_data.size() - at;
+        const auto place = static_cast<std::uint32_t>(at);
+        if (left >= LongChain::kPrefix) {
+            m_long.add(m_data.data() + at, place);
+        }
+        if (left >= ShortChain::kPrefix) {
+            m_short.add(m_data.data() + at, place);
+        }
+    }
+
+private:
+    using LongChain = PrefixChain<8, 13>;
+    using ShortChain = PrefixChain<3, 13>;
+
+    // Improves `best` with the places of `chain`, up to `most` bytes.
+    template <class Chain> void search(const Chain& chain, std::size_t at, std::size_t most, Match& best) const {
         const std::uint8_t* here = m_data.data() + at;
-        for (std::uint32_t from = m_head[hashAt(at)]; from != kNone; from = m_previous[from % kWindow]) {
+        std::uint32_t from = chain.newest(here);
+        // Only the newest place of a chain can be the byte just before.
+        if (from != Chain::kNone && at - from < kNearestSafe) {
+            from = chain.before(from);
+        }
+        for (; from != Chain::kNone; from = chain.before(from)) {
             const std::size_t distance = at - from;
             if (distance > kWindow) {
-                break;
-            }
-            if (distance < kNearestSafe) {
-                continue;
+                return;
             }
             const std::uint8_t* there = m_data.data() + from;
             // The four bytes up to the one past the best length first: a longer
@@ -112,26 +183,11 @@ public:
             if (length > best.length) {
                 best = {length, distance};
                 if (length == most) {
-                    break;
+                    return;
                 }
             }
         }
-        return best.length >= kShortestMatch ? best : Match{};
     }
-
-    // The place joins its chain; every place must, in order, for the longest match to be found.
-    void add(std::size_t at) {
-        if (at + kShortestMatch > m_data.size()) {
-            return;
-        }
-        const std::size_t h = hashAt(at);
-        m_previous[at % kWindow] = m_head[h];
-        m_head[h] = static_cast<std::uint32_t>(at);
-    }
-
-private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    static constexpr std::size_t kHashBits = 13;
 
     static bool sameWord(const std::uint8_t* a, const std::uint8_t* b) {
         std::uint32_t x = 0;
@@ -161,15 +217,9 @@ private:
         return n;
     }
 
-    std::size_t hashAt(std::size_t at) const {
-        const std::uint32_t v = m_data[at] | (m_data[at + 1] << 8) | (static_cast<std::uint32_t>(m_data[at + 2]) << 16);
-        return (v * 2654435761u) >> (32 - kHashBits);
-    }
-
     std::span<const std::uint8_t> m_data;
-    std::array<std::uint32_t, std::size_t{1} << kHashBits> m_head;
-    // The place before, in the same chain, of each of the last 4096 places.
-    std::array<std::uint32_t, kWindow> m_previous;
+    LongChain m_long;
+    ShortChain m_short;
 };
 
 } // namespace
