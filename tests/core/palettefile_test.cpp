@@ -239,8 +239,6 @@ TEST(PaletteFile, AColourTableGivesItsFirst256ColoursOpaque) {
 namespace quendrel {
 namespace {
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
-
 // A JASC palette is read whatever its line ends, the case of its header, or its
 // UTF-16 saving; text that is no palette is refused, never read as colours.
 TEST(PaletteFile, JascInAnySavingIsReadAndOtherTextIsRefused) {
