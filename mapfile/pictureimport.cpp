@@ -194,7 +194,6 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     std::vector<int> setOfTile;
     std::unordered_multimap<std::uint64_t, int> setIds;
     std::array<std::uint32_t, kTilePixels> tile{};
-    std::vector<std::uint32_t> set;
     std::vector<std::uint32_t> sorted;
     // Each pixel of each tile as the place of its colour in the tile's sorted set
     // (kBackdropPlace for the backdrop), so that its values are read off the
@@ -204,62 +203,64 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int cell = tiles.firstCell[t];
         keys.tile(cell % columns, cell / columns, tile);
-        // A tile has few colours: each new one is looked for among those met so
-        // far, and a run of one colour only once.
-        set.clear();
+        // A tile has few colours: each new one is looked for among the at most 16
+        // met so far all at once, and a run of one colour only once. A colour has
+        // 24 bits, so an unused place (kNoColour) is never one.
+        constexpr std::int32_t kNoColour = 0x7FFFFFFF;
+        constexpr std::size_t kFew = kFourBppColoursBesideBackdrop + 1;
+        std::array<std::int32_t, kFew> met;
+        met.fill(kNoColour);
+        std::size_t count = 0;
         Values& place = places[t];
-        // Where each colour met is in `set`: a table of twice the tile's pixels,
-        // so that it never fills.
-        std::array<std::uint32_t, 2 * kTilePixels> slotColour;
-        std::array<std::uint8_t, 2 * kTilePixels> slotPlace;
-        slotPlace.fill(kBackdropPlace);
         std::uint32_t last = back;
         std::uint8_t lastPlace = kBackdropPlace;
-        for (std::size_t i = 0; i < tile.size(); ++i) {
+        for (std::size_t i = 0; i < tile.size() && count <= kFourBppColoursBesideBackdrop; ++i) {
             const std::uint32_t k = tile[i];
             if (k != last) {
                 last = k;
                 if (k == back) {
                     lastPlace = kBackdropPlace;
                 } else {
-                    std::size_t slot = ((k * 0x9E3779B1u) >> 25) & (slotPlace.size() - 1);
-                    while (slotPlace[slot] != kBackdropPlace && slotColour[slot] != k) {
-                        slot = (slot + 1) & (slotPlace.size() - 1);
+                    unsigned match = 0;
+                    for (std::size_t j = 0; j < kFew; ++j) {
+                        match |= static_cast<unsigned>(met[j] == static_cast<std::int32_t>(k)) << j;
                     }
-                    if (slotPlace[slot] == kBackdropPlace) {
-                        slotColour[slot] = k;
-                        slotPlace[slot] = static_cast<std::uint8_t>(set.size());
-                        set.push_back(k);
+                    if (match != 0) {
+                        lastPlace = static_cast<std::uint8_t>(std::countr_zero(match));
+                    } else {
+                        met[count] = static_cast<std::int32_t>(k);
+                        lastPlace = static_cast<std::uint8_t>(count++);
                     }
-                    lastPlace = slotPlace[slot];
                 }
             }
             place[i] = lastPlace;
         }
-        if (set.size() > kFourBppColoursBesideBackdrop) {
-            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {set.size()});
+        if (count > kFourBppColoursBesideBackdrop) {
+            // Told with every colour of the tile counted.
+            std::array<std::uint32_t, kTilePixels> all = tile;
+            std::sort(all.begin(), all.end());
+            const auto end = std::unique(all.begin(), all.end());
+            const std::size_t colours =
+                static_cast<std::size_t>(end - all.begin()) - (std::binary_search(all.begin(), end, back) ? 1 : 0);
+            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {colours});
             return false;
         }
-        // The set in colour order, each colour's rank found as it is sorted in:
-        // a tile has few colours, so an insertion sort of their places suffices.
-        std::array<std::uint8_t, kFourBppColoursBesideBackdrop> byColour{};
-        for (std::size_t j = 0; j < set.size(); ++j) {
-            std::size_t at = j;
-            for (; at > 0 && set[byColour[at - 1]] > set[j]; --at) {
-                byColour[at] = byColour[at - 1];
+        // Each colour's rank in the set's colour order: how many of the others are
+        // smaller, counted for all of them at once.
+        std::array<std::uint8_t, kFew> rank{};
+        sorted.resize(count);
+        for (std::size_t j = 0; j < count; ++j) {
+            unsigned smaller = 0;
+            for (std::size_t m = 0; m < kFew; ++m) {
+                smaller += static_cast<unsigned>(met[m] < met[j]);
             }
-            byColour[at] = static_cast<std::uint8_t>(j);
-        }
-        std::array<std::uint8_t, kFourBppColoursBesideBackdrop> rank{};
-        sorted.resize(set.size());
-        for (std::size_t j = 0; j < set.size(); ++j) {
-            rank[byColour[j]] = static_cast<std::uint8_t>(j);
-            sorted[j] = set[byColour[j]];
+            rank[j] = static_cast<std::uint8_t>(smaller);
+            sorted[smaller] = static_cast<std::uint32_t>(met[j]);
         }
         for (std::uint8_t& p : place) {
             p = p == kBackdropPlace ? p : rank[p];
         }
-        set.swap(sorted);
+        const std::vector<std::uint32_t>& set = sorted;
         const std::uint64_t hash = hashOfKeys(set);
         int id = -1;
         const auto [from, to] = setIds.equal_range(hash);
@@ -658,10 +659,11 @@ ColourIndexes importedTilesetIndexes(const ImportedPicture& imported) {
         const int x0 = static_cast<int>(t % static_cast<std::size_t>(across)) * kTileSide;
         const int y0 = static_cast<int>(t / static_cast<std::size_t>(across)) * kTileSide;
         for (int y = 0; y < kTileSide; ++y) {
+            std::uint8_t* line = out.indexes.data() +
+                                 static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
+                                 static_cast<std::size_t>(x0);
             for (int x = 0; x < kTileSide; ++x) {
-                out.indexes[static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
-                            static_cast<std::size_t>(x0 + x)] =
-                    tilesetIndex(imported, imported.tiles[t], static_cast<std::size_t>(y * kTileSide + x));
+                line[x] = tilesetIndex(imported, imported.tiles[t], static_cast<std::size_t>(y * kTileSide + x));
             }
         }
     }
