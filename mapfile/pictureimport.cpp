@@ -11,6 +11,10 @@
 #include <string>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quendrel {
 
 namespace {
@@ -185,6 +189,65 @@ void colourByOwnRows(const PixelKeys& keys, const DistinctTiles& tiles, int colu
     out.keptOwnRows = true;
 }
 
+// The at most 16 colours met in a tile, each in its place, held in registers where
+// the processor has them so that a colour just put is compared without a wait.
+class MetColours {
+public:
+    // A colour has 24 bits, so an unused place is never one.
+    static constexpr std::int32_t kNoColour = 0x7FFFFFFF;
+    static constexpr std::size_t kPlaces = 16;
+
+#if defined(__SSE2__)
+    MetColours() {
+        for (__m128i& q : m_quarters) {
+            q = _mm_set1_epi32(kNoColour);
+        }
+    }
+    // One bit for each place that holds `colour`.
+    unsigned placesHolding(std::int32_t colour) const {
+        const __m128i wanted = _mm_set1_epi32(colour);
+        unsigned match = 0;
+        for (int q = 0; q < 4; ++q) {
+            match |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(m_quarters[q], wanted))))
+                     << (4 * q);
+        }
+        return match;
+    }
+    void put(std::size_t place, std::int32_t colour) {
+        const __m128i at = _mm_set1_epi32(static_cast<int>(place));
+        const __m128i value = _mm_set1_epi32(colour);
+        for (int q = 0; q < 4; ++q) {
+            const __m128i here = _mm_cmpeq_epi32(_mm_setr_epi32(4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3), at);
+            m_quarters[q] = _mm_or_si128(_mm_and_si128(here, value), _mm_andnot_si128(here, m_quarters[q]));
+        }
+    }
+    std::array<std::int32_t, kPlaces> colours() const {
+        std::array<std::int32_t, kPlaces> out{};
+        for (int q = 0; q < 4; ++q) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + 4 * q), m_quarters[q]);
+        }
+        return out;
+    }
+
+private:
+    __m128i m_quarters[4];
+#else
+    MetColours() { m_colours.fill(kNoColour); }
+    unsigned placesHolding(std::int32_t colour) const {
+        unsigned match = 0;
+        for (std::size_t j = 0; j < kPlaces; ++j) {
+            match |= static_cast<unsigned>(m_colours[j] == colour) << j;
+        }
+        return match;
+    }
+    void put(std::size_t place, std::int32_t colour) { m_colours[place] = colour; }
+    std::array<std::int32_t, kPlaces> colours() const { return m_colours; }
+
+private:
+    std::array<std::int32_t, kPlaces> m_colours;
+#endif
+};
+
 // 4BPP from colours: the tiles' colour sets grouped into palettes, most colours first.
 bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int columns, Rgb backdrop,
                       const ImportOptions& options, ImportedPicture& out, Coloured& coloured) {
@@ -203,38 +266,29 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int cell = tiles.firstCell[t];
         keys.tile(cell % columns, cell / columns, tile);
-        // A tile has few colours: each new one is looked for among the at most 16
-        // met so far all at once, and a run of one colour only once. A colour has
-        // 24 bits, so an unused place (kNoColour) is never one.
-        constexpr std::int32_t kNoColour = 0x7FFFFFFF;
+        // A tile has few colours: each pixel's is looked for among the at most 16
+        // met so far all at once, without a branch on what it finds. A colour has
+        // 24 bits, so an unused place is never one. Each pixel's colour
+        // is put in the first unused place, which only counts as used when the
+        // colour is new; otherwise the place is written over by the next pixel.
         constexpr std::size_t kFew = kFourBppColoursBesideBackdrop + 1;
-        std::array<std::int32_t, kFew> met;
-        met.fill(kNoColour);
+        static_assert(kFew == MetColours::kPlaces);
+        MetColours metSoFar;
         std::size_t count = 0;
         Values& place = places[t];
-        std::uint32_t last = back;
-        std::uint8_t lastPlace = kBackdropPlace;
-        for (std::size_t i = 0; i < tile.size() && count <= kFourBppColoursBesideBackdrop; ++i) {
+        for (std::size_t i = 0; i < tile.size() && count < kFew; ++i) {
             const std::uint32_t k = tile[i];
-            if (k != last) {
-                last = k;
-                if (k == back) {
-                    lastPlace = kBackdropPlace;
-                } else {
-                    unsigned match = 0;
-                    for (std::size_t j = 0; j < kFew; ++j) {
-                        match |= static_cast<unsigned>(met[j] == static_cast<std::int32_t>(k)) << j;
-                    }
-                    if (match != 0) {
-                        lastPlace = static_cast<std::uint8_t>(std::countr_zero(match));
-                    } else {
-                        met[count] = static_cast<std::int32_t>(k);
-                        lastPlace = static_cast<std::uint8_t>(count++);
-                    }
-                }
-            }
-            place[i] = lastPlace;
+            const auto colour = static_cast<std::int32_t>(k);
+            const auto at = static_cast<std::size_t>(std::countr_zero(metSoFar.placesHolding(colour) | (1u << count)));
+            metSoFar.put(count, colour);
+            const bool isBackdrop = k == back;
+            count += static_cast<std::size_t>(at == count && !isBackdrop);
+            place[i] = isBackdrop ? kBackdropPlace : static_cast<std::uint8_t>(at);
         }
+        if (count < kFew) {
+            metSoFar.put(count, MetColours::kNoColour);
+        }
+        const std::array<std::int32_t, kFew> met = metSoFar.colours();
         if (count > kFourBppColoursBesideBackdrop) {
             // Told with every colour of the tile counted.
             std::array<std::uint32_t, kTilePixels> all = tile;
