@@ -10,25 +10,42 @@ namespace quendrel::imaging {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> makeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
+// Eight tables, so that the CRC takes eight bytes a step: table k gives the CRC of
+// a byte followed by k zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> makeCrcTables() {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int k = 0; k < 8; ++k) {
             c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         }
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        for (std::size_t k = 1; k < tables.size(); ++k) {
+            tables[k][n] = tables[0][tables[k - 1][n] & 0xFFu] ^ (tables[k - 1][n] >> 8);
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+constexpr std::array<std::array<std::uint32_t, 256>, 8> kCrcTables = makeCrcTables();
 
 // A chunk's CRC covers its type and its data.
 std::uint32_t crcOf(const char* typeAndData, qsizetype size) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(typeAndData);
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i) {
-        crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(typeAndData[i])) & 0xFFu] ^ (crc >> 8);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const std::uint32_t low =
+            crc ^ (static_cast<std::uint32_t>(bytes[i]) | (static_cast<std::uint32_t>(bytes[i + 1]) << 8) |
+                   (static_cast<std::uint32_t>(bytes[i + 2]) << 16) | (static_cast<std::uint32_t>(bytes[i + 3]) << 24));
+        crc = kCrcTables[7][low & 0xFFu] ^ kCrcTables[6][(low >> 8) & 0xFFu] ^ kCrcTables[5][(low >> 16) & 0xFFu] ^
+              kCrcTables[4][low >> 24] ^ kCrcTables[3][bytes[i + 4]] ^ kCrcTables[2][bytes[i + 5]] ^
+              kCrcTables[1][bytes[i + 6]] ^ kCrcTables[0][bytes[i + 7]];
+    }
+    for (; i < size; ++i) {
+        crc = kCrcTables[0][(crc ^ bytes[i]) & 0xFFu] ^ (crc >> 8);
     }
     return crc ^ 0xFFFFFFFFu;
 }
@@ -64,12 +81,14 @@ bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device) {
         std::memcpy(rows.data() + y * (width + 1) + 1, picture.indices.data() + y * width, width);
     }
     // qCompress puts the length in four bytes before the zlib stream the format wants.
-    QByteArray compressed = qCompress(rows);
+    const QByteArray compressed = qCompress(rows);
     rows = QByteArray();
-    if (compressed.size() <= 4) {
+    constexpr qsizetype kLengthBytes = 4;
+    if (compressed.size() <= kLengthBytes) {
         return false;
     }
-    compressed.remove(0, 4);
+    const char* stream = compressed.constData() + kLengthBytes;
+    const qsizetype streamSize = compressed.size() - kLengthBytes;
 
     QByteArray header;
     appendBigEndian(header, static_cast<std::uint32_t>(picture.width));
@@ -82,8 +101,8 @@ bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device) {
     }
     bool ok = device.write("\x89PNG\r\n\x1a\n", 8) == 8 && writeChunk(device, "IHDR", header.constData(), 13) &&
               writeChunk(device, "PLTE", table.constData(), table.size());
-    for (qsizetype at = 0; ok && at < compressed.size(); at += kMaxIdatChunk) {
-        ok = writeChunk(device, "IDAT", compressed.constData() + at, std::min(kMaxIdatChunk, compressed.size() - at));
+    for (qsizetype at = 0; ok && at < streamSize; at += kMaxIdatChunk) {
+        ok = writeChunk(device, "IDAT", stream + at, std::min(kMaxIdatChunk, streamSize - at));
     }
     return ok && writeChunk(device, "IEND", nullptr, 0);
 }

@@ -4,10 +4,16 @@
 #include "mapfile/rawcodec.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
 #include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quendrel {
 
@@ -22,18 +28,25 @@ constexpr int kFourBppColoursBesideBackdrop = 15;
 
 using Values = std::array<std::uint8_t, kTilePixels>;
 
-std::uint64_t mixed(std::uint64_t hash, std::uint32_t value) {
-    hash ^= value;
-    hash *= 0x100000001B3ull;
-    return hash ^ (hash >> 29);
-}
-
+// A hash of a tile's keys (or of a set of colours): four lanes mixed side by side,
+// so that no multiplication waits for the one before it.
 std::uint64_t hashOfKeys(std::span<const std::uint32_t> keys) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (const std::uint32_t k : keys) {
-        hash = mixed(hash, k);
+    std::array<std::uint64_t, 4> lanes{0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                       0x27D4EB2F165667C5ull};
+    std::size_t i = 0;
+    for (; i + 4 <= keys.size(); i += 4) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            lanes[lane] = (lanes[lane] ^ keys[i + lane]) * 0x100000001B3ull;
+        }
     }
-    return hash;
+    for (; i < keys.size(); ++i) {
+        lanes[0] = (lanes[0] ^ keys[i]) * 0x100000001B3ull;
+    }
+    std::uint64_t hash = keys.size();
+    for (const std::uint64_t lane : lanes) {
+        hash = (hash ^ (lane ^ (lane >> 29))) * 0xBF58476D1CE4E5B9ull;
+    }
+    return hash ^ (hash >> 31);
 }
 
 // What the pixels of the picture are told apart by: their colour, or their index
@@ -43,16 +56,21 @@ public:
     PixelKeys(const Picture& picture, const ColourIndexes& indexes, bool byIndex)
         : m_picture(picture), m_indexes(indexes), m_byIndex(byIndex) {}
 
-    std::uint32_t at(int x, int y) const {
-        return m_byIndex ? m_indexes.indexes[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_indexes.width) +
-                                             static_cast<std::size_t>(x)]
-                         : m_picture.pixel(x, y) & 0xFFFFFFu;
-    }
     // The 64 keys of the tile in column `col`, row `row`, row by row.
     void tile(int col, int row, std::array<std::uint32_t, kTilePixels>& out) const {
         for (int y = 0; y < kTileSide; ++y) {
-            for (int x = 0; x < kTileSide; ++x) {
-                out[static_cast<std::size_t>(y * kTileSide + x)] = at(col * kTileSide + x, row * kTileSide + y);
+            std::uint32_t* to = out.data() + y * kTileSide;
+            const int line = row * kTileSide + y;
+            if (m_byIndex) {
+                const std::uint8_t* from = m_indexes.indexes.data() +
+                                           static_cast<std::size_t>(line) * static_cast<std::size_t>(m_indexes.width) +
+                                           static_cast<std::size_t>(col * kTileSide);
+                std::copy(from, from + kTileSide, to);
+            } else {
+                const Rgb* from = m_picture.row(line) + col * kTileSide;
+                for (int x = 0; x < kTileSide; ++x) {
+                    to[x] = from[x] & 0xFFFFFFu;
+                }
             }
         }
     }
@@ -106,6 +124,7 @@ DistinctTiles distinctTiles(const PixelKeys& keys, int columns, int rows) {
     DistinctTiles out;
     out.ofCell.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     std::unordered_multimap<std::uint64_t, int> byHash;
+    byHash.reserve(out.ofCell.size());
     std::array<std::uint32_t, kTilePixels> tile{};
     std::array<std::uint32_t, kTilePixels> other{};
     for (int r = 0; r < rows; ++r) {
@@ -170,6 +189,65 @@ void colourByOwnRows(const PixelKeys& keys, const DistinctTiles& tiles, int colu
     out.keptOwnRows = true;
 }
 
+// The at most 16 colours met in a tile, each in its place, held in registers where
+// the processor has them so that a colour just put is compared without a wait.
+class MetColours {
+public:
+    // A colour has 24 bits, so an unused place is never one.
+    static constexpr std::int32_t kNoColour = 0x7FFFFFFF;
+    static constexpr std::size_t kPlaces = 16;
+
+#if defined(__SSE2__)
+    MetColours() {
+        for (__m128i& q : m_quarters) {
+            q = _mm_set1_epi32(kNoColour);
+        }
+    }
+    // One bit for each place that holds `colour`.
+    unsigned placesHolding(std::int32_t colour) const {
+        const __m128i wanted = _mm_set1_epi32(colour);
+        unsigned match = 0;
+        for (int q = 0; q < 4; ++q) {
+            match |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(m_quarters[q], wanted))))
+                     << (4 * q);
+        }
+        return match;
+    }
+    void put(std::size_t place, std::int32_t colour) {
+        const __m128i at = _mm_set1_epi32(static_cast<int>(place));
+        const __m128i value = _mm_set1_epi32(colour);
+        for (int q = 0; q < 4; ++q) {
+            const __m128i here = _mm_cmpeq_epi32(_mm_setr_epi32(4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3), at);
+            m_quarters[q] = _mm_or_si128(_mm_and_si128(here, value), _mm_andnot_si128(here, m_quarters[q]));
+        }
+    }
+    std::array<std::int32_t, kPlaces> colours() const {
+        std::array<std::int32_t, kPlaces> out{};
+        for (int q = 0; q < 4; ++q) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + 4 * q), m_quarters[q]);
+        }
+        return out;
+    }
+
+private:
+    __m128i m_quarters[4];
+#else
+    MetColours() { m_colours.fill(kNoColour); }
+    unsigned placesHolding(std::int32_t colour) const {
+        unsigned match = 0;
+        for (std::size_t j = 0; j < kPlaces; ++j) {
+            match |= static_cast<unsigned>(m_colours[j] == colour) << j;
+        }
+        return match;
+    }
+    void put(std::size_t place, std::int32_t colour) { m_colours[place] = colour; }
+    std::array<std::int32_t, kPlaces> colours() const { return m_colours; }
+
+private:
+    std::array<std::int32_t, kPlaces> m_colours;
+#endif
+};
+
 // 4BPP from colours: the tiles' colour sets grouped into palettes, most colours first.
 bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int columns, Rgb backdrop,
                       const ImportOptions& options, ImportedPicture& out, Coloured& coloured) {
@@ -179,7 +257,6 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     std::vector<int> setOfTile;
     std::unordered_multimap<std::uint64_t, int> setIds;
     std::array<std::uint32_t, kTilePixels> tile{};
-    std::vector<std::uint32_t> set;
     std::vector<std::uint32_t> sorted;
     // Each pixel of each tile as the place of its colour in the tile's sorted set
     // (kBackdropPlace for the backdrop), so that its values are read off the
@@ -189,53 +266,55 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int cell = tiles.firstCell[t];
         keys.tile(cell % columns, cell / columns, tile);
-        // A tile has few colours: each new one is looked for among those met so
-        // far, and a run of one colour only once.
-        set.clear();
+        // A tile has few colours: each pixel's is looked for among the at most 16
+        // met so far all at once, without a branch on what it finds. A colour has
+        // 24 bits, so an unused place is never one. Each pixel's colour
+        // is put in the first unused place, which only counts as used when the
+        // colour is new; otherwise the place is written over by the next pixel.
+        constexpr std::size_t kFew = kFourBppColoursBesideBackdrop + 1;
+        static_assert(kFew == MetColours::kPlaces);
+        MetColours metSoFar;
+        std::size_t count = 0;
         Values& place = places[t];
-        // Where each colour met is in `set`: a table of twice the tile's pixels,
-        // so that it never fills.
-        std::array<std::uint32_t, 2 * kTilePixels> slotColour;
-        std::array<std::uint8_t, 2 * kTilePixels> slotPlace;
-        slotPlace.fill(kBackdropPlace);
-        std::uint32_t last = back;
-        std::uint8_t lastPlace = kBackdropPlace;
-        for (std::size_t i = 0; i < tile.size(); ++i) {
+        for (std::size_t i = 0; i < tile.size() && count < kFew; ++i) {
             const std::uint32_t k = tile[i];
-            if (k != last) {
-                last = k;
-                if (k == back) {
-                    lastPlace = kBackdropPlace;
-                } else {
-                    std::size_t slot = ((k * 0x9E3779B1u) >> 25) & (slotPlace.size() - 1);
-                    while (slotPlace[slot] != kBackdropPlace && slotColour[slot] != k) {
-                        slot = (slot + 1) & (slotPlace.size() - 1);
-                    }
-                    if (slotPlace[slot] == kBackdropPlace) {
-                        slotColour[slot] = k;
-                        slotPlace[slot] = static_cast<std::uint8_t>(set.size());
-                        set.push_back(k);
-                    }
-                    lastPlace = slotPlace[slot];
-                }
-            }
-            place[i] = lastPlace;
+            const auto colour = static_cast<std::int32_t>(k);
+            const auto at = static_cast<std::size_t>(std::countr_zero(metSoFar.placesHolding(colour) | (1u << count)));
+            metSoFar.put(count, colour);
+            const bool isBackdrop = k == back;
+            count += static_cast<std::size_t>(at == count && !isBackdrop);
+            place[i] = isBackdrop ? kBackdropPlace : static_cast<std::uint8_t>(at);
         }
-        if (set.size() > kFourBppColoursBesideBackdrop) {
-            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {set.size()});
+        if (count < kFew) {
+            metSoFar.put(count, MetColours::kNoColour);
+        }
+        const std::array<std::int32_t, kFew> met = metSoFar.colours();
+        if (count > kFourBppColoursBesideBackdrop) {
+            // Told with every colour of the tile counted.
+            std::array<std::uint32_t, kTilePixels> all = tile;
+            std::sort(all.begin(), all.end());
+            const auto end = std::unique(all.begin(), all.end());
+            const std::size_t colours =
+                static_cast<std::size_t>(end - all.begin()) - (std::binary_search(all.begin(), end, back) ? 1 : 0);
+            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {colours});
             return false;
         }
-        sorted = set;
-        std::sort(sorted.begin(), sorted.end());
-        std::array<std::uint8_t, kFourBppColoursBesideBackdrop> rank{};
-        for (std::size_t j = 0; j < set.size(); ++j) {
-            rank[j] =
-                static_cast<std::uint8_t>(std::lower_bound(sorted.begin(), sorted.end(), set[j]) - sorted.begin());
+        // Each colour's rank in the set's colour order: how many of the others are
+        // smaller, counted for all of them at once.
+        std::array<std::uint8_t, kFew> rank{};
+        sorted.resize(count);
+        for (std::size_t j = 0; j < count; ++j) {
+            unsigned smaller = 0;
+            for (std::size_t m = 0; m < kFew; ++m) {
+                smaller += static_cast<unsigned>(met[m] < met[j]);
+            }
+            rank[j] = static_cast<std::uint8_t>(smaller);
+            sorted[smaller] = static_cast<std::uint32_t>(met[j]);
         }
         for (std::uint8_t& p : place) {
             p = p == kBackdropPlace ? p : rank[p];
         }
-        set.swap(sorted);
+        const std::vector<std::uint32_t>& set = sorted;
         const std::uint64_t hash = hashOfKeys(set);
         int id = -1;
         const auto [from, to] = setIds.equal_range(hash);
@@ -261,18 +340,58 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         return sets[static_cast<std::size_t>(a)].size() > sets[static_cast<std::size_t>(b)].size();
     });
     const int allowed = std::min(options.palettes, kPaletteRows - options.paletteBank);
-    std::vector<std::vector<std::uint32_t>> palettes;
+    // Every colour of the sets once, numbered in the order of the colours, so that
+    // a palette's colours in the order of their numbers are in colour order.
+    std::vector<std::uint32_t> colourOfNumber;
+    for (const std::vector<std::uint32_t>& s : sets) {
+        colourOfNumber.insert(colourOfNumber.end(), s.begin(), s.end());
+    }
+    std::sort(colourOfNumber.begin(), colourOfNumber.end());
+    colourOfNumber.erase(std::unique(colourOfNumber.begin(), colourOfNumber.end()), colourOfNumber.end());
+    {
+        // Each colour's number, looked up in a table of at least twice as many
+        // places as colours (colours have 24 bits: an empty place holds more).
+        constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+        const std::size_t size = std::bit_ceil(2 * colourOfNumber.size() + 2);
+        std::vector<std::uint32_t> slotColour(size, kEmpty);
+        std::vector<std::uint32_t> slotNumber(size, 0);
+        const auto slotOf = [&](std::uint32_t colour) {
+            std::size_t slot = (colour * 0x9E3779B1u) & (size - 1);
+            while (slotColour[slot] != kEmpty && slotColour[slot] != colour) {
+                slot = (slot + 1) & (size - 1);
+            }
+            return slot;
+        };
+        for (std::size_t n = 0; n < colourOfNumber.size(); ++n) {
+            const std::size_t slot = slotOf(colourOfNumber[n]);
+            slotColour[slot] = colourOfNumber[n];
+            slotNumber[slot] = static_cast<std::uint32_t>(n);
+        }
+        for (std::vector<std::uint32_t>& s : sets) {
+            for (std::uint32_t& c : s) {
+                c = slotNumber[slotOf(c)];
+            }
+        }
+    }
+    // For each colour, the palettes that hold it (one bit a palette: at most 16),
+    // so that what a set adds to every palette is counted in one pass of its colours.
+    static_assert(kPaletteRows <= 16);
+    std::vector<std::uint16_t> palettesOfColour(colourOfNumber.size(), 0);
+    std::vector<std::vector<std::uint32_t>> palettes; // each palette's colour numbers
     std::vector<int> paletteOfSet(sets.size(), 0);
-    std::vector<std::uint32_t> joined;
     for (const int s : order) {
         const std::vector<std::uint32_t>& set = sets[static_cast<std::size_t>(s)];
+        std::array<std::uint8_t, kPaletteRows> shared{};
+        for (const std::uint32_t n : set) {
+            for (unsigned in = palettesOfColour[n]; in != 0; in &= in - 1) {
+                ++shared[static_cast<std::size_t>(std::countr_zero(in))];
+            }
+        }
         int best = -1;
         std::size_t bestAdded = 0;
         for (std::size_t p = 0; p < palettes.size(); ++p) {
-            joined.clear();
-            std::set_union(palettes[p].begin(), palettes[p].end(), set.begin(), set.end(), std::back_inserter(joined));
-            const std::size_t added = joined.size() - palettes[p].size();
-            if (joined.size() <= kFourBppColoursBesideBackdrop && (best < 0 || added < bestAdded)) {
+            const std::size_t added = set.size() - shared[p];
+            if (palettes[p].size() + added <= kFourBppColoursBesideBackdrop && (best < 0 || added < bestAdded)) {
                 best = static_cast<int>(p);
                 bestAdded = added;
             }
@@ -286,11 +405,17 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
             best = static_cast<int>(palettes.size());
             palettes.emplace_back();
         }
-        std::vector<std::uint32_t>& palette = palettes[static_cast<std::size_t>(best)];
-        joined.clear();
-        std::set_union(palette.begin(), palette.end(), set.begin(), set.end(), std::back_inserter(joined));
-        palette = joined;
+        const auto bit = static_cast<std::uint16_t>(1u << best);
+        for (const std::uint32_t n : set) {
+            if ((palettesOfColour[n] & bit) == 0) {
+                palettesOfColour[n] |= bit;
+                palettes[static_cast<std::size_t>(best)].push_back(n);
+            }
+        }
         paletteOfSet[static_cast<std::size_t>(s)] = best;
+    }
+    for (std::vector<std::uint32_t>& palette : palettes) {
+        std::sort(palette.begin(), palette.end());
     }
 
     out.paletteCount = static_cast<int>(palettes.size());
@@ -299,21 +424,36 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         out.palettes[p * kRowColours] = backdrop | 0xFF000000u;
         if (p < palettes.size()) {
             for (std::size_t i = 0; i < palettes[p].size(); ++i) {
-                out.palettes[p * kRowColours + 1 + i] = palettes[p][i] | 0xFF000000u;
+                out.palettes[p * kRowColours + 1 + i] = colourOfNumber[palettes[p][i]] | 0xFF000000u;
             }
         }
     }
     out.paletteCount = std::max(out.paletteCount, 1);
+    // Each set's values in its palette (1 on: 0 is the backdrop), once a set.
+    std::vector<std::array<std::uint8_t, kFourBppColoursBesideBackdrop>> valuesOfSet(sets.size());
+    {
+        // Every colour's value in each palette that holds it: every colour is in one.
+        std::vector<std::uint8_t> valueIn(palettes.size() * colourOfNumber.size(), 0);
+        for (std::size_t p = 0; p < palettes.size(); ++p) {
+            for (std::size_t i = 0; i < palettes[p].size(); ++i) {
+                valueIn[p * colourOfNumber.size() + palettes[p][i]] = static_cast<std::uint8_t>(1 + i);
+            }
+        }
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            const std::size_t p = static_cast<std::size_t>(paletteOfSet[s]);
+            for (std::size_t j = 0; j < sets[s].size(); ++j) {
+                valuesOfSet[s][j] = valueIn[p * colourOfNumber.size() + sets[s][j]];
+            }
+        }
+    }
+    coloured.values.reserve(tiles.firstCell.size());
+    coloured.palette.reserve(tiles.firstCell.size());
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int set = setOfTile[t];
         const int p = paletteOfSet[static_cast<std::size_t>(set)];
-        const std::vector<std::uint32_t>& palette = palettes.empty() ? joined : palettes[static_cast<std::size_t>(p)];
-        const std::vector<std::uint32_t>& colours = sets[static_cast<std::size_t>(set)];
         std::array<std::uint8_t, 256> valueOf{};
-        for (std::size_t j = 0; j < colours.size(); ++j) {
-            valueOf[j] = static_cast<std::uint8_t>(
-                1 + (std::lower_bound(palette.begin(), palette.end(), colours[j]) - palette.begin()));
-        }
+        std::copy(valuesOfSet[static_cast<std::size_t>(set)].begin(), valuesOfSet[static_cast<std::size_t>(set)].end(),
+                  valueOf.begin());
         Values v{};
         for (std::size_t i = 0; i < v.size(); ++i) {
             v[i] = valueOf[places[t][i]]; // the backdrop's place reads 0
@@ -379,25 +519,35 @@ bool colourAsOnePalette(const PixelKeys& keys, const DistinctTiles& tiles, int c
     return true;
 }
 
-Values mirrored(const Values& v, bool h, bool vertical) {
-    Values out{};
-    for (int y = 0; y < kTileSide; ++y) {
-        for (int x = 0; x < kTileSide; ++x) {
-            out[static_cast<std::size_t>(y * kTileSide + x)] = v[static_cast<std::size_t>(
-                (vertical ? kTileSide - 1 - y : y) * kTileSide + (h ? kTileSide - 1 - x : x))];
-        }
+// A tile's values as its eight rows, each in one word (the left pixel in the low
+// byte), so that a mirror is the rows reversed and each row's bytes reversed.
+using Rows = std::array<std::uint64_t, kTileSide>;
+
+Rows rowsOf(const Values& v) {
+    Rows out{};
+    std::memcpy(out.data(), v.data(), sizeof out);
+    return out;
+}
+
+Rows mirrored(const Rows& rows, bool h, bool vertical) {
+    Rows out{};
+    for (std::size_t y = 0; y < out.size(); ++y) {
+        const std::uint64_t row = rows[vertical ? out.size() - 1 - y : y];
+        out[y] = h ? __builtin_bswap64(row) : row;
     }
     return out;
 }
 
-std::uint64_t hashOf(const Values& v) {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (std::size_t i = 0; i < v.size(); i += 4) {
-        hash = mixed(hash, static_cast<std::uint32_t>(v[i]) | (static_cast<std::uint32_t>(v[i + 1]) << 8) |
-                               (static_cast<std::uint32_t>(v[i + 2]) << 16) |
-                               (static_cast<std::uint32_t>(v[i + 3]) << 24));
+std::uint64_t hashOf(const Rows& rows) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+    std::uint64_t other = 0xC2B2AE3D27D4EB4Full;
+    for (std::size_t y = 0; y < rows.size(); y += 2) {
+        hash = (hash ^ rows[y]) * 0xBF58476D1CE4E5B9ull;
+        other = (other ^ rows[y + 1]) * 0x94D049BB133111EBull;
     }
-    return hash;
+    hash ^= (other ^ (other >> 31));
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return hash ^ (hash >> 29);
 }
 
 // The tileset: one tile for each distinct set of values, a mirror of a kept tile
@@ -410,38 +560,47 @@ struct Placed {
 
 std::vector<Placed> placeTiles(const Coloured& coloured, bool flips, bool keepBlank, ImportedPicture& out) {
     std::unordered_multimap<std::uint64_t, int> byHash;
-    const auto find = [&](const Values& v) {
-        const auto [from, to] = byHash.equal_range(hashOf(v));
+    byHash.reserve(coloured.values.size() + 1);
+    std::vector<Rows> kept; // each kept tile's rows
+    kept.reserve(coloured.values.size() + 1);
+    out.tiles.reserve(coloured.values.size() + 1);
+    const auto find = [&](const Rows& rows, std::uint64_t hash) {
+        const auto [from, to] = byHash.equal_range(hash);
         for (auto it = from; it != to; ++it) {
-            if (out.tiles[static_cast<std::size_t>(it->second)].values == v) {
+            if (kept[static_cast<std::size_t>(it->second)] == rows) {
                 return it->second;
             }
         }
         return -1;
     };
-    const auto add = [&](const Values& v, int palette) {
-        byHash.emplace(hashOf(v), static_cast<int>(out.tiles.size()));
+    const auto add = [&](const Values& v, const Rows& rows, std::uint64_t hash, int palette) {
+        byHash.emplace(hash, static_cast<int>(out.tiles.size()));
+        kept.push_back(rows);
         out.tiles.push_back(ImportedTile{v, palette});
         return static_cast<int>(out.tiles.size()) - 1;
     };
     if (keepBlank) {
-        add(Values{}, coloured.palette.empty() ? 0 : coloured.palette.front());
+        const Rows blank{};
+        add(Values{}, blank, hashOf(blank), coloured.palette.empty() ? 0 : coloured.palette.front());
     }
     std::vector<Placed> placed;
     placed.reserve(coloured.values.size());
     for (std::size_t t = 0; t < coloured.values.size(); ++t) {
         const Values& v = coloured.values[t];
-        Placed p{find(v), false, false};
+        const Rows rows = rowsOf(v);
+        const std::uint64_t hash = hashOf(rows);
+        Placed p{find(rows, hash), false, false};
         for (int m = 1; flips && p.tile < 0 && m < 4; ++m) {
             const bool h = (m & 1) != 0;
             const bool vertical = (m & 2) != 0;
             // A tile whose mirror is kept is that kept tile, mirrored back.
-            if (const int kept = find(mirrored(v, h, vertical)); kept >= 0) {
-                p = {kept, h, vertical};
+            const Rows mirror = mirrored(rows, h, vertical);
+            if (const int found = find(mirror, hashOf(mirror)); found >= 0) {
+                p = {found, h, vertical};
             }
         }
         if (p.tile < 0) {
-            p.tile = add(v, coloured.palette[t]);
+            p.tile = add(v, rows, hash, coloured.palette[t]);
         }
         placed.push_back(p);
     }
@@ -554,10 +713,11 @@ ColourIndexes importedTilesetIndexes(const ImportedPicture& imported) {
         const int x0 = static_cast<int>(t % static_cast<std::size_t>(across)) * kTileSide;
         const int y0 = static_cast<int>(t / static_cast<std::size_t>(across)) * kTileSide;
         for (int y = 0; y < kTileSide; ++y) {
+            std::uint8_t* line = out.indexes.data() +
+                                 static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
+                                 static_cast<std::size_t>(x0);
             for (int x = 0; x < kTileSide; ++x) {
-                out.indexes[static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
-                            static_cast<std::size_t>(x0 + x)] =
-                    tilesetIndex(imported, imported.tiles[t], static_cast<std::size_t>(y * kTileSide + x));
+                line[x] = tilesetIndex(imported, imported.tiles[t], static_cast<std::size_t>(y * kTileSide + x));
             }
         }
     }
