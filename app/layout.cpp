@@ -235,6 +235,7 @@ constexpr std::array kMenus = {
     MenuRow{"seep4", MENU_ROLE(toolsSeparatorBeforeRedraw), "mnuStrum", ""},
     MenuRow{"mnuRidisegna", MENU_ROLE(redrawMapMenu), "mnuStrum", "Ridisegna Immagine", false},
     MenuRow{"mnuCancellaImmy", MENU_ROLE(clearMapMenu), "mnuStrum", "Cancella Immagine", false},
+    MenuRow{"mnuOttimizzaTileset", MENU_ROLE(optimizeTilesetMenu), "mnuStrum", "Ottimizza TileSet", false},
     MenuRow{"mnPaletteMain", MENU_ROLE(paletteForAllCellsMenu), "mnuStrum", "Cambio di Tutte le Palette", false},
     // "mnPalette" stands for the sixteen items of the menu array "Palette 1" ... "Palette 16".
     MenuRow{"mnPalette", MENU_ROLE(paletteForAllCellsItems), "mnPaletteMain", "Palette"},

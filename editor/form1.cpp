@@ -131,6 +131,7 @@ Form1::Form1(Platform& p)
                &toolsSeparatorBeforeRedraw,
                &redrawMapMenu,
                &clearMapMenu,
+               &optimizeTilesetMenu,
                &paletteForAllCellsMenu};
     for (int i = 0; i < 16; ++i) {
         paletteForAllCellsItems[static_cast<std::size_t>(i)].index = i;

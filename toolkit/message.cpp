@@ -280,6 +280,9 @@ constexpr std::array kSources = {
     MessageSource{K::FlagTakesNoValue, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «%1» non vuole un valore")},
     MessageSource{K::ImportPictureUnreadable, QT_TRANSLATE_NOOP("Quendrel", "Impossibile importare l'immagine: %1.")},
     MessageSource{K::ImportPictureTitle, QT_TRANSLATE_NOOP("Quendrel", "Importa immagine")},
+    MessageSource{K::OptimizeTilesetStatus, QT_TRANSLATE_NOOP("Quendrel", "TileSet ottimizzato: %1 tile su %2, %3 non usati, %4 doppi")},
+    MessageSource{K::OptimizeTilesetNothingUsed, QT_TRANSLATE_NOOP("Quendrel", "Nessuna cella della mappa usa un tile del TileSet: il TileSet resta com'è.")},
+    MessageSource{K::OptimizeTilesetTitle, QT_TRANSLATE_NOOP("Quendrel", "Ottimizza TileSet")},
 };
 // clang-format on
 

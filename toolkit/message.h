@@ -293,6 +293,9 @@ enum class MessageKind : std::uint16_t {
     FlagTakesNoValue,
     ImportPictureUnreadable,
     ImportPictureTitle,
+    OptimizeTilesetStatus,
+    OptimizeTilesetNothingUsed,
+    OptimizeTilesetTitle,
 
     Count
 };

@@ -2006,5 +2006,26 @@ File: %2</translation>
         <source>&amp;Tile per riga:</source>
         <translation>&amp;Tiles a row:</translation>
     </message>
+    <message>
+        <source>TileSet ottimizzato: %1 tile su %2, %3 non usati, %4 doppi</source>
+        <translation>TileSet optimised: %1 tiles of %2, %3 unused, %4 duplicates</translation>
+    </message>
+    <message>
+        <source>Nessuna cella della mappa usa un tile del TileSet: il TileSet resta com'è.</source>
+        <translation>No cell of the map uses a tile of the TileSet: the TileSet stays as it is.</translation>
+    </message>
+    <message>
+        <source>Ottimizza TileSet</source>
+        <translation>Optimise TileSet</translation>
+    </message>
+    <message>
+        <source>Ottimizza TileSet</source>
+        <comment>menu</comment>
+        <translation>&amp;Optimise TileSet</translation>
+    </message>
+    <message>
+        <source>ottimizzazione del TileSet</source>
+        <translation>TileSet optimisation</translation>
+    </message>
 </context>
 </TS>
