@@ -82,6 +82,7 @@ Form1::Form1(Platform& p)
                &openTileMapMenu,
                &saveTileMapMenu,
                &saveTileMapAsMenu,
+               &saveTilesetAsMenu,
                &fileSeparatorBeforeImage,
                &saveImageMenu,
                &recentFilesMenu,
@@ -189,7 +190,7 @@ MenuItem* Form1::menu(std::string_view name) {
 
 FileDialog* Form1::dialog(std::string_view name) {
     for (FileDialog* d : {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog,
-                          &loadPaletteDialog, &importPictureDialog}) {
+                          &loadPaletteDialog, &importPictureDialog, &saveTilesetDialog}) {
         if (d->name == name) {
             return d;
         }

@@ -109,6 +109,7 @@ public:
     FileDialog saveTileMapDialog{"CommonDialog4"};   // picks where the raw tile map is saved
     FileDialog loadPaletteDialog{"CommonDialog5"};   // picks a palette file
     FileDialog importPictureDialog{"CommonDialog6"}; // picks a picture to import as tileset, map and palettes
+    FileDialog saveTilesetDialog{"CommonDialog7"};   // picks where the tileset is saved, as a picture or tile graphics
     // The built-in tilesets of "Importa" > "TileSet", never shown themselves.
     PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
     PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
@@ -122,6 +123,7 @@ public:
     MenuItem openTileMapMenu{"mnuApriTilemap"};            // loads a raw tile map as "Metodo" says
     MenuItem saveTileMapMenu{"mnuSaveTilemap"};            // saves the map to its file (the dialog the first time)
     MenuItem saveTileMapAsMenu{"mnuSaveTilemapAs"};        // saves the map where the dialog says
+    MenuItem saveTilesetAsMenu{"mnuSalvaTilesetConNome"};  // saves the tileset as a picture or tile graphics
     MenuItem fileSeparatorBeforeImage{"sepp"};             // separator in "File"
     MenuItem saveImageMenu{"mnuSaveImage"};                // exports the map picture as a picture file
     MenuItem recentFilesMenu{"mnuRecenti"};                // the last tilesets and maps opened or saved

@@ -88,9 +88,9 @@ void copyTile(const TileSheet& from, int fromCol, int fromRow, TileSheet& to, in
                 const bool inside = fx < from.colours.width && fy < from.colours.height;
                 to.colours.indexes[static_cast<std::size_t>(ty) * static_cast<std::size_t>(to.colours.width) +
                                    static_cast<std::size_t>(tx)] =
-                    inside ? from.colours.indexes[static_cast<std::size_t>(fy) *
-                                                      static_cast<std::size_t>(from.colours.width) +
-                                                  static_cast<std::size_t>(fx)]
+                    inside ? from.colours
+                                 .indexes[static_cast<std::size_t>(fy) * static_cast<std::size_t>(from.colours.width) +
+                                          static_cast<std::size_t>(fx)]
                            : 0;
             }
         }
@@ -99,8 +99,8 @@ void copyTile(const TileSheet& from, int fromCol, int fromRow, TileSheet& to, in
 
 } // namespace
 
-LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::span<const MapCell> cells,
-                        MapMode mode, Rgb outside) {
+LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::span<const MapCell> cells, MapMode mode,
+                        Rgb outside) {
     LeanTileset lean;
     const int cols = index.cols();
     const int first = index.firstTile();
@@ -133,8 +133,8 @@ LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::
         }
         const TileKey key = keyOf(sheet, i % cols, i / cols, byIndex, paletteRowOnly, outside);
         Renumbering& r = renumbering[static_cast<std::size_t>(i)];
-        for (const auto& [h, v] : std::initializer_list<std::pair<bool, bool>>{
-                 {false, false}, {true, false}, {false, true}, {true, true}}) {
+        for (const auto& [h, v] :
+             std::initializer_list<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}, {true, true}}) {
             if ((h || v) && !mirrors) {
                 break;
             }
@@ -159,9 +159,9 @@ LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::
     if (byIndex) {
         lean.sheet.colours.width = cols * kTileSize;
         lean.sheet.colours.height = rows * kTileSize;
-        lean.sheet.colours.indexes.assign(
-            static_cast<std::size_t>(lean.sheet.colours.width) * static_cast<std::size_t>(lean.sheet.colours.height),
-            0);
+        lean.sheet.colours.indexes.assign(static_cast<std::size_t>(lean.sheet.colours.width) *
+                                              static_cast<std::size_t>(lean.sheet.colours.height),
+                                          0);
         lean.sheet.colours.table = sheet.colours.table;
     }
     for (int k = 0; k < kept; ++k) {
@@ -197,8 +197,7 @@ void mnuOttimizzaTileset_Click(Form1& form) {
     }
     const TileSheet sheet{form.tilesetView.image(), form.doc.tilesetColours, form.doc.tilesetTileCount};
     const auto cells = form.doc.cells.cells();
-    LeanTileset lean =
-        leanTileset(sheet, form.doc.TilesetTable, cells, form.doc.mode, form.tilesetView.backColor);
+    LeanTileset lean = leanTileset(sheet, form.doc.TilesetTable, cells, form.doc.mode, form.tilesetView.backColor);
     if (lean.kept() == 0) {
         form.platform.messageBox(Message(MessageKind::OptimizeTilesetNothingUsed), MessageButtons::Ok,
                                  MessageIcon::Information, Message(MessageKind::OptimizeTilesetTitle));
@@ -211,8 +210,8 @@ void mnuOttimizzaTileset_Click(Form1& form) {
         return;
     }
     keepTilesetForUndo(form);
-    showTilesetSnapshot(form, {std::move(lean.sheet.picture), std::move(lean.sheet.colours), lean.sheet.tileCount,
-                               form.doc.firstTile});
+    showTilesetSnapshot(
+        form, {std::move(lean.sheet.picture), std::move(lean.sheet.colours), lean.sheet.tileCount, form.doc.firstTile});
     const int columns = form.doc.cells.columns();
     form.mapWriter.writeCellsThenDraw([&](const auto& write) {
         for (std::size_t i = 0; i < lean.cells.size(); ++i) {

@@ -13,11 +13,11 @@ namespace quendrel {
 // A tileset with only the tiles the map's cells use, each once: what became of
 // the tileset, of every cell, and the counts for the status bar.
 struct LeanTileset {
-    TileSheet sheet;              // the tiles kept, in their old order, as many a row as before
-    std::vector<MapCell> cells;   // the cells renumbered, in the order given
-    int tilesBefore = 0;          // the tileset's numbered tiles
-    int unused = 0;               // tiles no cell named
-    int duplicates = 0;           // used tiles equal to a kept one (or, with flips, to a mirror of it)
+    TileSheet sheet;            // the tiles kept, in their old order, as many a row as before
+    std::vector<MapCell> cells; // the cells renumbered, in the order given
+    int tilesBefore = 0;        // the tileset's numbered tiles
+    int unused = 0;             // tiles no cell named
+    int duplicates = 0;         // used tiles equal to a kept one (or, with flips, to a mirror of it)
     int kept() const { return tilesBefore - unused - duplicates; }
     bool changed() const { return unused > 0 || duplicates > 0; }
 };
@@ -30,8 +30,8 @@ struct LeanTileset {
 // horizontal, vertical or double mirror of a kept tile is that tile with the
 // flips combined. A cell keeps its palette; one naming no tile of the tileset
 // stays as it is. What lies past the picture's edge reads `outside`.
-LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::span<const MapCell> cells,
-                        MapMode mode, Rgb outside);
+LeanTileset leanTileset(const TileSheet& sheet, const TilesetIndex& index, std::span<const MapCell> cells, MapMode mode,
+                        Rgb outside);
 
 // "Strumenti" > "Ottimizza TileSet": the tileset made lean and the cells renumbered
 // to match, as one step of the history, with the counts in the status bar.

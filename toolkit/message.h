@@ -296,6 +296,10 @@ enum class MessageKind : std::uint16_t {
     OptimizeTilesetStatus,
     OptimizeTilesetNothingUsed,
     OptimizeTilesetTitle,
+    TilesetSaveFailed,
+    TileGraphicsNeedIndexes,
+    ReplacePaletteFile,
+    SaveTilesetTitle,
 
     Count
 };

@@ -143,8 +143,9 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
         file.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "Aggiungi al TileSet...", "Importa immagine...", "-",
-                                              "Apri TileMap", "Salva TileMap", "Salva TileMap con nome...", "-",
-                                              "Salva Immagine", "File recenti", "-", "Esci"}));
+                                              "Apri TileMap", "Salva TileMap", "Salva TileMap con nome...",
+                                              "Salva TileSet con nome...", "-", "Salva Immagine", "File recenti", "-",
+                                              "Esci"}));
     std::vector<std::string> edit;
     for (const MenuItem* m : form.editMenu.children) {
         edit.push_back(m->separator ? "-" : m->caption);

@@ -3,8 +3,8 @@
 #include "editor/undo.h"
 #include "tests/support/loadedwindow.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
