@@ -15,9 +15,9 @@ namespace quendrel {
 namespace {
 
 void tellFailure(Form1& form, const Message& reason, const std::string& path) {
-    form.platform.messageBox(Message(MessageKind::InFile, {Message(MessageKind::TilesetSaveFailed, {reason}),
-                                                           fileTitleOf(path)}),
-                             MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::SaveTilesetTitle));
+    form.platform.messageBox(
+        Message(MessageKind::InFile, {Message(MessageKind::TilesetSaveFailed, {reason}), fileTitleOf(path)}),
+        MessageButtons::Ok, MessageIcon::Error, Message(MessageKind::SaveTilesetTitle));
 }
 
 bool writeFile(Form1& form, const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -32,9 +32,8 @@ bool writeFile(Form1& form, const std::string& path, const std::vector<std::uint
 std::string paletteFileBeside(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
-    const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                 ? path.substr(0, dot)
-                                 : path;
+    const std::string base =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
     return base + ".pal";
 }
 
@@ -44,8 +43,8 @@ void saveTileGraphics(Form1& form, const std::string& path, int bitsPerPixel) {
         tellFailure(form, Message(MessageKind::TileGraphicsNeedIndexes), path);
         return;
     }
-    const std::vector<std::uint8_t> tiles = encodeTileGraphics(colours, form.doc.TilesetTable.cols(),
-                                                               form.doc.TilesetTable.tileCount(), bitsPerPixel);
+    const std::vector<std::uint8_t> tiles =
+        encodeTileGraphics(colours, form.doc.TilesetTable.cols(), form.doc.TilesetTable.tileCount(), bitsPerPixel);
     if (!writeFile(form, path, tiles)) {
         return;
     }
@@ -71,13 +70,7 @@ void mnuSalvaTilesetConNome_Click(Form1& form) {
     if (!form.platform.showSaveDialog(dialog)) {
         return;
     }
-    // A name typed without an extension takes the chosen type's.
-    if (dialog.fileTitle.find('.') == std::string::npos) {
-        if (const std::string extension = extensionOfType(dialog, dialog.filterIndex); !extension.empty()) {
-            dialog.fileName += "." + extension;
-            dialog.fileTitle += "." + extension;
-        }
-    }
+    addExtensionOfChosenType(dialog);
     if (const std::optional<int> depth = tileGraphicsDepth(dialog.fileName)) {
         saveTileGraphics(form, dialog.fileName, *depth);
         return;
