@@ -174,6 +174,7 @@ constexpr std::array kMenus = {
     MenuRow{"mnuSaveTilemap", MENU_ROLE(saveTileMapMenu), "mnuFile", "Salva TileMap", false, false, 'S', "Ctrl+S"},
     MenuRow{"mnuSaveTilemapAs", MENU_ROLE(saveTileMapAsMenu), "mnuFile", "Salva TileMap con nome...", false, false, 'n',
             "Ctrl+Shift+S"},
+    MenuRow{"mnuSalvaTilesetConNome", MENU_ROLE(saveTilesetAsMenu), "mnuFile", "Salva TileSet con nome...", false},
     MenuRow{"sepp", MENU_ROLE(fileSeparatorBeforeImage), "mnuFile", ""},
     MenuRow{"mnuSaveImage", MENU_ROLE(saveImageMenu), "mnuFile", "Salva Immagine", false, false, 'I', "Ctrl+E"},
     MenuRow{"mnuRecenti", MENU_ROLE(recentFilesMenu), "mnuFile", "File recenti", true, false, 'r'},
@@ -235,6 +236,7 @@ constexpr std::array kMenus = {
     MenuRow{"seep4", MENU_ROLE(toolsSeparatorBeforeRedraw), "mnuStrum", ""},
     MenuRow{"mnuRidisegna", MENU_ROLE(redrawMapMenu), "mnuStrum", "Ridisegna Immagine", false},
     MenuRow{"mnuCancellaImmy", MENU_ROLE(clearMapMenu), "mnuStrum", "Cancella Immagine", false},
+    MenuRow{"mnuOttimizzaTileset", MENU_ROLE(optimizeTilesetMenu), "mnuStrum", "Ottimizza TileSet", false},
     MenuRow{"mnPaletteMain", MENU_ROLE(paletteForAllCellsMenu), "mnuStrum", "Cambio di Tutte le Palette", false},
     // "mnPalette" stands for the sixteen items of the menu array "Palette 1" ... "Palette 16".
     MenuRow{"mnPalette", MENU_ROLE(paletteForAllCellsItems), "mnPaletteMain", "Palette"},
@@ -287,6 +289,8 @@ constexpr std::array kDialogs = {
               "Palette|*.pal;*.gpl;*.gbapal;*.bin|Tutti i file|*"},
     DialogRow{"CommonDialog6", DIALOG_ROLE(importPictureDialog), "Importa immagine",
               "Immagini (png; bmp; gif)|*.png;*.bmp;*.gif|Tutti i file|*"},
+    DialogRow{"CommonDialog7", DIALOG_ROLE(saveTilesetDialog), "Salva TileSet",
+              "Immagine PNG|*.png|Grafica 4bpp|*.4bpp|Grafica 8bpp|*.8bpp", "png"},
 };
 
 #undef ROLE

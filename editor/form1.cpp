@@ -82,6 +82,7 @@ Form1::Form1(Platform& p)
                &openTileMapMenu,
                &saveTileMapMenu,
                &saveTileMapAsMenu,
+               &saveTilesetAsMenu,
                &fileSeparatorBeforeImage,
                &saveImageMenu,
                &recentFilesMenu,
@@ -131,6 +132,7 @@ Form1::Form1(Platform& p)
                &toolsSeparatorBeforeRedraw,
                &redrawMapMenu,
                &clearMapMenu,
+               &optimizeTilesetMenu,
                &paletteForAllCellsMenu};
     for (int i = 0; i < 16; ++i) {
         paletteForAllCellsItems[static_cast<std::size_t>(i)].index = i;
@@ -188,7 +190,7 @@ MenuItem* Form1::menu(std::string_view name) {
 
 FileDialog* Form1::dialog(std::string_view name) {
     for (FileDialog* d : {&openTilesetDialog, &saveImageDialog, &openTileMapDialog, &saveTileMapDialog,
-                          &loadPaletteDialog, &importPictureDialog}) {
+                          &loadPaletteDialog, &importPictureDialog, &saveTilesetDialog}) {
         if (d->name == name) {
             return d;
         }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -108,6 +109,7 @@ public:
     FileDialog saveTileMapDialog{"CommonDialog4"};   // picks where the raw tile map is saved
     FileDialog loadPaletteDialog{"CommonDialog5"};   // picks a palette file
     FileDialog importPictureDialog{"CommonDialog6"}; // picks a picture to import as tileset, map and palettes
+    FileDialog saveTilesetDialog{"CommonDialog7"};   // picks where the tileset is saved, as a picture or tile graphics
     // The built-in tilesets of "Importa" > "TileSet", never shown themselves.
     PictureHolder World{"World"}, Ruby{"Ruby"}, Sapphire{"Sapphire"};
     PictureHolder FireRed{"FireRed"}, LeafGreen{"LeafGreen"}, Emerald{"Emerald"};
@@ -121,6 +123,7 @@ public:
     MenuItem openTileMapMenu{"mnuApriTilemap"};            // loads a raw tile map as "Metodo" says
     MenuItem saveTileMapMenu{"mnuSaveTilemap"};            // saves the map to its file (the dialog the first time)
     MenuItem saveTileMapAsMenu{"mnuSaveTilemapAs"};        // saves the map where the dialog says
+    MenuItem saveTilesetAsMenu{"mnuSalvaTilesetConNome"};  // saves the tileset as a picture or tile graphics
     MenuItem fileSeparatorBeforeImage{"sepp"};             // separator in "File"
     MenuItem saveImageMenu{"mnuSaveImage"};                // exports the map picture as a picture file
     MenuItem recentFilesMenu{"mnuRecenti"};                // the last tilesets and maps opened or saved
@@ -156,32 +159,33 @@ public:
     MenuItem tileNumbersMenu{"mnuNumeriTile"};           // tile numbers in hexadecimal, from 2 x
     MenuItem cellFlipsAndPalettesMenu{"mnuFlipPalette"}; // each map cell's flips and palette
 
-    MenuItem toolsMenu{"mnuStrum"};                    // opening it offers the tile maps and tutorial found
-    MenuItem mapModeMenu{"mnMetodo"};                  // how raw tile maps are read and written
-    MenuItem fourBppMenu{"mn4bpp"};                    // two bytes a cell, with palette and flips
-    MenuItem eightBppMenu{"mn8bpp"};                   // one byte a cell, the tile number alone
-    MenuItem eightBppTextMenu{"mn8bppText"};           // two bytes a cell, tile and flips, for 256-colour text
-    MenuItem cellOrderMenu{"mnuOrdineCelle"};          // the order a two-byte map file holds its cells in
-    MenuItem rowOrderMenu{"mnuPerRighe"};              // row by row from the top-left
-    MenuItem screenblockOrderMenu{"mnuScreenblock"};   // in 32 x 32 screenblocks, as the GBA reads them
-    MenuItem mapSizeMenu{"mnuRaw"};                    // the map size buttons as menu items
-    MenuItem addMapRowMenu{"altezza"};                 // as addMapRowButton, the map one row taller
-    MenuItem removeMapRowMenu{"DecrementaA"};          // as removeMapRowButton, the map one row shorter
-    MenuItem mapSizeSeparatorBeforeWidth{"seep2"};     // separator in "Dimensioni RAW"
-    MenuItem addMapColumnMenu{"incrementalarg"};       // as addMapColumnButton, the map one column wider
-    MenuItem removeMapColumnMenu{"DecrementaLa"};      // as removeMapColumnButton, the map one column narrower
-    MenuItem mapSizeSeparatorBeforeSetSize{"seep5"};   // separator in "Dimensioni RAW"
-    MenuItem setMapSizeMenu{"mnuImpostaDimensioni"};   // columns and rows at once
-    MenuItem presetSizesMenu{"mnuDimensioni"};         // ready-made map sizes
-    MenuItem introSizeMenu{"mnuIntro"};                // the map size of the R/S and FR/LF intro screens
-    MenuItem worldMapSizeMenu{"mnuMappaRS"};           // the map size of the Ruby/Sapphire world map
-    MenuItem toolsSeparatorBeforeRedraw{"seep4"};      // separator in "Strumenti"
-    MenuItem redrawMapMenu{"mnuRidisegna"};            // every map cell painted with the first tile
-    MenuItem clearMapMenu{"mnuCancellaImmy"};          // empties the map picture and every cell
-    MenuItem paletteForAllCellsMenu{"mnPaletteMain"};  // one palette for the whole map
-    std::array<MenuItem, 16> paletteForAllCellsItems;  // "Palette 1" ... "Palette 16": that palette on every cell
-    MenuItem toolsSeparatorBeforeImport{"Separatore"}; // separator in "Strumenti"
-    MenuItem importMenu{"mnuImporta"};                 // the built-in tilesets and tile maps
+    MenuItem toolsMenu{"mnuStrum"};                      // opening it offers the tile maps and tutorial found
+    MenuItem mapModeMenu{"mnMetodo"};                    // how raw tile maps are read and written
+    MenuItem fourBppMenu{"mn4bpp"};                      // two bytes a cell, with palette and flips
+    MenuItem eightBppMenu{"mn8bpp"};                     // one byte a cell, the tile number alone
+    MenuItem eightBppTextMenu{"mn8bppText"};             // two bytes a cell, tile and flips, for 256-colour text
+    MenuItem cellOrderMenu{"mnuOrdineCelle"};            // the order a two-byte map file holds its cells in
+    MenuItem rowOrderMenu{"mnuPerRighe"};                // row by row from the top-left
+    MenuItem screenblockOrderMenu{"mnuScreenblock"};     // in 32 x 32 screenblocks, as the GBA reads them
+    MenuItem mapSizeMenu{"mnuRaw"};                      // the map size buttons as menu items
+    MenuItem addMapRowMenu{"altezza"};                   // as addMapRowButton, the map one row taller
+    MenuItem removeMapRowMenu{"DecrementaA"};            // as removeMapRowButton, the map one row shorter
+    MenuItem mapSizeSeparatorBeforeWidth{"seep2"};       // separator in "Dimensioni RAW"
+    MenuItem addMapColumnMenu{"incrementalarg"};         // as addMapColumnButton, the map one column wider
+    MenuItem removeMapColumnMenu{"DecrementaLa"};        // as removeMapColumnButton, the map one column narrower
+    MenuItem mapSizeSeparatorBeforeSetSize{"seep5"};     // separator in "Dimensioni RAW"
+    MenuItem setMapSizeMenu{"mnuImpostaDimensioni"};     // columns and rows at once
+    MenuItem presetSizesMenu{"mnuDimensioni"};           // ready-made map sizes
+    MenuItem introSizeMenu{"mnuIntro"};                  // the map size of the R/S and FR/LF intro screens
+    MenuItem worldMapSizeMenu{"mnuMappaRS"};             // the map size of the Ruby/Sapphire world map
+    MenuItem toolsSeparatorBeforeRedraw{"seep4"};        // separator in "Strumenti"
+    MenuItem redrawMapMenu{"mnuRidisegna"};              // every map cell painted with the first tile
+    MenuItem clearMapMenu{"mnuCancellaImmy"};            // empties the map picture and every cell
+    MenuItem optimizeTilesetMenu{"mnuOttimizzaTileset"}; // drops unused and repeated tiles, renumbering the cells
+    MenuItem paletteForAllCellsMenu{"mnPaletteMain"};    // one palette for the whole map
+    std::array<MenuItem, 16> paletteForAllCellsItems;    // "Palette 1" ... "Palette 16": that palette on every cell
+    MenuItem toolsSeparatorBeforeImport{"Separatore"};   // separator in "Strumenti"
+    MenuItem importMenu{"mnuImporta"};                   // the built-in tilesets and tile maps
     // "TileSet": the built-in tilesets, each opened as "Apri TileSet" opens a file; each item
     // below names its picture holder.
     MenuItem importTilesetMenu{"mnuImportaTileset"};
@@ -236,6 +240,10 @@ public:
     CellTextGrid MapPalettes{doc.cells, CellTextGrid::Field::Palette};
     CellTextGrid MapFlips{doc.cells, CellTextGrid::Field::Flip};
     PictureView colouredTile{"colouredTile"}; // one tile in its palette's colours, for the previews
+
+    // Set by the tileset's unit: fits the tileset view's scroll bars and labels to a
+    // tileset that replaced the one shown (an undo of "Ottimizza TileSet").
+    std::function<void()> tilesetReplaced;
 
     bool quitConfirmed = false;           // the user has agreed to end the program
     std::vector<std::string> recentFiles; // the newest first, at most ten

@@ -4,7 +4,7 @@
 
 namespace quendrel {
 
-std::size_t EditStep::bytes() const { return sizeof(EditStep) + cells.bytes(); }
+std::size_t EditStep::bytes() const { return sizeof(EditStep) + cells.bytes() + (tileset ? tileset->bytes() : 0); }
 
 void EditHistory::setBudget(std::size_t bytes) {
     m_budget = bytes;

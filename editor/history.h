@@ -2,6 +2,8 @@
 
 #include "editor/mapcell.h"
 #include "editor/mapwriter.h"
+#include "toolkit/picture.h"
+#include "toolkit/picturefile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,20 @@
 #include <vector>
 
 namespace quendrel {
+
+// The tileset as one side of a step that changes it ("Ottimizza TileSet"): its
+// picture, colour indexes, tile count and first tile's number.
+struct TilesetSnapshot {
+    Picture picture;
+    ColourIndexes colours;
+    int tileCount = 0;
+    int firstTile = 0;
+
+    std::size_t bytes() const {
+        return picture.pixels().capacity() * sizeof(Rgb) + colours.indexes.capacity() +
+               colours.table.capacity() * sizeof(Rgb);
+    }
+};
 
 // One change of the map that can be undone and redone: what the command is
 // called in the "Modifica" menu ("pittura", "riempimento" ...), and the cells of
@@ -26,6 +42,9 @@ struct EditStep {
     CellOrder orderBefore = CellOrder::Rows;
     CellOrder orderAfter = CellOrder::Rows;
     std::uint64_t state = 0; // the state of the map this step leads to
+    // For a step that changed the tileset, the tileset of the side not shown (held
+    // apart, so that the many steps that keep cells alone stay small).
+    std::unique_ptr<TilesetSnapshot> tileset;
 
     // What the step keeps in memory.
     std::size_t bytes() const;
@@ -80,6 +99,7 @@ public:
         CellOrder orderBefore = CellOrder::Rows;
         bool keepsCanvas = false; // the map is an untouched canvas and the step only repaints it
         bool gesture = false;     // a press on the map, open until its release or the next command
+        std::unique_ptr<TilesetSnapshot> tilesetBefore; // kept once the command changes the tileset
     };
     OpenStep open;
 

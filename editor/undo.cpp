@@ -2,6 +2,7 @@
 
 #include "editor/mapgeometry.h"
 #include "editor/mapsize.h"
+#include "editor/palettes.h"
 #include "toolkit/files.h"
 
 namespace quendrel {
@@ -17,10 +18,19 @@ void applyStep(Form1& form, EditStep& step, bool backwards) {
         applyMapMode(form, mode);
     }
     setCellOrder(form, backwards ? step.orderBefore : step.orderAfter);
+    if (step.tileset) {
+        TilesetSnapshot shown = currentTileset(form);
+        showTilesetSnapshot(form, std::move(*step.tileset));
+        *step.tileset = std::move(shown);
+    }
     form.mapWriter.swapCells(step.cells);
     if (whole) {
         form.statusBar.setPanel(1, mapSizeText(form));
         CalcolaTotaleMappa(form);
+    }
+    if (step.tileset) {
+        // Cells the step left as they were may name tiles that moved.
+        redrawMapFromCells(form);
     }
 }
 
@@ -31,6 +41,32 @@ void refreshDocument(Form1& form) {
 
 } // namespace
 
+TilesetSnapshot currentTileset(const Form1& form) {
+    return {form.tilesetView.image(), form.doc.tilesetColours, form.doc.tilesetTileCount, form.doc.firstTile};
+}
+
+void showTilesetSnapshot(Form1& form, TilesetSnapshot tileset) {
+    form.tilesetView.assignPicture(std::move(tileset.picture));
+    useTilesetColours(form, std::move(tileset.colours));
+    form.doc.tilesetTileCount = tileset.tileCount;
+    form.doc.firstTile = tileset.firstTile;
+    form.firstTileField.setValue(tileset.firstTile);
+    form.doc.TilesetTable.rebuild(form.tilesetView.scaleWidth(), form.tilesetView.scaleHeight(),
+                                  form.doc.tilesetTileCount, form.doc.firstTile);
+    form.TilesetCols = form.doc.TilesetTable.cols();
+    form.TilesetRows = form.doc.TilesetTable.rows();
+    if (form.tilesetReplaced) {
+        form.tilesetReplaced();
+    }
+}
+
+void keepTilesetForUndo(Form1& form) {
+    EditHistory::OpenStep& open = form.doc.history.open;
+    if (open.name != nullptr && !open.tilesetBefore) {
+        open.tilesetBefore = std::make_unique<TilesetSnapshot>(currentTileset(form));
+    }
+}
+
 bool beginStep(Form1& form, const char* name, StepKind kind) {
     if (form.doc.history.open.gesture) {
         endStep(form); // a press whose release never came is over
@@ -40,8 +76,12 @@ bool beginStep(Form1& form, const char* name, StepKind kind) {
     }
     form.mapWriter.takeChange();
     form.mapWriter.startRecording();
-    form.doc.history.open = {name, form.doc.mode, form.doc.order,
-                             kind == StepKind::Canvas && form.doc.file.path.empty() && !hasUnsavedChanges(form)};
+    EditHistory::OpenStep& open = form.doc.history.open;
+    open = {};
+    open.name = name;
+    open.modeBefore = form.doc.mode;
+    open.orderBefore = form.doc.order;
+    open.keepsCanvas = kind == StepKind::Canvas && form.doc.file.path.empty() && !hasUnsavedChanges(form);
     return true;
 }
 
@@ -52,14 +92,15 @@ void beginGesture(Form1& form) {
 }
 
 void endStep(Form1& form) {
-    const EditHistory::OpenStep open = form.doc.history.open;
-    if (open.name == nullptr) {
+    if (form.doc.history.open.name == nullptr) {
         return;
     }
+    EditHistory::OpenStep open = std::move(form.doc.history.open);
     form.doc.history.open = {};
     MapChange change = form.mapWriter.takeChange();
     form.doc.history.lastChanged = {change.cells, change.pixels, change.resized};
-    if (change.changedAnything() || open.modeBefore != form.doc.mode || open.orderBefore != form.doc.order) {
+    if (change.changedAnything() || open.modeBefore != form.doc.mode || open.orderBefore != form.doc.order ||
+        open.tilesetBefore) {
         EditStep step;
         step.name = open.name;
         step.cells = std::move(change.before);
@@ -67,6 +108,7 @@ void endStep(Form1& form) {
         step.modeAfter = form.doc.mode;
         step.orderBefore = open.orderBefore;
         step.orderAfter = form.doc.order;
+        step.tileset = std::move(open.tilesetBefore);
         form.doc.history.push(std::move(step));
         if (open.keepsCanvas) {
             form.doc.file.savedState = form.doc.history.state();

@@ -47,6 +47,15 @@ template <class Clickable> void recordClicksAsSteps(Form1& form, Clickable& item
     };
 }
 
+// The tileset as it is shown now.
+TilesetSnapshot currentTileset(const Form1& form);
+// Shows `tileset` in the place of the tileset now shown (numbered, its colours
+// used); the cells are not drawn again.
+void showTilesetSnapshot(Form1& form, TilesetSnapshot tileset);
+// The open step is about to change the tileset: it keeps the tileset as it is
+// now, so that its undo brings it back with the cells.
+void keepTilesetForUndo(Form1& form);
+
 // "Annulla" and "Ripeti": the map, its picture, its size and its mode as they
 // were before the last step, or after the last step undone. False when there
 // was nothing to undo or redo.

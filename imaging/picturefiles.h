@@ -50,5 +50,7 @@ PictureSave savePicture(const Picture& picture, const std::string& path, std::sp
 // table entry for entry (at most 256), each pixel its index as given; nothing when
 // it cannot be encoded.
 std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& picture);
+// The same written to `path` in one step, as every save is.
+PictureSave saveIndexedPng(const ColourIndexes& picture, const std::string& path, DiskFlush flush = DiskFlush::Wait);
 
 } // namespace quendrel::imaging

@@ -181,4 +181,15 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& p
     }
 }
 
+PictureSave saveIndexedPng(const ColourIndexes& picture, const std::string& path, DiskFlush flush) {
+    const std::optional<std::vector<std::uint8_t>> png = encodeIndexedPng(picture);
+    if (!png) {
+        return writeFailed(MessageKind::PictureEmpty);
+    }
+    if (const int error = replaceFileContents(path, png->data(), png->size(), flush)) {
+        return writeFailed(error);
+    }
+    return {};
+}
+
 } // namespace quendrel::imaging

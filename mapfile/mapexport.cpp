@@ -18,13 +18,7 @@ void mnuSaveImage_Click(Form1& form) {
     if (!form.platform.showSaveDialog(dialog)) {
         return;
     }
-    // A name typed without an extension takes the chosen type's, and is written in that type.
-    if (dialog.fileTitle.find('.') == std::string::npos) {
-        if (const std::string extension = extensionOfType(dialog, dialog.filterIndex); !extension.empty()) {
-            dialog.fileName += "." + extension;
-            dialog.fileTitle += "." + extension;
-        }
-    }
+    addExtensionOfChosenType(dialog);
     // With the palette's colours shown, a PNG takes the palette as its colour table, in order.
     const std::span<const Rgb> table =
         paletteColoursShown(form) ? std::span<const Rgb>(form.doc.palette.colours()) : std::span<const Rgb>();

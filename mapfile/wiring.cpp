@@ -9,6 +9,7 @@
 #include "mapfile/palettecommands.h"
 #include "mapfile/pictureimportcommand.h"
 #include "mapfile/rawfile.h"
+#include "mapfile/tilesetsave.h"
 
 namespace quendrel {
 
@@ -36,6 +37,7 @@ void wireMapFileHandlers(Form1& form) {
     }
     form.removeMissingFilesMenu.onClick = [&form] { mnuRimuoviMancanti_Click(form); };
     form.importPictureMenu.onClick = [&form] { mnuImportaImmagine_Click(form); };
+    form.saveTilesetAsMenu.onClick = [&form] { mnuSalvaTilesetConNome_Click(form); };
 
     // A map read from a file is one step of the history.
     recordClicksAsSteps(form, form.openTileMapMenu, "apertura del TileMap", StepKind::Work);

@@ -105,7 +105,8 @@ void enableEditorControls(Form1& form) {
         c->enabled = true;
     }
     for (MenuItem* m : {&form.mapModeMenu, &form.mapSizeMenu, &form.presetSizesMenu, &form.paletteForAllCellsMenu,
-                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu}) {
+                        &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu,
+                        &form.optimizeTilesetMenu, &form.saveTilesetAsMenu}) {
         m->enabled = true;
     }
     form.cellOrderMenu.enabled = modeHasScreenblocks(form.doc.mode);
@@ -191,11 +192,20 @@ void txtPrimoTile_Change(Form1& form) {
     }
     form.doc.firstTile = first;
     RasterizeImageToText(form);
+    showSelectedTileNumber(form);
+    redrawMapFromCells(form);
+}
+
+void showSelectedTileNumber(Form1& form) {
     const std::string_view number = form.doc.TilesetTable.contains(form.SelCol, form.SelRow)
                                         ? form.doc.TilesetTable.at(form.SelCol, form.SelRow)
                                         : std::string_view();
     form.tileNumberLabel.setCaption(Message(MessageKind::TileNumberCaption, {std::string(number)}));
-    redrawMapFromCells(form);
+}
+
+void fitToReplacedTileset(Form1& form) {
+    showTilesetScrollBars(form);
+    showSelectedTileNumber(form);
 }
 
 } // namespace quendrel

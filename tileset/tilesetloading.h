@@ -32,6 +32,11 @@ bool appendTilesetFile(Form1& form, const std::string& path);
 // tile T - first (a tile below the first shows nothing), and choosing the
 // tileset's tile i records first + i.
 void txtPrimoTile_Change(Form1& form);
+// The tile-number label for the selected tile as the tileset now numbers it.
+void showSelectedTileNumber(Form1& form);
+// A tileset put in the place of the one shown (an undo of "Ottimizza TileSet"):
+// its scroll bars fitted and the selected tile's number shown again.
+void fitToReplacedTileset(Form1& form);
 
 // What every tileset activation shares.
 // The tileset view shows `picture`, whose first `tileCount` tiles (row by row) are

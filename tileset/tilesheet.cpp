@@ -142,6 +142,34 @@ PictureLoad decodeTileGraphics(std::span<const std::uint8_t> bytes, int bitsPerP
     return load;
 }
 
+std::vector<std::uint8_t> encodeTileGraphics(const ColourIndexes& sheet, int cols, int tileCount, int bitsPerPixel) {
+    std::vector<std::uint8_t> bytes;
+    if (cols <= 0 || tileCount <= 0) {
+        return bytes;
+    }
+    bytes.reserve(static_cast<std::size_t>(tileCount) * static_cast<std::size_t>(bitsPerPixel) * 8);
+    const auto indexAt = [&sheet](int x, int y) -> std::uint8_t {
+        return x < sheet.width && y < sheet.height
+                   ? sheet.indexes[static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width) +
+                                   static_cast<std::size_t>(x)]
+                   : 0;
+    };
+    for (int t = 0; t < tileCount; ++t) {
+        const int left = 8 * (t % cols);
+        const int top = 8 * (t / cols);
+        for (int y = top; y < top + 8; ++y) {
+            for (int x = left; x < left + 8; x += bitsPerPixel == 4 ? 2 : 1) {
+                if (bitsPerPixel == 4) {
+                    bytes.push_back(static_cast<std::uint8_t>((indexAt(x, y) & 15u) | (indexAt(x + 1, y) & 15u) << 4));
+                } else {
+                    bytes.push_back(indexAt(x, y));
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
 PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours, int& tileCount) {
     const std::size_t tileBytes = bitsPerPixel == 4 ? 32 : 64;
     std::vector<std::uint8_t> bytes;

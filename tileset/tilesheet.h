@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -36,6 +37,11 @@ std::optional<int> tileGraphicsDepth(const std::string& path);
 // whole tiles is accepted: `detail` of the result says what is wrong.
 PictureLoad decodeTileGraphics(std::span<const std::uint8_t> bytes, int bitsPerPixel, std::span<const Rgb> colours,
                                int& tileCount);
+
+// The first `tileCount` tiles of an indexed sheet `cols` tiles a row, as tile
+// graphics of `bitsPerPixel` (4: each index's place in its palette row, index
+// mod 16). The inverse of decodeTileGraphics.
+std::vector<std::uint8_t> encodeTileGraphics(const ColourIndexes& sheet, int cols, int tileCount, int bitsPerPixel);
 
 // The tileset file at `path` read as tile graphics of `bitsPerPixel` (see above).
 PictureLoad loadTileGraphics(const std::string& path, int bitsPerPixel, std::span<const Rgb> colours, int& tileCount);

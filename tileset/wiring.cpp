@@ -6,6 +6,7 @@
 #include "tileset/preview.h"
 #include "tileset/selection.h"
 #include "tileset/tilesetloading.h"
+#include "tileset/tilesetoptimize.h"
 
 namespace quendrel {
 
@@ -34,6 +35,8 @@ void wireTilesetHandlers(Form1& form) {
     form.importLeafGreenIntroTilesetMenu.onClick = [&form] { mnuImportaTilesetIntroLeafGreen_Click(form); };
     form.importEmeraldIntroTilesetMenu.onClick = [&form] { mnuImportaTilesetIntroEmerald_Click(form); };
     form.importWorldMapTilesetMenu.onClick = [&form] { mnuImportaTilesetWorldRS_Click(form); };
+    form.optimizeTilesetMenu.onClick = [&form] { mnuOttimizzaTileset_Click(form); };
+    form.tilesetReplaced = [&form] { fitToReplacedTileset(form); };
 
     // A tileset repaints the whole map with its first tile: one step of the history.
     recordClicksAsSteps(form, form.openTilesetMenu, "apertura del TileSet", StepKind::Canvas);
@@ -42,6 +45,7 @@ void wireTilesetHandlers(Form1& form) {
                         &form.importEmeraldIntroTilesetMenu, &form.importWorldMapTilesetMenu}) {
         recordClicksAsSteps(form, *m, "importazione del TileSet", StepKind::Canvas);
     }
+    recordClicksAsSteps(form, form.optimizeTilesetMenu, "ottimizzazione del TileSet", StepKind::Work);
 }
 
 } // namespace quendrel

@@ -169,4 +169,13 @@ std::string extensionOfType(const FileDialog& dialog, int type) {
     return pattern.substr(2);
 }
 
+void addExtensionOfChosenType(FileDialog& dialog) {
+    if (dialog.fileTitle.find('.') == std::string::npos) {
+        if (const std::string extension = extensionOfType(dialog, dialog.filterIndex); !extension.empty()) {
+            dialog.fileName += "." + extension;
+            dialog.fileTitle += "." + extension;
+        }
+    }
+}
+
 } // namespace quendrel

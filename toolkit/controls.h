@@ -318,6 +318,8 @@ struct FileDialog {
 // The extension of a dialog's type `type` ("gif" for "*.gif|*.gif|..."), or empty
 // when its pattern names no one extension ("*.raw;*.bin", "*").
 std::string extensionOfType(const FileDialog& dialog, int type);
+// A name chosen without an extension takes the chosen type's, and is written in that type.
+void addExtensionOfChosenType(FileDialog& dialog);
 
 // A top-level window model (the about box); the face knows how to show each kind.
 class Form {

@@ -286,6 +286,13 @@ constexpr MessageSource kSources[] = {
     MessageSource{K::FlagTakesNoValue, QT_TRANSLATE_NOOP("Quendrel", "l'opzione «%1» non vuole un valore")},
     MessageSource{K::ImportPictureUnreadable, QT_TRANSLATE_NOOP("Quendrel", "Impossibile importare l'immagine: %1.")},
     MessageSource{K::ImportPictureTitle, QT_TRANSLATE_NOOP("Quendrel", "Importa immagine")},
+    MessageSource{K::OptimizeTilesetStatus, QT_TRANSLATE_NOOP("Quendrel", "TileSet ottimizzato: %1 tile su %2, %3 non usati, %4 doppi")},
+    MessageSource{K::OptimizeTilesetNothingUsed, QT_TRANSLATE_NOOP("Quendrel", "Nessuna cella della mappa usa un tile del TileSet: il TileSet resta com'è.")},
+    MessageSource{K::OptimizeTilesetTitle, QT_TRANSLATE_NOOP("Quendrel", "Ottimizza TileSet")},
+    MessageSource{K::TilesetSaveFailed, QT_TRANSLATE_NOOP("Quendrel", "Impossibile salvare il TileSet: %1.")},
+    MessageSource{K::TileGraphicsNeedIndexes, QT_TRANSLATE_NOOP("Quendrel", "il TileSet non ha indici di colore: la grafica .4bpp e .8bpp si scrive solo da un TileSet a colori indicizzati")},
+    MessageSource{K::ReplacePaletteFile, QT_TRANSLATE_NOOP("Quendrel", "Il file %1 esiste già. Vuoi sostituirlo con la palette del TileSet?")},
+    MessageSource{K::SaveTilesetTitle, QT_TRANSLATE_NOOP("Quendrel", "Salva TileSet")},
 };
 // clang-format on
 

@@ -298,6 +298,13 @@ enum class MessageKind : std::uint16_t {
     FlagTakesNoValue,
     ImportPictureUnreadable,
     ImportPictureTitle,
+    OptimizeTilesetStatus,
+    OptimizeTilesetNothingUsed,
+    OptimizeTilesetTitle,
+    TilesetSaveFailed,
+    TileGraphicsNeedIndexes,
+    ReplacePaletteFile,
+    SaveTilesetTitle,
 
     Count
 };

@@ -112,6 +112,20 @@ public:
     // no more colours than it holds takes it as its colour table, in order.
     virtual PictureSave savePicture(const Picture& picture, const std::string& path,
                                     std::span<const Rgb> colourTable) = 0;
+    // An indexed picture written as a PNG of its own indexes and colour table. Where
+    // the platform has no writer of its own, its colours are saved with the table.
+    virtual PictureSave saveIndexedPicture(const ColourIndexes& picture, const std::string& path) {
+        Picture colours(picture.width, picture.height);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x);
+                const std::uint8_t index = picture.indexes[i];
+                colours.setPixel(x, y, index < picture.table.size() ? picture.table[index] : Rgb{0});
+            }
+        }
+        return savePicture(colours, path, picture.table);
+    }
 
     // Starts a program as a separate process without arguments; on failure
     // returns false with a reason in `error`.

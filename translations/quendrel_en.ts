@@ -2026,5 +2026,63 @@ File: %2</translation>
         <source>&amp;Tile per riga:</source>
         <translation>&amp;Tiles a row:</translation>
     </message>
+    <message>
+        <source>TileSet ottimizzato: %1 tile su %2, %3 non usati, %4 doppi</source>
+        <translation>TileSet optimised: %1 tiles of %2, %3 unused, %4 duplicates</translation>
+    </message>
+    <message>
+        <source>Nessuna cella della mappa usa un tile del TileSet: il TileSet resta com'è.</source>
+        <translation>No cell of the map uses a tile of the TileSet: the TileSet stays as it is.</translation>
+    </message>
+    <message>
+        <source>Ottimizza TileSet</source>
+        <translation>Optimise TileSet</translation>
+    </message>
+    <message>
+        <source>Ottimizza TileSet</source>
+        <comment>menu</comment>
+        <translation>&amp;Optimise TileSet</translation>
+    </message>
+    <message>
+        <source>ottimizzazione del TileSet</source>
+        <translation>TileSet optimisation</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il TileSet: %1.</source>
+        <translation>Cannot save the TileSet: %1.</translation>
+    </message>
+    <message>
+        <source>il TileSet non ha indici di colore: la grafica .4bpp e .8bpp si scrive solo da un TileSet a colori indicizzati</source>
+        <translation>the TileSet has no colour indexes: .4bpp and .8bpp graphics are written only from an indexed-colour TileSet</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già. Vuoi sostituirlo con la palette del TileSet?</source>
+        <translation>The file %1 already exists. Do you want to replace it with the TileSet's palette?</translation>
+    </message>
+    <message>
+        <source>Salva TileSet</source>
+        <translation>Save TileSet</translation>
+    </message>
+    <message>
+        <source>Salva TileSet con nome...</source>
+        <comment>menu</comment>
+        <translation>Save TileSet A&amp;s...</translation>
+    </message>
+    <message>
+        <source>Salva TileSet con nome...</source>
+        <translation>Save TileSet As...</translation>
+    </message>
+    <message>
+        <source>Immagine PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>Grafica 4bpp</source>
+        <translation>4bpp graphics</translation>
+    </message>
+    <message>
+        <source>Grafica 8bpp</source>
+        <translation>8bpp graphics</translation>
+    </message>
 </context>
 </TS>

@@ -348,6 +348,10 @@ PictureSave QtPlatform::savePicture(const Picture& picture, const std::string& p
     return imaging::savePicture(picture, path, colourTable);
 }
 
+PictureSave QtPlatform::saveIndexedPicture(const ColourIndexes& picture, const std::string& path) {
+    return imaging::saveIndexedPng(picture, path);
+}
+
 bool QtPlatform::startProcess(const std::string& program, Message& error) {
     QProcess process;
     process.setProgram(qs(program));

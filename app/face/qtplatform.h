@@ -30,6 +30,7 @@ public:
     PictureLoad loadPicture(const std::string& path) override;
     PictureLoad loadBuiltInPicture(const std::string& name) override;
     PictureSave savePicture(const Picture& picture, const std::string& path, std::span<const Rgb> colourTable) override;
+    PictureSave saveIndexedPicture(const ColourIndexes& picture, const std::string& path) override;
     bool startProcess(const std::string& program, Message& error) override;
     void showModal(Form& form) override;
     void endProgram() override;

@@ -143,8 +143,9 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
         file.push_back(m->separator ? "-" : m->caption);
     }
     EXPECT_EQ(file, (std::vector<std::string>{"Apri TileSet", "Aggiungi al TileSet...", "Importa immagine...", "-",
-                                              "Apri TileMap", "Salva TileMap", "Salva TileMap con nome...", "-",
-                                              "Salva Immagine", "File recenti", "-", "Esci"}));
+                                              "Apri TileMap", "Salva TileMap", "Salva TileMap con nome...",
+                                              "Salva TileSet con nome...", "-", "Salva Immagine", "File recenti", "-",
+                                              "Esci"}));
     std::vector<std::string> edit;
     for (const MenuItem* m : form.editMenu.children) {
         edit.push_back(m->separator ? "-" : m->caption);
@@ -157,10 +158,10 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     for (const MenuItem* m : form.toolsMenu.children) {
         tools.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(tools,
-              (std::vector<std::string>{"Metodo", "Ordine delle celle", "Dimensioni RAW", "Dimensioni Predefinite", "-",
-                                        "Ridisegna Immagine", "Cancella Immagine", "Cambio di Tutte le Palette", "-",
-                                        "Importa", "-", "Tutorial - Creare Introduzioni In RF/LF"}));
+    EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Ordine delle celle", "Dimensioni RAW",
+                                               "Dimensioni Predefinite", "-", "Ridisegna Immagine", "Cancella Immagine",
+                                               "Ottimizza TileSet", "Cambio di Tutte le Palette", "-", "Importa", "-",
+                                               "Tutorial - Creare Introduzioni In RF/LF"}));
     ASSERT_EQ(form.paletteForAllCellsMenu.children.size(), 16u);
     EXPECT_EQ(form.paletteForAllCellsMenu.children[0]->caption, "Palette 1");
     EXPECT_EQ(form.paletteForAllCellsMenu.children[15]->caption, "Palette 16");

@@ -95,6 +95,26 @@ TEST_F(ImagingIndexedPng, AFewColoursTakeThePaletteShownAsTheFileTable) {
     EXPECT_EQ(load.colourIndexes.table, palette);
 }
 
+// A tileset saved with its own indexes keeps each index, also where its colour is
+// held twice in the table (the backdrop of every palette row).
+TEST_F(ImagingIndexedPng, AnIndexedPictureKeepsItsOwnIndexes) {
+    ColourIndexes sheet;
+    sheet.width = 16;
+    sheet.height = 8;
+    sheet.table = {rgb(0, 0, 0), rgb(200, 10, 10), rgb(0, 0, 0), rgb(10, 200, 10)};
+    for (int i = 0; i < sheet.width * sheet.height; ++i) {
+        sheet.indexes.push_back(static_cast<std::uint8_t>((i * 5 + i / 16) % 4));
+    }
+    const std::string file = str(m_dir.filePath("tiles.png"));
+    const PictureSave saved = saveIndexedPng(sheet, file);
+    ASSERT_TRUE(saved.ok()) << saved.detail;
+    const PictureLoad load = loadPicture(file);
+    ASSERT_TRUE(load.ok()) << load.detail;
+    EXPECT_EQ(load.colourIndexes.indexes, sheet.indexes);
+    EXPECT_EQ(load.colourIndexes.table, sheet.table);
+    EXPECT_FALSE(saveIndexedPng(sheet, str(m_dir.filePath("missing/tiles.png"))).ok());
+}
+
 TEST_F(ImagingIndexedPng, WithoutAPaletteThatHoldsThemTheColoursGoInTheOrderMet) {
     const Picture picture = threeColours();
     std::vector<Rgb> lacksGreen = sixteenWithThree();
