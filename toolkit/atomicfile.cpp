@@ -66,8 +66,8 @@ long ownerOf(const std::string& name) {
     return std::stol(middle.substr(0, dash));
 }
 
-// Removes what saves of programs that no longer run left in `folder` (a save
-// killed between naming its file and renaming it).
+} // namespace
+
 void removeStaleTemporaries(const std::string& folder) {
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
@@ -85,6 +85,8 @@ void removeStaleTemporaries(const std::string& folder) {
         }
     }
 }
+
+namespace {
 
 // Where `path` leads: itself when it is no link, else the end of its chain of
 // links. `st` gets what lies there; `exists` is false for a name still free.

@@ -75,4 +75,9 @@ int replaceFileContents(const std::string& path, const void* data, std::size_t s
 // them, so that a later save can tell one left by a program that is gone.
 bool isAtomicFileTemporaryName(const std::string& name);
 
+// Removes what saves of programs that no longer run left in `folder` (a save
+// killed between naming its file and renaming it); every save does it in its
+// own folder first, and the program at its start in the folder it starts in.
+void removeStaleTemporaries(const std::string& folder);
+
 } // namespace quendrel

@@ -10,6 +10,7 @@
 #include "cli/standalone/englishcatalogue.h"
 #include "cli/standalone/qtprogram.h"
 #include "cli/texts.h"
+#include "toolkit/atomicfile.h"
 #include "toolkit/fileerror.h"
 #include "toolkit/languagechoice.h"
 
@@ -38,6 +39,8 @@ std::string inEnglish(const Message& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // What a killed save left where the program starts goes first, for the window and every command.
+    removeStaleTemporaries(".");
     const cli::ParsedCommandLine line = cli::parseCommandLine(argc, argv);
     if (line.ok() && needsQt(line.invocation.command)) {
         // Comes back only when the other program could not be started.

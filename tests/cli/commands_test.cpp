@@ -575,6 +575,25 @@ TEST_F(CommandLineCommands, APaletteIsReadOnlyAsWhatItIs) {
     EXPECT_FALSE(std::filesystem::exists(outputs.file("head.pal.png")));
 }
 
+// What a save killed between naming its file and renaming it left is gone when
+// the program next starts in that folder; a live program's own is left alone.
+TEST_F(CommandLineCommands, AKilledSavesLeftoverIsRemovedAtTheNextStart) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string leftover = outputs.file(".quendrel-" + std::to_string(gone) + "-0.tmp");
+    const std::string alive = outputs.file(".quendrel-" + std::to_string(::getpid()) + "-0.tmp");
+    testing::writeAll(leftover, Bytes{1, 2, 3});
+    testing::writeAll(alive, Bytes{1, 2, 3});
+    EXPECT_EQ(run({"--version"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(alive));
+    std::filesystem::remove(alive);
+}
+
 TEST_F(CommandLineCommands, HelpAndVersionPrintAndSucceed) {
     const testing::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.status, 0);
