@@ -76,6 +76,25 @@ std::string comment(const SourceData& data) {
 
 std::string elementType(const SourceData& data) { return data.bytesPerCell == 1 ? "unsigned char" : "unsigned short"; }
 
+// What the header and its source both carry: a 32-bit FNV-1a of the map's size
+// and bytes, so that a source and a header of two conversions cannot be built
+// together unnoticed.
+std::string stampOf(const SourceData& data) {
+    std::uint32_t h = 2166136261u;
+    const auto mix = [&h](std::uint32_t byte) { h = (h ^ byte) * 16777619u; };
+    for (const int v : {data.columns, data.rows, data.bytesPerCell}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            mix(static_cast<std::uint32_t>(v) >> shift & 0xFF);
+        }
+    }
+    for (const std::uint8_t b : data.bytes) {
+        mix(b);
+    }
+    std::array<char, 16> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "0x%08Xu", static_cast<unsigned>(h));
+    return buffer.data();
+}
+
 } // namespace
 
 std::string cIdentifier(std::string_view baseName) {
@@ -99,14 +118,18 @@ std::string cHeader(const SourceData& data, const std::string& name) {
     return "/* " + comment(data) + " */\n" + "#ifndef " + guard + "\n#define " + guard + "\n\n" + "#define " + macro +
            "_COLUMNS " + std::to_string(data.columns) + "\n" + "#define " + macro + "_ROWS " +
            std::to_string(data.rows) + "\n" + "#define " + macro + "_LENGTH " + std::to_string(entries(data)) + "\n" +
-           "#define " + macro + "_SIZE " + std::to_string(data.bytes.size()) + "\n\n" + "extern const " +
-           elementType(data) + " " + name + "[" + macro + "_LENGTH];\n\n" + "#endif /* " + guard + " */\n";
+           "#define " + macro + "_SIZE " + std::to_string(data.bytes.size()) + "\n" + "#define " + macro + "_STAMP " +
+           stampOf(data) + " /* il sorgente C ne porta lo stesso */\n\n" + "extern const " + elementType(data) + " " +
+           name + "[" + macro + "_LENGTH];\n\n" + "#endif /* " + guard + " */\n";
 }
 
 std::string cSource(const SourceData& data, const std::string& name, const std::string& headerFileName) {
-    return "/* " + comment(data) + " */\n" + "#include \"" + headerFileName + "\"\n\n" + "const " + elementType(data) +
-           " " + name + "[" + upper(name) + "_LENGTH] __attribute__((aligned(4))) = {\n" +
-           rows(data, "    ", ", ", ",\n") + "};\n";
+    // A header of another conversion gives an array of negative size: the compiler stops there.
+    return "/* " + comment(data) + " */\n" + "#include \"" + headerFileName + "\"\n\n" +
+           "/* Il compilatore rifiuta questa riga se l'intestazione viene da un'altra conversione. */\n" +
+           "extern const char " + name + "_header_matches[(" + upper(name) + "_STAMP == " + stampOf(data) +
+           ") ? 1 : -1];\n\n" + "const " + elementType(data) + " " + name + "[" + upper(name) +
+           "_LENGTH] __attribute__((aligned(4))) = {\n" + rows(data, "    ", ", ", ",\n") + "};\n";
 }
 
 std::string assemblySource(const SourceData& data, const std::string& name) {

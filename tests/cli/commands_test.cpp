@@ -367,6 +367,16 @@ TEST_F(CommandLineCommands, TheCHeaderDeclaresTheArrayItsSourceDefines) {
     const std::string build =
         "cd '" + outputs.path() + "' && " + QUENDREL_CC + " -std=c99 -Wall -Werror -o use use.c intro-1.c && ./use";
     EXPECT_EQ(std::system(build.c_str()), 0) << build;
+    // The source of another conversion of the same name, with this header, does not build.
+    std::filesystem::create_directory(outputs.file("other"));
+    ASSERT_EQ(run({"convert", "--map", mapPath("Sapphire.raw"), "--from", "4bpp", "--to", "c", "-o", "other/intro-1.c"})
+                  .status,
+              0);
+    std::filesystem::copy_file(outputs.file("intro-1.h"), outputs.file("other/intro-1.h"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string mixedBuild =
+        "cd '" + outputs.path() + "/other' && " + QUENDREL_CC + " -std=c99 -Wall -c -o mixed.o intro-1.c 2>/dev/null";
+    EXPECT_NE(std::system(mixedBuild.c_str()), 0) << mixedBuild;
 }
 
 TEST_F(CommandLineCommands, InfoPrintsTheMapsFacts) {

@@ -160,16 +160,35 @@ TEST(CommandLineSourceCode, NamesAreValidCIdentifiers) {
 TEST(CommandLineSourceCode, RowsOfTheMapAreRowsOfTheSource) {
     const Bytes bytes = sampleMap();
     const SourceData wide{bytes, 2, 4, 2, "4BPP", {}};
-    EXPECT_EQ(cSource(wide, "m", "m.h"), "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
-                                         "#include \"m.h\"\n\n"
-                                         "const unsigned short m[M_LENGTH] __attribute__((aligned(4))) = {\n"
-                                         "    0x0000, 0x3DFF, 0x0005, 0x0007,\n"
-                                         "    0x0000, 0x0000, 0x0402, 0x0000,\n"
-                                         "};\n");
-    EXPECT_EQ(cHeader(wide, "m"), "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
-                                  "#ifndef M_H\n#define M_H\n\n"
-                                  "#define M_COLUMNS 4\n#define M_ROWS 2\n#define M_LENGTH 8\n#define M_SIZE 16\n\n"
-                                  "extern const unsigned short m[M_LENGTH];\n\n#endif /* M_H */\n");
+    // Header and source carry the same stamp of the map; another map has another.
+    const std::string header = cHeader(wide, "m");
+    const std::size_t at = header.find("#define M_STAMP ");
+    ASSERT_NE(at, std::string::npos) << header;
+    const std::string stamp = header.substr(at + 16, 11);
+    ASSERT_EQ(stamp.size(), 11u);
+    EXPECT_EQ(stamp.substr(0, 2), "0x");
+    EXPECT_EQ(stamp.back(), 'u');
+    Bytes other = bytes;
+    other[0] ^= 1;
+    EXPECT_EQ(cHeader(SourceData{other, 2, 4, 2, "4BPP", {}}, "m").find(stamp), std::string::npos);
+    EXPECT_EQ(cSource(wide, "m", "m.h"),
+              "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
+              "#include \"m.h\"\n\n"
+              "/* Il compilatore rifiuta questa riga se l'intestazione viene da un'altra conversione. */\n"
+              "extern const char m_header_matches[(M_STAMP == " +
+                  stamp +
+                  ") ? 1 : -1];\n\n"
+                  "const unsigned short m[M_LENGTH] __attribute__((aligned(4))) = {\n"
+                  "    0x0000, 0x3DFF, 0x0005, 0x0007,\n"
+                  "    0x0000, 0x0000, 0x0402, 0x0000,\n"
+                  "};\n");
+    EXPECT_EQ(header, "/* Generato da Quendrel: TileMap di 4 x 2 celle, 4BPP. */\n"
+                      "#ifndef M_H\n#define M_H\n\n"
+                      "#define M_COLUMNS 4\n#define M_ROWS 2\n#define M_LENGTH 8\n#define M_SIZE 16\n"
+                      "#define M_STAMP " +
+                          stamp +
+                          " /* il sorgente C ne porta lo stesso */\n\n"
+                          "extern const unsigned short m[M_LENGTH];\n\n#endif /* M_H */\n");
     const SourceData narrow{std::span(bytes).first(6), 1, 3, 2, "8BPP", {}};
     EXPECT_EQ(assemblySource(narrow, "m"), "/* Generato da Quendrel: TileMap di 3 x 2 celle, 8BPP. */\n"
                                            "    .section .rodata\n    .align 2\n    .global m\n"
