@@ -192,6 +192,7 @@ int jpegFrameComponents(const std::uint8_t* d, std::size_t size) {
 StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
     std::size_t pos = 2; // after SOI
     int scans = 0;
+    std::uint64_t framePixels = 0;
     for (;;) {
         // Stray bytes between segments are tolerated by decoders; look for the next marker.
         while (pos < size && d[pos] != 0xFF) {
@@ -217,9 +218,17 @@ StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
         if (length < 2) {
             return StructureCheck::Malformed;
         }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && framePixels == 0 && length >= 7 && pos + 7 <= size) {
+            // length, precision, height, width
+            framePixels = static_cast<std::uint64_t>(be16(d + pos + 3)) * be16(d + pos + 5);
+        }
         pos += length;
         if (marker == 0xDA && ++scans > kMaxJpegScans) {
             return StructureCheck::TooManyScans;
+        }
+        if (marker == 0xDA && static_cast<std::uint64_t>(scans) * framePixels > kMaxJpegScanPixels) {
+            return StructureCheck::TooMuchScanning;
         }
         if (marker == 0xDA) {
             // Entropy-coded data runs until a marker that is neither a stuffed 0xFF00

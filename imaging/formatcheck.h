@@ -32,12 +32,17 @@ struct DeclaredSize {
 DeclaredSize declaredSize(PictureFormat format, const std::uint8_t* data, std::size_t size);
 
 // What a look at the file's structure says before the decoder runs.
-enum class StructureCheck { Sound, Truncated, Malformed, TooManyScans };
+enum class StructureCheck { Sound, Truncated, Malformed, TooManyScans, TooMuchScanning };
 
 // The most scans a JPEG may have. Each scan of a progressive JPEG is a pass over
 // the whole picture, so a small file repeating its smallest scan thousands of times
 // keeps the decoder busy for minutes; real ones have about ten.
 inline constexpr int kMaxJpegScans = 100;
+// The most pixels all the scans of a JPEG may pass over together (scans × width ×
+// height): a decoder goes over about a thousand million a second here, even for
+// scans that hold nearly nothing, so this keeps any opening to about a second. A
+// real progressive picture of 5792 × 5792 pixels and ten scans passes over a third of it.
+inline constexpr std::uint64_t kMaxJpegScanPixels = 1'000'000'000;
 
 // Qt's decoders paper over some truncations (the BMP reader leaves the missing rows
 // uninitialised, the JPEG reader fills them grey, the GIF reader keeps a partial

@@ -296,6 +296,8 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         break;
     case StructureCheck::TooManyScans:
         return failed(PictureFailure::Corrupt, Message(MessageKind::JpegTooManyScans, {kMaxJpegScans}));
+    case StructureCheck::TooMuchScanning:
+        return failed(PictureFailure::Corrupt, Message(MessageKind::JpegTooMuchScanning));
     case StructureCheck::Truncated:
     case StructureCheck::Malformed:
         return failed(PictureFailure::Corrupt);

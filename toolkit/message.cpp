@@ -217,6 +217,7 @@ constexpr MessageSource kSources[] = {
     MessageSource{K::HalfCellLeft, QT_TRANSLATE_NOOP("Quendrel", "Il file ha %1 byte in %2: la mappa di %3 × %4 celle ne tiene %5 e l'ultimo byte, che non fa una cella intera, andrebbe perso.")},
     MessageSource{K::PaletteTextNotKnown, QT_TRANSLATE_NOOP("Quendrel", "Il file è un testo, ma non una palette JASC-PAL né GIMP.")},
     MessageSource{K::PaletteNotKnown, QT_TRANSLATE_NOOP("Quendrel", "Il file non è una palette riconosciuta: JASC-PAL, GIMP, RIFF, o parole BGR555 in un file .gbapal, .bin o .pal.")},
+    MessageSource{K::JpegTooMuchScanning, QT_TRANSLATE_NOOP("Quendrel", "il file JPEG ripassa l'immagine troppe volte per la sua grandezza: aprirlo bloccherebbe il programma")},
     MessageSource{K::Mode4bpp, QT_TRANSLATE_NOOP("Quendrel", "4BPP")},
     MessageSource{K::Mode8bpp, QT_TRANSLATE_NOOP("Quendrel", "8BPP")},
     MessageSource{K::Mode8bppText, QT_TRANSLATE_NOOP("Quendrel", "8BPP testo")},

@@ -225,6 +225,7 @@ enum class MessageKind : std::uint16_t {
     HalfCellLeft,
     PaletteTextNotKnown,
     PaletteNotKnown,
+    JpegTooMuchScanning,
     Mode4bpp,
     Mode8bpp,
     Mode8bppText,

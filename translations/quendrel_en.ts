@@ -1419,6 +1419,10 @@
         <translation>The file is not a palette this program knows: JASC-PAL, GIMP, RIFF, or BGR555 words in a .gbapal, .bin or .pal file.</translation>
     </message>
     <message>
+        <source>il file JPEG ripassa l&apos;immagine troppe volte per la sua grandezza: aprirlo bloccherebbe il programma</source>
+        <translation>the JPEG file goes over the picture too many times for its size: opening it would hold the program up</translation>
+    </message>
+    <message>
         <source>%1: %2 byte in %3, %4 e %5 byte che non fa una cella intera</source>
         <translation>%1: %2 bytes in %3, %4 and %5 bytes that do not make a whole cell</translation>
     </message>

@@ -731,6 +731,19 @@ TEST_F(ImagingLoad, AJpegWithTooManyScansIsRefusedBeforeDecoding) {
         expectGeneralFailure(loadBytes(withScans(total)), c);
         expectPngRouteFailure(write("scans.jpg", withScans(total)), c);
     }
+    // Fewer scans over a picture declared large are still too many passes: refused
+    // before the decoder starts, where the first one would already hold it up.
+    QByteArray large = withScans(30);
+    const qsizetype frame = large.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0) << "a progressive frame";
+    for (const qsizetype at : {frame + 5, frame + 7}) { // height, then width: 5792
+        large[at] = static_cast<char>(0x16);
+        large[at + 1] = static_cast<char>(0xA0);
+    }
+    FailureCase tooMuch{"passes", PictureFailure::Corrupt,
+                        "il file JPEG ripassa l'immagine troppe volte per la sua grandezza: aprirlo bloccherebbe il "
+                        "programma"};
+    expectGeneralFailure(loadBytes(large), tooMuch);
 }
 
 // Text, profiles and oversized ancillary chunks cost the decoder far more memory
