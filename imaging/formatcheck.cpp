@@ -227,7 +227,8 @@ StructureCheck checkJpeg(const std::uint8_t* d, std::size_t size) {
         if (marker == 0xDA && ++scans > kMaxJpegScans) {
             return StructureCheck::TooManyScans;
         }
-        if (marker == 0xDA && static_cast<std::uint64_t>(scans) * framePixels > kMaxJpegScanPixels) {
+        // A single pass is the picture's size, which the size limits judge; more passes add up here.
+        if (marker == 0xDA && scans > 1 && static_cast<std::uint64_t>(scans) * framePixels > kMaxJpegScanPixels) {
             return StructureCheck::TooMuchScanning;
         }
         if (marker == 0xDA) {
