@@ -75,10 +75,8 @@ int importPicture(const Invocation& in, PictureFiles& files, ProblemReport& repo
     }
     // A packed map is named as its packing, so that it opens packed again.
     const MapCompression packing = in.compression.value_or(MapCompression::None);
-    const std::string mapName = base + ".bin" +
-                                (packing == MapCompression::Lz77        ? ".lz"
-                                 : packing == MapCompression::RunLength ? ".rl"
-                                                                        : "");
+    const std::string mapName =
+        base + ".bin" + (packing == MapCompression::None ? "" : "." + std::string(compressionExtension(packing)));
     std::vector<OutputFile> outputs{
         {base + ".png", asText(*tileset)},
         {mapName, asText(importedMapBytes(imported, order, packing))},

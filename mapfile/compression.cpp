@@ -421,6 +421,18 @@ std::vector<std::uint8_t> compress(MapCompression compression, std::span<const s
     return {data.begin(), data.end()};
 }
 
+std::string_view compressionExtension(MapCompression compression) {
+    switch (compression) {
+    case MapCompression::Lz77:
+        return "lz";
+    case MapCompression::RunLength:
+        return "rl";
+    case MapCompression::None:
+        break;
+    }
+    return {};
+}
+
 MapCompression compressionNamedBy(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -431,11 +443,10 @@ MapCompression compressionNamedBy(std::string_view path) {
     std::string extension(name.substr(dot + 1));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == "lz") {
-        return MapCompression::Lz77;
-    }
-    if (extension == "rl") {
-        return MapCompression::RunLength;
+    for (const MapCompression c : {MapCompression::Lz77, MapCompression::RunLength}) {
+        if (extension == compressionExtension(c)) {
+            return c;
+        }
     }
     return MapCompression::None;
 }

@@ -57,6 +57,8 @@ std::vector<std::uint8_t> compress(MapCompression compression, std::span<const s
 // The compression a file's name says: ".lz" LZ77, ".rl" run-length, in any
 // case; None for any other name (a file's content is never taken to say it).
 MapCompression compressionNamedBy(std::string_view path);
+// The extension that names the compression, without its dot: "lz", "rl"; empty for None.
+std::string_view compressionExtension(MapCompression compression);
 // The largest stream of the compression that can unpack to `unpacked` bytes,
 // however it was made: what a reader needs to read of a file at most.
 std::size_t largestStream(MapCompression compression, std::size_t unpacked);

@@ -31,9 +31,8 @@ void addDefaultExtension(FileDialog& dialog, MapCompression compression) {
     if (dialog.defaultExtension.empty() || (dot != std::string::npos && dot > 0)) {
         return;
     }
-    const std::string extension = compression == MapCompression::Lz77        ? "lz"
-                                  : compression == MapCompression::RunLength ? "rl"
-                                                                             : dialog.defaultExtension;
+    const std::string extension =
+        compression == MapCompression::None ? dialog.defaultExtension : std::string(compressionExtension(compression));
     dialog.fileName += "." + extension;
     dialog.fileTitle += "." + extension;
 }
