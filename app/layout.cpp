@@ -215,6 +215,21 @@ constexpr std::array kMenus = {
             false, 'F'},
 
     MenuRow{"mnuStrum", MENU_ROLE(toolsMenu), "", "Strumenti", true, false, 'S'},
+    MenuRow{"mnuStrumentoPennello", MENU_ROLE(paintToolMenu), "mnuStrum", "Pennello", true, true, 'P', "P", "paint",
+            "Disegna il tile o il blocco scelto; il clic destro raccoglie quello di una cella", true},
+    MenuRow{"mnuStrumentoRiempiArea", MENU_ROLE(fillAreaToolMenu), "mnuStrum", "Riempi area", true, false, 'R', "R",
+            "fill-area", "Riempie le celle uguali unite a quella cliccata (anche Maiusc + clic destro)", true},
+    MenuRow{"mnuStrumentoSostituisci", MENU_ROLE(replaceToolMenu), "mnuStrum", "Sostituisci", true, false, 'S', "S",
+            "replace", "Sostituisce in tutta la mappa ogni cella uguale a quella cliccata (anche Alt + clic destro)",
+            true},
+    MenuRow{"mnuStrumentoSelezione", MENU_ROLE(selectToolMenu), "mnuStrum", "Selezione", true, false, 'z', "M",
+            "select", "Seleziona le celle di un rettangolo trascinando (anche Maiusc + trascinamento)", true},
+    MenuRow{"mnuStrumentoContagocce", MENU_ROLE(pickUpToolMenu), "mnuStrum", "Contagocce", true, false, 'C', "C",
+            "pick-up", "Raccoglie il tile, la palette e i flip di una cella (anche clic destro)", true},
+    MenuRow{"sepStrumenti", MENU_ROLE(toolsSeparatorAfterMapTools), "mnuStrum", ""},
+    MenuRow{"mnuRiempiMappa", MENU_ROLE(wholeMapFillMenu), "mnuStrum", "Riempi tutta la mappa", false, false, 't', "",
+            "fill-map", "Disegna il tile o il blocco scelto su ogni cella della mappa (anche Ctrl + clic destro)"},
+    MenuRow{"sepMetodo", MENU_ROLE(toolsSeparatorBeforeMode), "mnuStrum", ""},
     MenuRow{"mnMetodo", MENU_ROLE(mapModeMenu), "mnuStrum", "Metodo", false},
     MenuRow{"mn4bpp", MENU_ROLE(fourBppMenu), "mnMetodo", "4BPP", true, true},
     MenuRow{"mn8bpp", MENU_ROLE(eightBppMenu), "mnMetodo", "8BPP"},
@@ -347,6 +362,7 @@ void buildMenus(Form1& form, std::span<const MenuRow> table) {
             }
             item.enabled = entry.enabled;
             item.checked = entry.checked;
+            item.checkable = entry.checkable;
             item.visible = true;
             if (entry.parent.empty()) {
                 form.menuBar.push_back(&item);

@@ -82,6 +82,11 @@ struct MenuRow {
     bool checked = false;
     char mnemonic = 0;           // the caption's letter Alt reaches it by
     std::string_view shortcut{}; // "Ctrl+S"; several separated by "; "
+    // An item with an icon is a button of the tool bar too: the icon's name in
+    // the resources, and what the button's tool tip and description say of it.
+    std::string_view icon{};
+    std::string_view hint{};
+    bool checkable = false; // one of a group of which one is ticked, the map's tools
 };
 
 struct DialogRow {

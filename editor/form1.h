@@ -159,28 +159,37 @@ public:
     MenuItem tileNumbersMenu{"mnuNumeriTile"};           // tile numbers in hexadecimal, from 2 x
     MenuItem cellFlipsAndPalettesMenu{"mnuFlipPalette"}; // each map cell's flips and palette
 
-    MenuItem toolsMenu{"mnuStrum"};                      // opening it offers the tile maps and tutorial found
-    MenuItem mapModeMenu{"mnMetodo"};                    // how raw tile maps are read and written
-    MenuItem fourBppMenu{"mn4bpp"};                      // two bytes a cell, with palette and flips
-    MenuItem eightBppMenu{"mn8bpp"};                     // one byte a cell, the tile number alone
-    MenuItem eightBppTextMenu{"mn8bppText"};             // two bytes a cell, tile and flips, for 256-colour text
-    MenuItem cellOrderMenu{"mnuOrdineCelle"};            // the order a two-byte map file holds its cells in
-    MenuItem rowOrderMenu{"mnuPerRighe"};                // row by row from the top-left
-    MenuItem screenblockOrderMenu{"mnuScreenblock"};     // in 32 x 32 screenblocks, as the GBA reads them
-    MenuItem mapSizeMenu{"mnuRaw"};                      // the map size buttons as menu items
-    MenuItem addMapRowMenu{"altezza"};                   // as addMapRowButton, the map one row taller
-    MenuItem removeMapRowMenu{"DecrementaA"};            // as removeMapRowButton, the map one row shorter
-    MenuItem mapSizeSeparatorBeforeWidth{"seep2"};       // separator in "Dimensioni RAW"
-    MenuItem addMapColumnMenu{"incrementalarg"};         // as addMapColumnButton, the map one column wider
-    MenuItem removeMapColumnMenu{"DecrementaLa"};        // as removeMapColumnButton, the map one column narrower
-    MenuItem mapSizeSeparatorBeforeSetSize{"seep5"};     // separator in "Dimensioni RAW"
-    MenuItem setMapSizeMenu{"mnuImpostaDimensioni"};     // columns and rows at once
-    MenuItem presetSizesMenu{"mnuDimensioni"};           // ready-made map sizes
-    MenuItem introSizeMenu{"mnuIntro"};                  // the map size of the R/S and FR/LF intro screens
-    MenuItem worldMapSizeMenu{"mnuMappaRS"};             // the map size of the Ruby/Sapphire world map
-    MenuItem toolsSeparatorBeforeRedraw{"seep4"};        // separator in "Strumenti"
-    MenuItem redrawMapMenu{"mnuRidisegna"};              // every map cell painted with the first tile
-    MenuItem clearMapMenu{"mnuCancellaImmy"};            // empties the map picture and every cell
+    MenuItem toolsMenu{"mnuStrum"}; // opening it offers the tile maps and tutorial found
+    // The map's tools: what the left button does on the map, one ticked at a time (see maptools.h).
+    MenuItem paintToolMenu{"mnuStrumentoPennello"};       // the left button paints the chosen tile or block
+    MenuItem fillAreaToolMenu{"mnuStrumentoRiempiArea"};  // the left button fills the area of equal cells
+    MenuItem replaceToolMenu{"mnuStrumentoSostituisci"};  // the left button replaces every equal cell
+    MenuItem selectToolMenu{"mnuStrumentoSelezione"};     // the left button's drag selects cells
+    MenuItem pickUpToolMenu{"mnuStrumentoContagocce"};    // the left button picks up a cell's tile
+    MenuItem toolsSeparatorAfterMapTools{"sepStrumenti"}; // separator in "Strumenti"
+    MenuItem wholeMapFillMenu{"mnuRiempiMappa"};     // every cell painted with the chosen tile, as Ctrl + right click
+    MenuItem toolsSeparatorBeforeMode{"sepMetodo"};  // separator in "Strumenti"
+    MenuItem mapModeMenu{"mnMetodo"};                // how raw tile maps are read and written
+    MenuItem fourBppMenu{"mn4bpp"};                  // two bytes a cell, with palette and flips
+    MenuItem eightBppMenu{"mn8bpp"};                 // one byte a cell, the tile number alone
+    MenuItem eightBppTextMenu{"mn8bppText"};         // two bytes a cell, tile and flips, for 256-colour text
+    MenuItem cellOrderMenu{"mnuOrdineCelle"};        // the order a two-byte map file holds its cells in
+    MenuItem rowOrderMenu{"mnuPerRighe"};            // row by row from the top-left
+    MenuItem screenblockOrderMenu{"mnuScreenblock"}; // in 32 x 32 screenblocks, as the GBA reads them
+    MenuItem mapSizeMenu{"mnuRaw"};                  // the map size buttons as menu items
+    MenuItem addMapRowMenu{"altezza"};               // as addMapRowButton, the map one row taller
+    MenuItem removeMapRowMenu{"DecrementaA"};        // as removeMapRowButton, the map one row shorter
+    MenuItem mapSizeSeparatorBeforeWidth{"seep2"};   // separator in "Dimensioni RAW"
+    MenuItem addMapColumnMenu{"incrementalarg"};     // as addMapColumnButton, the map one column wider
+    MenuItem removeMapColumnMenu{"DecrementaLa"};    // as removeMapColumnButton, the map one column narrower
+    MenuItem mapSizeSeparatorBeforeSetSize{"seep5"}; // separator in "Dimensioni RAW"
+    MenuItem setMapSizeMenu{"mnuImpostaDimensioni"}; // columns and rows at once
+    MenuItem presetSizesMenu{"mnuDimensioni"};       // ready-made map sizes
+    MenuItem introSizeMenu{"mnuIntro"};              // the map size of the R/S and FR/LF intro screens
+    MenuItem worldMapSizeMenu{"mnuMappaRS"};         // the map size of the Ruby/Sapphire world map
+    MenuItem toolsSeparatorBeforeRedraw{"seep4"};    // separator in "Strumenti"
+    MenuItem redrawMapMenu{"mnuRidisegna"};          // every map cell painted with the first tile
+    MenuItem clearMapMenu{"mnuCancellaImmy"};        // empties the map picture and every cell
     MenuItem optimizeTilesetMenu{"mnuOttimizzaTileset"}; // drops unused and repeated tiles, renumbering the cells
     MenuItem paletteForAllCellsMenu{"mnPaletteMain"};    // one palette for the whole map
     std::array<MenuItem, 16> paletteForAllCellsItems;    // "Palette 1" ... "Palette 16": that palette on every cell
@@ -217,13 +226,14 @@ public:
     std::vector<MenuItem*> menuBar;
 
     // --- Fields and state: what the handlers read and write besides the controls. ---
-    std::int32_t CellX = 0;       // tile column last addressed, on the tileset or the map
-    std::int32_t CellY = 0;       // tile row last addressed, on the tileset or the map
-    std::int32_t TilesetCols = 0; // tiles across the tileset
-    std::int32_t TilesetRows = 0; // tiles down the tileset
-    std::int32_t SelCol = 0;      // tileset column of the selection's top-left tile
-    std::int32_t SelRow = 0;      // tileset row of the selection's top-left tile
-    bool CtrlHeld = false;        // Ctrl went down over the map and no right click has come since
+    std::int32_t CellX = 0;           // tile column last addressed, on the tileset or the map
+    std::int32_t CellY = 0;           // tile row last addressed, on the tileset or the map
+    std::int32_t TilesetCols = 0;     // tiles across the tileset
+    std::int32_t TilesetRows = 0;     // tiles down the tileset
+    std::int32_t SelCol = 0;          // tileset column of the selection's top-left tile
+    std::int32_t SelRow = 0;          // tileset row of the selection's top-left tile
+    bool CtrlHeld = false;            // Ctrl went down over the map and no right click has come since
+    MapTool mapTool = MapTool::Paint; // what the left button does on the map
 
     // The map itself, apart from the window: cells, mode, tileset index, palettes,
     // file and history. The map's size is its cells'; the fields the handlers

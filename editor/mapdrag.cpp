@@ -33,11 +33,11 @@ void moveOverMap(Form1& form, int button, double x, double y) {
     if (selecting || form.floatingPaste.active || form.mapGesture.kind == MapGesture::Kind::Finished) {
         return;
     }
-    if (button == kRightButton) {
+    if (button == kRightButton || (button == kLeftButton && form.mapGesture.kind == MapGesture::Kind::PickingUp)) {
         pickUp(form, x, y);
         return;
     }
-    if (button == kLeftButton) {
+    if (button == kLeftButton && form.mapTool == MapTool::Paint) {
         enablePaintedMapMenus(form);
         paintSelectionAtCell(form);
     }

@@ -3,6 +3,7 @@
 #include "editor/celltext.h"
 #include "editor/mapclipboard.h"
 #include "editor/mapgeometry.h"
+#include "editor/maptools.h"
 #include "editor/palettes.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
@@ -164,9 +165,21 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
         } else {
             cancelPaste(form);
         }
-    } else if (button == kLeftButton && (shift & kShiftMaskShift) != 0) {
+    } else if (button == kLeftButton && ((shift & kShiftMaskShift) != 0 || form.mapTool == MapTool::Select)) {
         pointAtCell(form, col, row);
         beginMapSelection(form, col, row);
+    } else if (button == kLeftButton && (form.mapTool == MapTool::FillArea || form.mapTool == MapTool::Replace)) {
+        // The press fills at once, as the right click with Shift or Alt does; its drag does nothing more.
+        form.mapGesture.kind = MapGesture::Kind::Finished;
+        pointAtCell(form, col, row);
+        if (form.mapTool == MapTool::FillArea) {
+            fillAreaStep(form, col, row);
+        } else {
+            replaceStep(form, col, row);
+        }
+    } else if (button == kLeftButton && form.mapTool == MapTool::PickUp) {
+        form.mapGesture.kind = MapGesture::Kind::PickingUp;
+        pickUp(form, x, y);
     } else if (button == kLeftButton) {
         // A press opens a step: what it and its drag paint is undone as one, up to the release.
         beginGesture(form);

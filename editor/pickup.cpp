@@ -4,6 +4,7 @@
 #include "editor/celltext.h"
 #include "editor/floodfill.h"
 #include "editor/mapcommands.h"
+#include "editor/maptools.h"
 #include "editor/painting.h"
 #include "editor/palettes.h"
 #include "editor/undo.h"
@@ -31,7 +32,7 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
     // Only a Ctrl held down at the click itself fills: a Ctrl tapped earlier
     // (or turned with the wheel) leaves a plain right click a pick-up.
     if ((shift & kShiftMaskCtrl) != 0) {
-        recordStep(form, "riempimento", StepKind::Work, [&form] { Riempi(form); });
+        wholeMapFillStep(form);
         return;
     }
     const int c = cellIndex(x);
@@ -40,9 +41,9 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
         // Shift fills the area, Alt replaces across the map; a drag of the press picks nothing up.
         form.mapGesture.kind = MapGesture::Kind::Finished;
         if ((shift & kShiftMaskShift) != 0) {
-            recordStep(form, "riempimento dell'area", StepKind::Work, [&] { fillArea(form, c, r); });
+            fillAreaStep(form, c, r);
         } else {
-            recordStep(form, "sostituzione", StepKind::Work, [&] { replaceEqualCells(form, c, r); });
+            replaceStep(form, c, r);
         }
         return;
     }

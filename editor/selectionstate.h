@@ -34,11 +34,18 @@ struct MapClipboard {
     }
 };
 
+// What the left button does on the map. The right button picks up whichever is
+// chosen, and the gestures with a key held stay shortcuts to the tools: Shift and
+// a left drag selects, Shift and a right click fills the area, Alt and a right
+// click replaces, Ctrl and a right click fills the whole map.
+enum class MapTool : std::uint8_t { Paint, FillArea, Replace, Select, PickUp };
+
 // What the press on the map now held began; its drag and its release continue it.
 struct MapGesture {
     enum class Kind : std::uint8_t {
         Plain,     // a left press paints and its drag paints on, a right drag picks up (as always)
         Selecting, // Shift and the left button: the drag spans the map selection from the anchor
+        PickingUp, // the left button with the pick-up tool: its drag picks up as a right drag does
         Finished,  // the press did all it does (placed or dropped the floating paste, filled an
                    // area): its drag neither paints nor picks up
     };

@@ -4,6 +4,7 @@
 #include "editor/mapcommands.h"
 #include "editor/mapdrag.h"
 #include "editor/mapsize.h"
+#include "editor/maptools.h"
 #include "editor/painting.h"
 #include "editor/pickup.h"
 #include "editor/undo.h"
@@ -61,6 +62,7 @@ void wireEditorHandlers(Form1& form) {
         const int index = item.index;
         item.onClick = [&form, index] { mnPalette_Click(form, index); };
     }
+    wireMapTools(form);
     form.undoMenu.onClick = [&form] { undoStep(form); };
     form.redoMenu.onClick = [&form] { redoStep(form); };
 

@@ -106,7 +106,7 @@ void enableEditorControls(Form1& form) {
     }
     for (MenuItem* m : {&form.mapModeMenu, &form.mapSizeMenu, &form.presetSizesMenu, &form.paletteForAllCellsMenu,
                         &form.openTileMapMenu, &form.importMenu, &form.tutorialMenu, &form.appendTilesetMenu,
-                        &form.optimizeTilesetMenu, &form.saveTilesetAsMenu}) {
+                        &form.optimizeTilesetMenu, &form.saveTilesetAsMenu, &form.wholeMapFillMenu}) {
         m->enabled = true;
     }
     form.cellOrderMenu.enabled = modeHasScreenblocks(form.doc.mode);

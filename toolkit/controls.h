@@ -281,9 +281,10 @@ public:
     bool checked = false;
     bool visible = true;
     bool separator = false;
-    int index = -1;       // position in a menu array, -1 for a plain item
-    char mnemonic = 0;    // the caption's letter that Alt reaches it by, 0 for none
-    std::string shortcut; // its keys, "Ctrl+Shift+O"; several are separated by "; "
+    bool checkable = false; // shows whether it is ticked even when it is not
+    int index = -1;         // position in a menu array, -1 for a plain item
+    char mnemonic = 0;      // the caption's letter that Alt reaches it by, 0 for none
+    std::string shortcut;   // its keys, "Ctrl+Shift+O"; several are separated by "; "
     std::vector<MenuItem*> children;
     std::function<void()> onClick;
     std::function<void()> onOpen;

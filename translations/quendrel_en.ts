@@ -2088,5 +2088,87 @@ File: %2</translation>
         <source>Grafica 8bpp</source>
         <translation>8bpp graphics</translation>
     </message>
+    <message>
+        <source>Pennello</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Pennello</source>
+        <comment>menu</comment>
+        <translation>&amp;Brush</translation>
+    </message>
+    <message>
+        <source>Riempi area</source>
+        <translation>Fill area</translation>
+    </message>
+    <message>
+        <source>Riempi area</source>
+        <comment>menu</comment>
+        <translation>&amp;Fill area</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <comment>menu</comment>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Selezione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Selezione</source>
+        <comment>menu</comment>
+        <translation>Se&amp;lect</translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <translation>Pick up</translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <comment>menu</comment>
+        <translation>&amp;Pick up</translation>
+    </message>
+    <message>
+        <source>Riempi tutta la mappa</source>
+        <translation>Fill the whole map</translation>
+    </message>
+    <message>
+        <source>Riempi tutta la mappa</source>
+        <comment>menu</comment>
+        <translation>Fill the &amp;whole map</translation>
+    </message>
+    <message>
+        <source>Strumenti della mappa</source>
+        <translation>Map tools</translation>
+    </message>
+    <message>
+        <source>Disegna il tile o il blocco scelto; il clic destro raccoglie quello di una cella</source>
+        <translation>Paints the chosen tile or block; a right click picks up a cell's</translation>
+    </message>
+    <message>
+        <source>Riempie le celle uguali unite a quella cliccata (anche Maiusc + clic destro)</source>
+        <translation>Fills the equal cells joined to the one clicked (also Shift + right click)</translation>
+    </message>
+    <message>
+        <source>Sostituisce in tutta la mappa ogni cella uguale a quella cliccata (anche Alt + clic destro)</source>
+        <translation>Replaces every cell equal to the one clicked across the map (also Alt + right click)</translation>
+    </message>
+    <message>
+        <source>Seleziona le celle di un rettangolo trascinando (anche Maiusc + trascinamento)</source>
+        <translation>Selects the cells of a rectangle by dragging (also Shift + drag)</translation>
+    </message>
+    <message>
+        <source>Raccoglie il tile, la palette e i flip di una cella (anche clic destro)</source>
+        <translation>Picks up a cell's tile, palette and flips (also right click)</translation>
+    </message>
+    <message>
+        <source>Disegna il tile o il blocco scelto su ogni cella della mappa (anche Ctrl + clic destro)</source>
+        <translation>Paints the chosen tile or block on every cell of the map (also Ctrl + right click)</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 namespace quendrel::face {
@@ -103,12 +105,13 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
+    buildToolBar();
     m_views = std::make_unique<ViewWorkspace>(
         m_form, m_scrollFit, [this](const Control& control) { return widget(control.name); },
         [this](std::function<void()> f) { dispatch(f); });
     // The client area below the menu bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
-    const int menuHeight = menuBar()->sizeHint().height();
+    const int menuHeight = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height();
     setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
     const bool maximised = restoreWindowPlace(*this);
     keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
@@ -515,7 +518,7 @@ void MainWindow::addMenuItems(QMenu* menu, MenuItem& parent) {
             act->setText(menuText(*item));
             act->setEnabled(item->enabled);
             // Only a ticked item shows an indicator, as a plain menu item has none.
-            act->setCheckable(item->checked);
+            act->setCheckable(item->checkable || item->checked);
             act->setChecked(item->checked);
             act->setVisible(item->visible);
         });
@@ -530,6 +533,49 @@ void MainWindow::buildMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this, top] { dispatch([top] { top->open(); }); });
         addMenuItems(menu, *top);
         m_syncers.push_back([menu, top] { menu->menuAction()->setEnabled(top->enabled); });
+    }
+}
+
+// The tool bar holds the items of the menu table that have an icon, in the
+// table's order: the map's tools, then the whole-map fill. Each button is its
+// item's action, so menu, key and button choose the same tool; a button is
+// named by its tool and described by what the tool does.
+void MainWindow::buildToolBar() {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("mapToolBar"));
+    m_toolBar->setWindowTitle(translated("Strumenti della mappa"));
+    m_toolBar->setAccessibleName(m_toolBar->windowTitle());
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    bool checkableBefore = true;
+    for (const MenuRow& row : menuTable()) {
+        MenuItem* item = row.icon.empty() ? nullptr : m_form.menu(row.name);
+        if (item == nullptr) {
+            continue;
+        }
+        if (checkableBefore && !row.checkable && !m_toolBar->actions().isEmpty()) {
+            m_toolBar->addSeparator();
+        }
+        checkableBefore = row.checkable;
+        QAction* act = m_actions.at(item);
+        QIcon icon;
+        for (const int side : {24, 48}) {
+            icon.addFile(QStringLiteral(":/icon/tools/%1-%2.png").arg(qs(std::string(row.icon))).arg(side),
+                         QSize(side, side));
+        }
+        act->setIcon(icon);
+        const QString hint = translated(std::string(row.hint));
+        const QString key = act->shortcut().toString(QKeySequence::NativeText);
+        act->setToolTip(key.isEmpty() ? QStringLiteral("%1: %2").arg(act->iconText(), hint)
+                                      : QStringLiteral("%1 (%2): %3").arg(act->iconText(), key, hint));
+        m_toolBar->addAction(act);
+        if (QWidget* button = m_toolBar->widgetForAction(act)) {
+            button->setObjectName(qs(std::string(row.name)));
+            button->setAccessibleName(act->iconText());
+            button->setAccessibleDescription(hint);
+        }
     }
 }
 

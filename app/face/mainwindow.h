@@ -14,6 +14,7 @@
 
 class QMenu;
 class QAction;
+class QToolBar;
 
 namespace quendrel::face {
 
@@ -59,6 +60,7 @@ private:
     void buildControls();
     void buildMenus();
     void addMenuItems(QMenu* menu, MenuItem& parent);
+    void buildToolBar();
     void followClientSize();
 
     Form1& m_form;
@@ -70,6 +72,7 @@ private:
     ScrollFit m_scrollFit;
     std::unique_ptr<ViewWorkspace> m_views;
     ElidedLabel* m_zoomText = nullptr;
+    QToolBar* m_toolBar = nullptr;
     bool m_refreshing = false;
     bool m_shown = false;
 };

@@ -49,12 +49,27 @@ TEST_F(Window, OnlyTheTilesetCommandsAreUsableAtStart) {
             usableLeaves.erase(child->name);
         }
     }
-    EXPECT_EQ(usableLeaves,
-              (std::set<std::string>{"mnuApriTileset", "mnuImportaImmagine", "mnuEsci", "mnuImportaTilesetIntroRuby",
-                                     "mnuImportaTilesetIntroSapphire", "mnuImportaTilesetIntroFireRed",
-                                     "mnuImportaTilesetIntroLeafGreen", "mnuImportaTilesetIntroEmerald",
-                                     "mnuImportaTilesetWorldRS", "mnuInformazioni", "mnuIngrandisci", "mnuRiduci",
-                                     "mnuDimensioniReali", "mnuGriglia", "mnuNumeriTile", "mnuFlipPalette"}));
+    EXPECT_EQ(usableLeaves, (std::set<std::string>{"mnuApriTileset",
+                                                   "mnuImportaImmagine",
+                                                   "mnuEsci",
+                                                   "mnuImportaTilesetIntroRuby",
+                                                   "mnuImportaTilesetIntroSapphire",
+                                                   "mnuImportaTilesetIntroFireRed",
+                                                   "mnuImportaTilesetIntroLeafGreen",
+                                                   "mnuImportaTilesetIntroEmerald",
+                                                   "mnuImportaTilesetWorldRS",
+                                                   "mnuInformazioni",
+                                                   "mnuIngrandisci",
+                                                   "mnuRiduci",
+                                                   "mnuStrumentoPennello",
+                                                   "mnuStrumentoRiempiArea",
+                                                   "mnuStrumentoSostituisci",
+                                                   "mnuStrumentoSelezione",
+                                                   "mnuStrumentoContagocce",
+                                                   "mnuDimensioniReali",
+                                                   "mnuGriglia",
+                                                   "mnuNumeriTile",
+                                                   "mnuFlipPalette"}));
     EXPECT_TRUE(form.fourBppMenu.checked);
     EXPECT_FALSE(form.eightBppMenu.checked);
 }
@@ -158,9 +173,26 @@ TEST_F(Window, MenuTreeHasItsCaptionsInOrder) {
     for (const MenuItem* m : form.toolsMenu.children) {
         tools.push_back(m->separator ? "-" : m->caption);
     }
-    EXPECT_EQ(tools, (std::vector<std::string>{"Metodo", "Ordine delle celle", "Dimensioni RAW",
-                                               "Dimensioni Predefinite", "-", "Ridisegna Immagine", "Cancella Immagine",
-                                               "Ottimizza TileSet", "Cambio di Tutte le Palette", "-", "Importa", "-",
+    EXPECT_EQ(tools, (std::vector<std::string>{"Pennello",
+                                               "Riempi area",
+                                               "Sostituisci",
+                                               "Selezione",
+                                               "Contagocce",
+                                               "-",
+                                               "Riempi tutta la mappa",
+                                               "-",
+                                               "Metodo",
+                                               "Ordine delle celle",
+                                               "Dimensioni RAW",
+                                               "Dimensioni Predefinite",
+                                               "-",
+                                               "Ridisegna Immagine",
+                                               "Cancella Immagine",
+                                               "Ottimizza TileSet",
+                                               "Cambio di Tutte le Palette",
+                                               "-",
+                                               "Importa",
+                                               "-",
                                                "Tutorial - Creare Introduzioni In RF/LF"}));
     ASSERT_EQ(form.paletteForAllCellsMenu.children.size(), 16u);
     EXPECT_EQ(form.paletteForAllCellsMenu.children[0]->caption, "Palette 1");

@@ -136,6 +136,11 @@ private slots:
             {QStringLiteral("mnuRiduci"), QStringLiteral("Ctrl+-")},
             {QStringLiteral("mnuDimensioniReali"), QStringLiteral("Ctrl+0")},
             {QStringLiteral("mnuGriglia"), QStringLiteral("Ctrl+G")},
+            {QStringLiteral("mnuStrumentoPennello"), QStringLiteral("P")},
+            {QStringLiteral("mnuStrumentoRiempiArea"), QStringLiteral("R")},
+            {QStringLiteral("mnuStrumentoSostituisci"), QStringLiteral("S")},
+            {QStringLiteral("mnuStrumentoSelezione"), QStringLiteral("M")},
+            {QStringLiteral("mnuStrumentoContagocce"), QStringLiteral("C")},
         };
         for (const MenuItem* item : m_model->form.menus()) {
             const QAction* a = m_window->action(item->name, item->index);

@@ -6,6 +6,7 @@
 #include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 #include "app/layout.h"
+#include "language/translation.h"
 #include "tests/face/shownwindow.h"
 #include "toolkit/units.h"
 
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <QtTest/qtestaccessible.h>
 #include <sys/stat.h>
@@ -482,7 +484,34 @@ private slots:
             QVERIFY(accessible != nullptr);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), entry.name.data());
             QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), entry.name.data());
+            // A text caption is the name, as the control shows it.
+            if (const Control* model = controlOf(shown.model.form, entry);
+                model != nullptr && captionNamesControl(entry.caption)) {
+                QCOMPARE(accessible->text(QAccessible::Name), language::shownText(model->caption, model->captionParts));
+            }
         }
+        // The tool bar's buttons are named by their tools, said in full by their
+        // descriptions, and each tool's button shows whether it is the one chosen.
+        const auto* toolBar = shown.window.findChild<QToolBar*>(QStringLiteral("mapToolBar"));
+        QVERIFY(toolBar != nullptr);
+        QStringList buttons;
+        for (const MenuRow& row : menuTable()) {
+            if (row.icon.empty()) {
+                continue;
+            }
+            QAction* act = shown.window.action(std::string(row.name));
+            QWidget* button = toolBar->widgetForAction(act);
+            QVERIFY2(button != nullptr, row.name.data());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            buttons << accessible->text(QAccessible::Name);
+            QCOMPARE(accessible->text(QAccessible::Description), language::translated(std::string(row.hint)));
+            QVERIFY2(!act->icon().pixmap(24).isNull(), row.name.data());
+            QCOMPARE(accessible->state().checkable, row.checkable);
+            QVERIFY(act->toolTip().contains(accessible->text(QAccessible::Description)));
+        }
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Pennello"), QStringLiteral("Riempi area"),
+                                       QStringLiteral("Sostituisci"), QStringLiteral("Selezione"),
+                                       QStringLiteral("Contagocce"), QStringLiteral("Riempi tutta la mappa")}));
         const std::pair<const char*, const char*> names[] = {
             {"Frame1", "Raw"},
             {"Frame4", "Info RAW"},

@@ -122,25 +122,116 @@ TEST_F(MapFill, AreaFillJoinsSidesOnlyAndReplaceTakesEveryEqualCell) {
          outside},
         {"sostituzione", kShiftMaskAlt, 0, 0, {"FFFFFFFF", "Fh00FFFF", "Fp0F0FFF", "FFFFFFFF", "FFFFFF00"}, outside},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
-        const ShownMap before = shownMap();
-        const std::size_t steps = form.doc.history.undoCount();
-        rightClick(c.col, c.row, c.shift);
-        EXPECT_EQ(corner(), c.corner);
-        EXPECT_EQ(cellsOutsideTheCornerHolding('F'), c.outsideFilled);
-        EXPECT_EQ(cellsOutsideTheCornerHolding('1'), outside - c.outsideFilled);
-        expectCellShows(c.col, c.row, 7, false, false);
-        ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
-        EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
-        const ShownMap after = shownMap();
-        form.undoMenu.click();
-        EXPECT_EQ(shownMap(), before);
-        EXPECT_EQ(corner(), kIslands);
-        form.redoMenu.click();
-        EXPECT_EQ(shownMap(), after);
-        form.undoMenu.click();
-    }
+    // Each by its gesture, then by its tool and a left click.
+    for (const bool byTool : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.col) + "," + std::to_string(c.row) +
+                         (byTool ? " with the tool" : ""));
+            const ShownMap before = shownMap();
+            const std::size_t steps = form.doc.history.undoCount();
+            if (byTool) {
+                (c.shift == kShiftMaskShift ? form.fillAreaToolMenu : form.replaceToolMenu).click();
+                click(c.col, c.row);
+            } else {
+                rightClick(c.col, c.row, c.shift);
+            }
+            EXPECT_EQ(corner(), c.corner);
+            EXPECT_EQ(cellsOutsideTheCornerHolding('F'), c.outsideFilled);
+            EXPECT_EQ(cellsOutsideTheCornerHolding('1'), outside - c.outsideFilled);
+            expectCellShows(c.col, c.row, 7, false, false);
+            ASSERT_EQ(form.doc.history.undoCount(), steps + 1);
+            EXPECT_EQ(form.undoMenu.caption, std::string("Annulla ") + c.name);
+            const ShownMap after = shownMap();
+            form.undoMenu.click();
+            EXPECT_EQ(shownMap(), before);
+            EXPECT_EQ(corner(), kIslands);
+            form.redoMenu.click();
+            EXPECT_EQ(shownMap(), after);
+            form.undoMenu.click();
+            form.paintToolMenu.click();
+        }
+}
+
+// The left button does what the chosen tool does, and only one tool is ticked;
+// the right button and the gestures with a key held keep their meaning whatever
+// the tool.
+TEST_F(MapFill, TheChosenToolTakesTheLeftButton) {
+    const auto ticked = [this] {
+        std::string names;
+        for (const MenuItem* m : {&form.paintToolMenu, &form.fillAreaToolMenu, &form.replaceToolMenu,
+                                  &form.selectToolMenu, &form.pickUpToolMenu}) {
+            names += m->checked ? m->name + " " : "";
+        }
+        return names;
+    };
+    EXPECT_EQ(ticked(), "mnuStrumentoPennello ");
+
+    // The selection tool: a left drag spans the selection and paints nothing.
+    form.selectToolMenu.click();
+    EXPECT_EQ(ticked(), "mnuStrumentoSelezione ");
+    const std::size_t steps = form.doc.history.undoCount();
+    form.mapView.mouseDown(kLeftButton, 0, 8 * 1 + 3, 8 * 1 + 3);
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 3 + 3, 8 * 2 + 3);
+    form.mapView.mouseUp(kLeftButton, 0, 8 * 3 + 3, 8 * 2 + 3);
+    EXPECT_TRUE(form.mapSelection.active);
+    EXPECT_EQ(form.mapSelection.cells, (Rect{1, 1, 3, 2}));
+    EXPECT_EQ(corner(), kIslands);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
+    form.deselectMenu.click();
+
+    // The pick-up tool: a left click and its drag pick up as the right button does.
+    form.pickUpToolMenu.click();
+    form.mapView.mouseDown(kLeftButton, 0, 8 * 1 + 3, 8 * 2 + 3);
+    EXPECT_EQ(form.paletteComboBox.listIndex(), 3);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 0");
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 6 + 3, 8 * 3 + 3);
+    EXPECT_EQ(form.tileNumberLabel.caption, "N° 1");
+    form.mapView.mouseUp(kLeftButton, 0, 8 * 6 + 3, 8 * 3 + 3);
+    EXPECT_EQ(corner(), kIslands);
+    EXPECT_EQ(form.doc.history.undoCount(), steps);
+
+    // The fill tool's press fills once; its drag paints nothing more, and the
+    // right button still picks up.
+    selectTile(7);
+    form.fillAreaToolMenu.click();
+    form.mapView.mouseDown(kLeftButton, 0, 8 * 1 + 3, 8 * 1 + 3);
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 5 + 3, 8 * 3 + 3);
+    form.mapView.mouseUp(kLeftButton, 0, 8 * 5 + 3, 8 * 3 + 3);
+    EXPECT_EQ(corner(), (std::vector<std::string>{"11111111", "1?001111", "1p010111", "11111111", "11111100"}));
+    EXPECT_EQ(form.doc.history.undoCount(), steps + 1);
+    rightClick(1, 2, 0);
+    EXPECT_EQ(form.paletteComboBox.listIndex(), 3);
+    form.undoMenu.click();
+
+    // Shift and a left drag still selects whatever the tool.
+    form.mapView.mouseDown(kLeftButton, kShiftMaskShift, 8 * 2 + 3, 8 * 2 + 3);
+    form.mapView.mouseUp(kLeftButton, kShiftMaskShift, 8 * 2 + 3, 8 * 2 + 3);
+    EXPECT_EQ(form.mapSelection.cells, (Rect{2, 2, 1, 1}));
+    EXPECT_EQ(corner(), kIslands);
+    form.deselectMenu.click();
+
+    // The brush again paints where the left button goes.
+    form.paintToolMenu.click();
+    EXPECT_EQ(ticked(), "mnuStrumentoPennello ");
+    selectTile(0);
+    form.paletteComboBox.setListIndex(0);
+    form.mapView.mouseDown(kLeftButton, 0, 8 * 5 + 3, 8 * 0 + 3);
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 6 + 3, 8 * 0 + 3);
+    form.mapView.mouseUp(kLeftButton, 0, 8 * 6 + 3, 8 * 0 + 3);
+    EXPECT_EQ(corner()[0], "11111001");
+}
+
+// The menu's whole-map fill is the fill of Ctrl and a right click: the same cells, the same step.
+TEST_F(MapFill, TheWholeMapFillOfTheMenuIsCtrlAndARightClick) {
+    EXPECT_TRUE(form.wholeMapFillMenu.enabled);
+    rightClick(2, 1, kShiftMaskCtrl);
+    const ShownMap byClick = shownMap();
+    const std::string name = form.undoMenu.caption;
+    form.undoMenu.click();
+    form.wholeMapFillMenu.click();
+    EXPECT_EQ(shownMap(), byClick);
+    EXPECT_EQ(form.undoMenu.caption, name);
+    EXPECT_EQ(cellsOutsideTheCornerHolding('F') + 8 * 5, 32 * 20);
 }
 
 // The fills paint what a left click puts at its own cell: the block's corner tile
