@@ -15,6 +15,9 @@ has it.)  The run rewrites in place, byte for byte the same on every run:
     resources/tilesets/README.md                            what each tile number holds
     resources/icon/quendrel.png (256 x 256), quendrel-16.png ... quendrel-128.png
                                                             (16, 32, 48, 64, 128)
+    resources/icon/tools/<tool>-24.png, <tool>-48.png       the map tool bar's icons: paint,
+                                                            fill-area, replace, select,
+                                                            pick-up, fill-map
     resources/maps/Ruby.raw ... Emerald.raw                 intro screens, 4bpp cells
     resources/maps/WorldRS.raw                              world map, 8bpp cells
 
@@ -23,7 +26,8 @@ numbers).  Other modes:
 
     --check          only check the files already in resources/
     --preview DIR    also write enlarged PNG views of every tileset and map
-                     (maps composed tile by tile with their flips) into DIR
+                     (maps composed tile by tile with their flips, the tool
+                     icons on a light and a dark tool bar) into DIR
 
 Every pixel comes from the drawing code in the modules beside this one:
 
@@ -35,6 +39,7 @@ Every pixel comes from the drawing code in the modules beside this one:
     world_map.py        the world map WorldRS.raw
     intro_screens.py    the intro screens Ruby.raw ... LeafGreen.raw
     icon.py             the window icon
+    tool_icons.py       the map tool bar's icons
     tileset_readme.py   resources/tilesets/README.md
     outputs.py          writing, checking and previews
 
@@ -59,7 +64,7 @@ from outputs import check_all, write_all, write_previews  # noqa: E402
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Draw Quendrel's built-in tilesets, icon and maps.")
+    parser = argparse.ArgumentParser(description="Draw Quendrel's built-in tilesets, icons and maps.")
     parser.add_argument("--check", action="store_true", help="only check the files in resources/")
     parser.add_argument("--preview", metavar="DIR", help="also write enlarged PNG previews into DIR")
     args = parser.parse_args(argv)

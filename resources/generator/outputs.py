@@ -13,6 +13,7 @@ from world_tileset import world_image
 from world_map import MAP_H, MAP_W, world_map_bytes
 from intro_screens import FLIP_H, FLIP_V, intro_screen, SCREEN_H, SCREEN_W
 from icon import ICON_SIZES, icon_at, icon_file_name
+from tool_icons import TOOL_ICON_NAMES, TOOL_ICON_SIZES, tool_icon_at, tool_icon_file_name
 from tileset_readme import check_readme_covers_everything, readme_text
 
 
@@ -21,7 +22,7 @@ RES = Path(__file__).resolve().parent.parent
 
 def write_all():
     (RES / "tilesets").mkdir(parents=True, exist_ok=True)
-    (RES / "icon").mkdir(parents=True, exist_ok=True)
+    (RES / "icon" / "tools").mkdir(parents=True, exist_ok=True)
     (RES / "maps").mkdir(parents=True, exist_ok=True)
     check_readme_covers_everything()
     for name in INTRO_SETS:
@@ -34,6 +35,9 @@ def write_all():
     (RES / "tilesets" / "README.md").write_text(readme_text(), encoding="utf-8")
     for side in ICON_SIZES:
         icon_at(side).save(RES / "icon" / icon_file_name(side), format="PNG")
+    for name in TOOL_ICON_NAMES:
+        for side in TOOL_ICON_SIZES:
+            tool_icon_at(name, side).save(RES / "icon" / tool_icon_file_name(name, side), format="PNG")
 
 
 def gif_structure(data):
@@ -151,6 +155,16 @@ def check_all():
             need(img.size == (side, side) and img.format == "PNG", f"{fname}: {img.format} {img.size}")
             need(img.convert("RGBA").tobytes() == icon_at(side).tobytes(), f"{fname}: differs from what the generator draws")
 
+    for name in TOOL_ICON_NAMES:
+        for side in TOOL_ICON_SIZES:
+            fname = tool_icon_file_name(name, side)
+            with Image.open(RES / "icon" / fname) as img:
+                need(img.size == (side, side) and img.format == "PNG", f"{fname}: {img.format} {img.size}")
+                alpha = img.convert("RGBA").getchannel("A")
+                need(alpha.getextrema() == (0, 255), f"{fname}: not a picture on a transparent background")
+                need(img.convert("RGBA").tobytes() == tool_icon_at(name, side).tobytes(),
+                     f"{fname}: differs from what the generator draws")
+
     readme = (RES / "tilesets" / "README.md").read_text(encoding="utf-8")
     need(readme == readme_text(), "README.md is out of date")
     return problems
@@ -172,6 +186,7 @@ def write_previews(outdir):
         tiles = tiles_from_image(img, 512)
     data = (RES / "maps" / "WorldRS.raw").read_bytes()
     enlarge(render_8bpp(data, tiles, MAP_W), 2).save(outdir / "map-WorldRS.png")
+    enlarge(tool_bars(), 4).save(outdir / "tool-icons.png")
 
 
 # ---------------------------------------------------------------------------
@@ -208,6 +223,25 @@ def render_8bpp(data, tiles, cols):
     img = Image.new("RGB", (cols * T, rows * T))
     for i, num in enumerate(data):
         img.paste(tiles[num], ((i % cols) * T, (i // cols) * T))
+    return img
+
+
+def tool_bars():
+    """The saved tool icons side by side, each at every size, on a light tool
+    bar above and a dark one below."""
+    gap = 4
+    width = gap + sum(side + gap for side in TOOL_ICON_SIZES) * len(TOOL_ICON_NAMES)
+    height = max(TOOL_ICON_SIZES) + 2 * gap
+    img = Image.new("RGB", (width, 2 * height))
+    for row, bar in enumerate(((0xEF, 0xEF, 0xEF), (0x32, 0x32, 0x36))):
+        img.paste(bar, (0, row * height, width, (row + 1) * height))
+        x = gap
+        for name in TOOL_ICON_NAMES:
+            for side in TOOL_ICON_SIZES:
+                with Image.open(RES / "icon" / tool_icon_file_name(name, side)) as icon:
+                    icon = icon.convert("RGBA")
+                    img.paste(icon, (x, row * height + (height - side) // 2), icon)
+                x += side + gap
     return img
 
 

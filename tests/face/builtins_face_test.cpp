@@ -91,6 +91,35 @@ private slots:
         QCOMPARE(load.picture.height(), size.height());
     }
 
+    // Every tool bar icon is in the resources at both sizes, drawn on a transparent ground.
+    void toolIconsAreBuiltIn_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("side");
+        for (const char* tool : {"paint", "fill-area", "replace", "select", "pick-up", "fill-map"}) {
+            for (const int side : {24, 48}) {
+                const QString path = QStringLiteral(":/icon/tools/%1-%2.png").arg(QLatin1String(tool)).arg(side);
+                QTest::newRow(qPrintable(path)) << path << side;
+            }
+        }
+    }
+
+    void toolIconsAreBuiltIn() {
+        QFETCH(QString, path);
+        QFETCH(int, side);
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(image.hasAlphaChannel());
+        QSet<int> alphas;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                alphas.insert(qAlpha(image.pixel(x, y)));
+            }
+        }
+        QVERIFY(alphas.contains(0));
+        QVERIFY(alphas.contains(255));
+    }
+
     void importingTheWorldSetNumbersItsTiles() {
         face::QtPlatform platform;
         MainWindowModel model(platform);
