@@ -156,10 +156,21 @@ same settings.&lt;/p&gt;</translation>
         <translation>Filling</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
-mappa e fai clic destro tenendo premuto &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
-&lt;p&gt;Tenendo premuto &lt;b&gt;Maiuscole&lt;/b&gt;, il clic destro riempie solo l'area di celle uguali sotto il
-puntatore; tenendo premuto &lt;b&gt;Alt&lt;/b&gt;, sostituisce ogni cella uguale a quella sotto il puntatore.&lt;/p&gt;
+        <source>&lt;p&gt;Gli strumenti della mappa stanno nella barra sotto i menu e in &lt;b&gt;"Strumenti"&lt;/b&gt;; ognuno ha
+il suo tasto e dice che cosa fa il clic sinistro:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Pennello&lt;/b&gt; (P): dipinge il tile o il blocco selezionato;&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Riempi area&lt;/b&gt; (R): riempie l'area di celle uguali a quella cliccata, unite per i lati
+(anche &lt;b&gt;Maiuscole&lt;/b&gt; e clic destro);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Sostituisci&lt;/b&gt; (S): sostituisce in tutta la mappa ogni cella uguale a quella cliccata
+(anche &lt;b&gt;Alt&lt;/b&gt; e clic destro);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Selezione&lt;/b&gt; (M): trascinando seleziona le celle da copiare, tagliare o eliminare
+(anche &lt;b&gt;Maiuscole&lt;/b&gt; e trascinamento);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Contagocce&lt;/b&gt; (C): raccoglie il tile, la palette e i flip di una cella, come il clic
+destro.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Per riempire tutta la mappa con la selezione corrente usa &lt;b&gt;"Strumenti" › "Riempi tutta la
+mappa"&lt;/b&gt;, oppure fai clic destro sulla mappa tenendo premuto &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
 &lt;p&gt;Altri comandi utili:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;"Strumenti" › "Ridisegna Immagine"&lt;/b&gt; ridipinge tutta la mappa con il tile 0;&lt;/li&gt;
@@ -167,10 +178,20 @@ puntatore; tenendo premuto &lt;b&gt;Alt&lt;/b&gt;, sostituisce ogni cella uguale
 &lt;li&gt;&lt;b&gt;"Strumenti" › "Cambio di Tutte le Palette"&lt;/b&gt; assegna la stessa palette a tutte le
 celle.&lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation>&lt;p&gt;To fill the whole map with the current selection, bring the mouse over the
-map and right click while holding &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
-&lt;p&gt;While holding &lt;b&gt;Shift&lt;/b&gt;, a right click fills only the area of equal cells under the
-pointer; while holding &lt;b&gt;Alt&lt;/b&gt;, it replaces every cell equal to the one under the pointer.&lt;/p&gt;
+        <translation>&lt;p&gt;The map's tools sit in the bar under the menus and in &lt;b&gt;"Tools"&lt;/b&gt;; each has its own key
+and says what a left click does:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Brush&lt;/b&gt; (P): paints the selected tile or block;&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fill area&lt;/b&gt; (R): fills the area of cells equal to the one clicked, joined along their
+sides (also &lt;b&gt;Shift&lt;/b&gt; and a right click);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Replace&lt;/b&gt; (S): replaces every cell equal to the one clicked across the map (also
+&lt;b&gt;Alt&lt;/b&gt; and a right click);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Select&lt;/b&gt; (M): a drag selects the cells to copy, cut or delete (also &lt;b&gt;Shift&lt;/b&gt; and a
+drag);&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pick up&lt;/b&gt; (C): picks up a cell's tile, palette and flips, as a right click does.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;To fill the whole map with the current selection use &lt;b&gt;"Tools" › "Fill the whole
+map"&lt;/b&gt;, or right click on the map while holding &lt;b&gt;Ctrl&lt;/b&gt;.&lt;/p&gt;
 &lt;p&gt;Other useful commands:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;"Tools" › "Redraw Image"&lt;/b&gt; paints the whole map again with tile 0;&lt;/li&gt;

@@ -79,10 +79,21 @@ passi.</p>
 stesse impostazioni.</p>)html"},
 
     TutorialStep{"Riempire",
-                 R"html(<p>Per riempire tutta la mappa con la selezione corrente, porta il mouse sopra la
-mappa e fai clic destro tenendo premuto <b>Ctrl</b>.</p>
-<p>Tenendo premuto <b>Maiuscole</b>, il clic destro riempie solo l'area di celle uguali sotto il
-puntatore; tenendo premuto <b>Alt</b>, sostituisce ogni cella uguale a quella sotto il puntatore.</p>
+                 R"html(<p>Gli strumenti della mappa stanno nella barra sotto i menu e in <b>"Strumenti"</b>; ognuno ha
+il suo tasto e dice che cosa fa il clic sinistro:</p>
+<ul>
+<li><b>Pennello</b> (P): dipinge il tile o il blocco selezionato;</li>
+<li><b>Riempi area</b> (R): riempie l'area di celle uguali a quella cliccata, unite per i lati
+(anche <b>Maiuscole</b> e clic destro);</li>
+<li><b>Sostituisci</b> (S): sostituisce in tutta la mappa ogni cella uguale a quella cliccata
+(anche <b>Alt</b> e clic destro);</li>
+<li><b>Selezione</b> (M): trascinando seleziona le celle da copiare, tagliare o eliminare
+(anche <b>Maiuscole</b> e trascinamento);</li>
+<li><b>Contagocce</b> (C): raccoglie il tile, la palette e i flip di una cella, come il clic
+destro.</li>
+</ul>
+<p>Per riempire tutta la mappa con la selezione corrente usa <b>"Strumenti" › "Riempi tutta la
+mappa"</b>, oppure fai clic destro sulla mappa tenendo premuto <b>Ctrl</b>.</p>
 <p>Altri comandi utili:</p>
 <ul>
 <li><b>"Strumenti" › "Ridisegna Immagine"</b> ridipinge tutta la mappa con il tile 0;</li>
