@@ -78,8 +78,9 @@ constexpr std::array kControls = {
                "Contenitore della mappa", "Mostra la parte della mappa che entra nella finestra"},
     ControlRow{"Picture2", ROLE(mapView), K::PictureView, "picConteiner", "", 0, 0, 3850, 2430, kStays,
                "Vista della mappa",
-               "Il tasto sinistro disegna il blocco scelto; il destro raccoglie un tile, e tenendo premuto Ctrl "
-               "riempie la mappa, Maiuscole un'area di celle uguali, Alt sostituisce ogni cella uguale",
+               "Il tasto sinistro usa lo strumento scelto, il Pennello disegna il blocco scelto; il destro "
+               "raccoglie un tile, e tenendo premuto Ctrl riempie la mappa, Maiuscole un'area di celle uguali, Alt "
+               "sostituisce ogni cella uguale",
                false, false},
     ControlRow{"Shape1", ROLE(mapCursor), K::Shape, "Picture2", "", 0, 0, 120, 120},
     ControlRow{"shpMapSelection", ROLE(mapSelectionOutline), K::Shape, "Picture2", "", 0, 0, 120, 120, kStays, "", "",

@@ -1101,8 +1101,8 @@
         <translation>The next paint mirrors the tile top to bottom</translation>
     </message>
     <message>
-        <source>Il tasto sinistro disegna il blocco scelto; il destro raccoglie un tile, e tenendo premuto Ctrl riempie la mappa, Maiuscole un'area di celle uguali, Alt sostituisce ogni cella uguale</source>
-        <translation>The left button paints the chosen block; the right one picks up a tile, and while holding Ctrl fills the map, Shift an area of equal cells, Alt replaces every equal cell</translation>
+        <source>Il tasto sinistro usa lo strumento scelto, il Pennello disegna il blocco scelto; il destro raccoglie un tile, e tenendo premuto Ctrl riempie la mappa, Maiuscole un'area di celle uguali, Alt sostituisce ogni cella uguale</source>
+        <translation>The left button uses the chosen tool, the Brush paints the chosen block; the right one picks up a tile, and while holding Ctrl fills the map, Shift an area of equal cells, Alt replaces every equal cell</translation>
     </message>
     <message>
         <source>Il tile scelto ingrandito, specchiato come dicono i flip</source>
