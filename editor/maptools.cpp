@@ -10,8 +10,7 @@ namespace quendrel {
 
 namespace {
 
-constexpr std::array kTools = {MapTool::Paint, MapTool::FillArea, MapTool::Replace, MapTool::Select,
-                               MapTool::PickUp};
+constexpr std::array kTools = {MapTool::Paint, MapTool::FillArea, MapTool::Replace, MapTool::Select, MapTool::PickUp};
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <deque>
 #include <map>
@@ -180,6 +181,45 @@ private slots:
         QTest::keyClick(map, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(shown.platform.messages, std::vector<std::string>{kUnsavedWorkQuestion});
         QVERIFY(!shown.window.isVisible());
+    }
+
+    // Each map tool is chosen by its key wherever the focus is, or by its tool bar
+    // button, which shows it chosen; the left button then does what it does.
+    void theToolsAreChosenByKeyAndByButton() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        Form1& form = shown.model.form;
+        QWidget* map = shown.window.widget("Picture2");
+        const std::pair<Qt::Key, MapTool> keys[] = {{Qt::Key_R, MapTool::FillArea},
+                                                    {Qt::Key_S, MapTool::Replace},
+                                                    {Qt::Key_M, MapTool::Select},
+                                                    {Qt::Key_C, MapTool::PickUp},
+                                                    {Qt::Key_P, MapTool::Paint}};
+        for (const auto& [key, tool] : keys) {
+            QTest::keyClick(map, key);
+            QCOMPARE(form.mapTool, tool);
+        }
+        auto* button = qobject_cast<QToolButton*>(shown.window.findChild<QWidget*>("mnuStrumentoSostituisci"));
+        QVERIFY(button != nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(form.mapTool, MapTool::Replace);
+        QVERIFY(button->isChecked());
+        QVERIFY(!qobject_cast<QToolButton*>(shown.window.findChild<QWidget*>("mnuStrumentoPennello"))->isChecked());
+
+        // Replace without Alt: every cell equal to the one clicked takes the chosen tile.
+        QTest::mouseClick(shown.window.widget("picPart"), Qt::LeftButton, {}, QPoint(1 + 17, 1 + 3)); // tile 2
+        QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1 + 8 * 3 + 2, 1 + 8 * 1 + 2));
+        int replaced = 0;
+        for (int r = 0; r <= form.MapMaxRow(); ++r) {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                replaced += form.MapTiles.at(c, r) == "2" ? 1 : 0;
+            }
+        }
+        QCOMPARE(replaced, (form.MapMaxCol() + 1) * (form.MapMaxRow() + 1));
+        QCOMPARE(shown.window.action("mnuAnnulla")->text(), QStringLiteral("&Annulla sostituzione"));
     }
 
     // Each dialog opens where it was last used, in this run and the next, and the
