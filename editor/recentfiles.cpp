@@ -9,30 +9,32 @@ namespace quendrel {
 
 namespace {
 
-constexpr const char* kSettingKey = "recenti";
-
 void save(Form1& form) {
     std::string joined;
     for (const std::string& path : form.recentFiles) {
         joined += (joined.empty() ? "" : "\n") + path;
     }
-    form.platform.setSetting(kSettingKey, joined);
+    form.platform.setSetting(kRecentFilesSetting, joined);
     refreshRecentFilesMenu(form);
 }
 
 } // namespace
 
-void loadRecentFiles(Form1& form) {
-    form.recentFiles.clear();
-    const std::string joined = form.platform.setting(kSettingKey);
+std::vector<std::string> recentFilesFrom(const std::string& joined) {
+    std::vector<std::string> files;
     std::size_t start = 0;
-    while (start < joined.size() && form.recentFiles.size() < kMaxRecentFiles) {
+    while (start < joined.size() && files.size() < kMaxRecentFiles) {
         const std::size_t end = std::min(joined.find('\n', start), joined.size());
         if (end > start) {
-            form.recentFiles.push_back(joined.substr(start, end - start));
+            files.push_back(joined.substr(start, end - start));
         }
         start = end + 1;
     }
+    return files;
+}
+
+void loadRecentFiles(Form1& form) {
+    form.recentFiles = recentFilesFrom(form.platform.setting(kRecentFilesSetting));
     refreshRecentFilesMenu(form);
 }
 

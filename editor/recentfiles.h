@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -10,7 +11,11 @@ namespace quendrel {
 // first, kept across runs in the platform's settings.
 
 inline constexpr std::size_t kMaxRecentFiles = 10;
+// The setting that keeps them, one a line.
+inline constexpr const char* kRecentFilesSetting = "recenti";
 
+// The list a setting holds: its lines that are not empty, the first ten.
+std::vector<std::string> recentFilesFrom(const std::string& joined);
 // Reads the list kept by the last run (at start).
 void loadRecentFiles(Form1& form);
 // A file was opened or saved: it comes first, once.

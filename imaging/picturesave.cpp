@@ -5,12 +5,14 @@
 #include "toolkit/fileerror.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
 
 namespace quendrel::imaging {
 
@@ -18,15 +20,19 @@ namespace {
 
 enum class SaveFormat { Bmp, Png, Jpeg, Gif };
 
-SaveFormat formatForName(const QFileInfo& info) {
-    const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("png")) {
+// The path is bytes as the system takes them, never text: a name that is not UTF-8
+// is saved under that very name.
+SaveFormat formatForName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    std::string suffix = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (suffix == "png") {
         return SaveFormat::Png;
     }
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+    if (suffix == "jpg" || suffix == "jpeg") {
         return SaveFormat::Jpeg;
     }
-    if (suffix == QLatin1String("gif")) {
+    if (suffix == "gif") {
         return SaveFormat::Gif;
     }
     return SaveFormat::Bmp; // .bmp, .dib, and names without a known extension
@@ -75,19 +81,26 @@ PictureSave save(const Picture& picture, const std::string& path, std::span<cons
     if (picture.isNull()) {
         return writeFailed(MessageKind::PictureEmpty);
     }
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (name.isEmpty() || info.fileName().isEmpty()) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) {
         return writeFailed(MessageKind::FileNameInvalid);
     }
-    if (info.isDir()) {
+    // Asked before the picture is encoded: a folder that is missing, or a path the
+    // system finds too long, is said as the system says it.
+    struct stat about {};
+    if (::stat(path.c_str(), &about) == 0 && S_ISDIR(about.st_mode)) {
         return writeFailed(MessageKind::FolderWithThatName);
     }
-    if (!QFileInfo(info.absolutePath()).isDir()) {
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (::stat(folder.c_str(), &about) != 0) {
+        return writeFailed(errno);
+    }
+    if (!S_ISDIR(about.st_mode)) {
         return writeFailed(MessageKind::FolderMissing);
     }
 
-    const SaveFormat format = formatForName(info);
+    const SaveFormat format = formatForName(name);
     std::optional<IndexedPicture> indexed;
     QImage image;
     if (format == SaveFormat::Gif) {

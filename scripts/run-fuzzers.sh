@@ -19,6 +19,7 @@ targets=(
     "fuzz_raw8bpptext mapfile/corpus"
     "fuzz_palette editor/palette-corpus"
     "fuzz_compression mapfile/compressed-corpus"
+    "fuzz_settings face/settings-corpus"
 )
 
 # Every target must be there before any runs: a missing one is a broken build,

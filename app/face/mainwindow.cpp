@@ -1,6 +1,7 @@
 #include "app/face/mainwindow.h"
 
 #include "app/face/elidedlabel.h"
+#include "app/face/localpaths.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/settingsstore.h"
 #include "app/face/viewworkspace.h"
@@ -183,27 +184,28 @@ void MainWindow::refresh() {
 }
 
 namespace {
-QString droppedFile(const QMimeData* data) {
+// The dropped file's path as the system's bytes, so that a name that is not UTF-8 opens.
+std::string droppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().isEmpty() || !data->urls().constFirst().isLocalFile()) {
         return {};
     }
-    return data->urls().constFirst().toLocalFile();
+    return localPathOf(data->urls().constFirst());
 }
 } // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty()) {
+    if (!droppedFile(event->mimeData()).empty()) {
         event->acceptProposedAction();
     }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) {
+    const std::string path = droppedFile(event->mimeData());
+    if (path.empty()) {
         return;
     }
     event->acceptProposedAction();
-    dispatch([this, path] { openChosenFile(m_form, path.toStdString()); });
+    dispatch([this, path] { openChosenFile(m_form, path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/face/aboutdialog.h"
+#include "app/face/localpaths.h"
 #include "app/face/settingsstore.h"
 #include "imaging/picturefiles.h"
 #include "language/translation.h"
@@ -28,6 +29,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
+#include <unistd.h>
 
 namespace quendrel::face {
 
@@ -102,7 +105,7 @@ QString folderKey(const FileDialog& dialog) { return QStringLiteral("cartelle/")
 // last used in before.
 QString startPath(const FileDialog& dialog) {
     if (!dialog.fileName.empty()) {
-        return qs(dialog.fileName);
+        return shownPath(dialog.fileName);
     }
     return SettingsStore::instance().value(folderKey(dialog)).toString();
 }
@@ -130,8 +133,8 @@ bool runFileDialog(QWidget* owner, FileDialog& dialog, QFileDialog::AcceptMode m
     }
     dialog.filterIndex = std::max<int>(0, static_cast<int>(types.indexOf(box.selectedNameFilter())));
     const QFileInfo chosen(box.selectedFiles().constFirst());
-    dialog.fileName = chosen.absoluteFilePath().toStdString();
-    dialog.fileTitle = chosen.fileName().toStdString();
+    dialog.fileName = localPathOf(chosen.absoluteFilePath());
+    dialog.fileTitle = fileTitleOf(dialog.fileName);
     SettingsStore::instance().setValue(folderKey(dialog), chosen.absolutePath());
     return true;
 }
@@ -309,15 +312,25 @@ bool QtPlatform::askPictureImport(PictureImportQuestion& question) {
     return true;
 }
 
-std::string QtPlatform::setting(const std::string& key) {
-    return SettingsStore::instance().value(qs(key)).toString().toStdString();
-}
+std::string QtPlatform::setting(const std::string& key) { return SettingsStore::instance().text(qs(key)); }
 
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {
-    SettingsStore::instance().setValue(qs(key), qs(value));
+    SettingsStore::instance().setText(qs(key), value);
 }
 
-std::string QtPlatform::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string QtPlatform::programFolder() {
+    // The system's bytes for the folder: Qt's text of it loses a name that is not UTF-8.
+    char exe[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof exe) {
+        const std::string program(exe, static_cast<std::size_t>(length));
+        const std::size_t slash = program.rfind('/');
+        if (slash != std::string::npos) {
+            return slash == 0 ? "/" : program.substr(0, slash);
+        }
+    }
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
 
 PictureLoad QtPlatform::loadPngPicture(const std::string& sPath, int& lWidth, int& lHeight, std::uint32_t lBackColor,
                                        bool bKeepAspect) {
@@ -354,8 +367,8 @@ PictureSave QtPlatform::saveIndexedPicture(const ColourIndexes& picture, const s
 
 bool QtPlatform::startProcess(const std::string& program, Message& error) {
     QProcess process;
-    process.setProgram(qs(program));
-    process.setWorkingDirectory(QFileInfo(qs(program)).absolutePath());
+    process.setProgram(shownPath(program));
+    process.setWorkingDirectory(QFileInfo(shownPath(program)).absolutePath());
     if (process.startDetached()) {
         return true;
     }

@@ -90,6 +90,23 @@ void SettingsStore::setValue(const QString& key, const QVariant& value) {
     }
 }
 
+std::string SettingsStore::text(const QString& key) const {
+    const QVariant kept = value(key);
+    if (kept.typeId() == QMetaType::QByteArray) {
+        return kept.toByteArray().toStdString();
+    }
+    return kept.toString().toStdString();
+}
+
+void SettingsStore::setText(const QString& key, const std::string& value) {
+    const QString text = QString::fromStdString(value);
+    if (text.toStdString() == value) {
+        setValue(key, text);
+    } else {
+        setValue(key, QByteArray(value.data(), static_cast<qsizetype>(value.size())));
+    }
+}
+
 void SettingsStore::writeSoon() {
     if (!fileUsable()) {
         return; // kept in memory for this run; the odd file is left as it is

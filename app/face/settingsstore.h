@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+#include <string>
 
 namespace quendrel::face {
 
@@ -23,6 +24,11 @@ public:
 
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
     void setValue(const QString& key, const QVariant& value);
+    // A setting of the editor's own (a list of recent files) as its bytes: one
+    // that is no UTF-8 text is kept as bytes, so that a name that is not UTF-8
+    // comes back as it was.
+    std::string text(const QString& key) const;
+    void setText(const QString& key, const std::string& value);
     // Writes what is pending now, after any write in flight, and waits for it.
     void flush();
     // Forgets every setting, pending or written: a clean start.

@@ -76,6 +76,10 @@ QRect fitInside(const QRect& frame, const QRect& available) {
     return QRect(QPoint(x, y), size);
 }
 
+QRect placeInside(const QRect& inner, const QMargins& margins, const QRect& available) {
+    return fitInside(inner.marginsAdded(margins), available).marginsRemoved(margins);
+}
+
 bool restoreWindowPlace(QMainWindow& window) {
     const WindowPlace place = loadWindowPlace();
     if (place.geometry.isValid()) {
@@ -92,7 +96,7 @@ void rememberWindowPlace(const QMainWindow& window) {
 void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient) {
     const QRect inner = window.geometry();
     // Before the window shows, its frame is not known yet and counts as none.
-    QRect frame = window.frameGeometry();
+    const QRect frame = window.frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) {
         screen = window.screen();
@@ -109,14 +113,13 @@ void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defau
         // put the frame where the window was asked to be, pushing the window down
         // by its title bar: room is left for a usual frame until it is known.
         margins = QMargins(4, 32, 4, 8);
-        frame = inner.marginsAdded(margins);
     }
     const QSize room = available.size().shrunkBy(margins) - QSize(0, window.menuBar()->sizeHint().height());
     client.setMinimumSize(defaultClient.boundedTo(room).expandedTo(QSize(1, 1)));
     if (window.isMaximized() || window.isFullScreen()) {
         return;
     }
-    const QRect fitted = fitInside(frame, available).marginsRemoved(margins);
+    const QRect fitted = placeInside(inner, margins, available);
     if (fitted != inner) {
         window.setGeometry(fitted);
     }

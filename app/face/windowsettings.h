@@ -28,6 +28,10 @@ void saveWindowPlace(const WindowPlace& place);
 
 // `frame` moved, and made smaller where it must be, to lie wholly inside `available`.
 QRect fitInside(const QRect& frame, const QRect& available);
+// The window's place without its frame, `inner`, moved so that with its frame's
+// `margins` it lies wholly inside `available`: where keepWindowOnScreen puts a
+// window restored from the settings.
+QRect placeInside(const QRect& inner, const QMargins& margins, const QRect& available);
 
 // The window where it was when last closed; whether it was maximised then.
 bool restoreWindowPlace(QMainWindow& window);

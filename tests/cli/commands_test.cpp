@@ -12,6 +12,7 @@
 #include "tests/mapfile/mapfilefixture.h"
 #include "tests/support/messagetexts.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -844,6 +845,41 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(outputs.entries().empty());
+    }
+}
+
+// An output path is the system's bytes: a folder whose name is not UTF-8 is
+// written in, and a path past the system's limits is said to be too long, as
+// convert says it, not taken for a folder that is missing.
+TEST_F(CommandLineCommands, RenderWritesWhereTheBytesOfItsPathLead) {
+    const std::vector<std::string> render{"render", "--tileset",         tilesetPath("Ruby.gif"),
+                                          "--map",  mapPath("Ruby.raw"), "-o"};
+    const auto renderTo = [&](const std::string& output) {
+        std::vector<std::string> arguments = render;
+        arguments.push_back(output);
+        return run(arguments);
+    };
+    const std::string odd = outputs.file("d\xff");
+    ASSERT_TRUE(std::filesystem::create_directory(odd));
+    const testing::ProcessResult written = renderTo(odd + "/o\xfe.png");
+    EXPECT_EQ(written.status, 0) << written.err;
+    const Bytes png = testing::readAll(odd + "/o\xfe.png");
+    EXPECT_TRUE(png.size() > 4 && std::equal(png.begin() + 1, png.begin() + 4, "PNG"));
+    std::filesystem::remove_all(odd);
+
+    // A name past NAME_MAX, a folder's name past it, a whole path past PATH_MAX.
+    std::string deep = outputs.path();
+    while (deep.size() <= PATH_MAX) {
+        deep += "/d";
+    }
+    for (const std::string& tooLong : {outputs.file(std::string(NAME_MAX + 1, 'n') + ".png"),
+                                       outputs.file(std::string(NAME_MAX + 1, 'd') + "/o.png"), deep + "/o.png"}) {
+        const testing::ProcessResult refused = renderTo(tooLong);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "quendrel: " + tooLong +
+                                   ": Impossibile salvare l'immagine: impossibile scrivere il file: il nome del file è "
+                                   "troppo lungo.\n");
         EXPECT_TRUE(outputs.entries().empty());
     }
 }

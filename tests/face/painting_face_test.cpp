@@ -1,6 +1,7 @@
 // Opens a real PNG file through the window's "Apri TileSet" path (only the file
 // dialog is scripted), clicks the real tileset and map widgets, and checks the
 // map picture's pixels.
+#include "app/face/localpaths.h"
 #include "app/face/settingsstore.h"
 #include "mapfile/document.h"
 #include "tests/face/shownwindow.h"
@@ -21,8 +22,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <map>
+#include <sys/stat.h>
 
 using namespace quendrel;
 using namespace quendrel::testing;
@@ -276,6 +280,46 @@ private slots:
         QCOMPARE(shown.model.form.statusBar.panels[2], std::string("sheet.png"));
         QVERIFY(shown.window.widget("Picture2")->isEnabled());
         QCOMPARE(shown.model.form.recentFiles.front(), path.toStdString());
+    }
+
+    // A map whose name and folder are not UTF-8 opens by the bytes of its name,
+    // dropped or chosen in a dialog, and comes back in the recent files as it is.
+    void aNameThatIsNotUtf8OpensAsItIs() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/d\xff";
+        QVERIFY(::mkdir(folder.c_str(), 0700) == 0);
+        const std::string map = folder + "/n\xff.raw";
+        std::FILE* raw = std::fopen(map.c_str(), "wb");
+        QVERIFY(raw != nullptr);
+        const std::vector<char> cells(32 * 20 * 2, 0); // the first map's 32 × 20 cells: no size to ask
+        QVERIFY(std::fwrite(cells.data(), 1, cells.size(), raw) == cells.size());
+        QVERIFY(std::fclose(raw) == 0);
+
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(map).toPercentEncoding("/"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shown.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shown.window, &drop);
+        QCOMPARE(shown.platform.messages, std::vector<std::string>{});
+        QCOMPARE(shown.model.form.doc.file.path, map);
+
+        // What a dialog shows of it (U+FFFD for each odd byte) leads back to the same bytes,
+        // and a new name in that folder is made there.
+        QCOMPARE(face::localPathOf(face::shownPath(map)), map);
+        QCOMPARE(face::localPathOf(face::shownPath(folder) + QStringLiteral("/nuova.png")), folder + "/nuova.png");
+
+        face::SettingsStore::instance().flush();
+        face::QtPlatform later;
+        MainWindowModel again(later);
+        QVERIFY(!again.form.recentFiles.empty());
+        QCOMPARE(again.form.recentFiles.front(), map);
+        face::SettingsStore::instance().clear();
+        std::filesystem::remove_all(folder); // Qt cannot name what is in it to remove it
     }
 
     // The outline of a selection on the map marches while it shows, and stops with it.
