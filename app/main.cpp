@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 #include <string>
@@ -153,7 +154,24 @@ int Main(int argc, char** argv, const cli::Invocation& start) {
 
 } // namespace quendrel
 
+namespace {
+
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// The picture decoders' own complaints (the JPEG reader's, libpng's warnings)
+// would stand beside the program's one line on what went wrong with a picture,
+// which says it for them; Qt's other messages go where they always went.
+void withoutDecoderComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool decoder = context.category != nullptr && std::strncmp(context.category, "qt.gui.imageio", 14) == 0;
+    if (!decoder && qtsOwnHandler != nullptr) {
+        qtsOwnHandler(type, context, text);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    qtsOwnHandler = qInstallMessageHandler(withoutDecoderComplaints);
     // The command line first: its help, version and commands need no display.
     const quendrel::cli::ParsedCommandLine line = quendrel::cli::parseCommandLine(argc, argv);
     if (!line.ok() || line.invocation.command != quendrel::cli::Command::Window) {

@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace quendrel::face {
@@ -24,10 +25,16 @@ QString SettingsStore::filePath() {
 
 bool SettingsStore::fileUsable() {
     // A FIFO, a device or a folder there would hold the program up or be no
-    // settings at all: only a regular file, or none yet, is read and written.
+    // settings at all: only a regular file (or a link to one), or nothing at all
+    // yet, is read and written. A link to nothing or a loop of links is set aside
+    // too, so that saving never puts a file in the link's place.
     struct stat about {};
     const QByteArray path = QFile::encodeName(filePath());
-    return ::stat(path.constData(), &about) != 0 || S_ISREG(about.st_mode);
+    if (::stat(path.constData(), &about) == 0) {
+        return S_ISREG(about.st_mode);
+    }
+    struct stat link {};
+    return errno == ENOENT && ::lstat(path.constData(), &link) != 0 && errno == ENOENT;
 }
 
 namespace {

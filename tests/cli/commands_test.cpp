@@ -693,6 +693,9 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     testing::writeAll(folder.file("odd.gbapal"), Bytes{'m', 'a', 'p'});
     const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
     testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
+    // A JPEG without its scan: the decoder's own complaint would come before the program's line.
+    testing::writeAll(folder.file("noscan.jpg"), Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10,
+                                                       0x01, 0x01, 0x11, 0x00, 0xFF, 0xD9});
     // Three cells: "Apri TileMap" offers 2 × 2 for them.
     testing::writeAll(folder.file("six.raw"), Bytes{1, 0, 2, 0, 3, 0});
     const std::string out = outputs.file("out.png");
@@ -716,6 +719,11 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
          {"render", "--tileset", none + ".gif", "--map", world, "-o", out},
          1,
          "quendrel: " + none + ".gif: Impossibile aprire il TileSet selezionato: il file non esiste.\n"},
+        {"a JPEG without its scan",
+         {"render", "--tileset", folder.file("noscan.jpg"), "--map", world, "-o", out},
+         1,
+         "quendrel: " + folder.file("noscan.jpg") +
+             ": Impossibile aprire il TileSet selezionato: il file è danneggiato o incompleto.\n"},
         {"missing map",
          {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", none + ".raw", "-o", out},
          1,

@@ -433,6 +433,31 @@ private slots:
         QVERIFY(!still.isFile() && still.exists());
         QFile::remove(path);
         QVERIFY(face::SettingsStore::fileUsable());
+
+        // A loop of links, or a link to nothing, is set aside and stays a link when
+        // the settings are written; a link to a file is that file.
+        const QByteArray bytes = QFile::encodeName(path);
+        const QByteArray real = bytes + ".real";
+        const struct {
+            const char* to;
+            bool usable;
+        } links[] = {{"Quendrel.conf", false}, {"nothing-here.conf", false}, {nullptr, true}};
+        for (const auto& link : links) {
+            const QByteArray target = link.to != nullptr ? QByteArray(link.to) : real;
+            if (link.to == nullptr) {
+                QFile file(QFile::decodeName(real));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+            QVERIFY(::symlink(target.constData(), bytes.constData()) == 0);
+            QCOMPARE(face::SettingsStore::fileUsable(), link.usable);
+            face::SettingsStore::instance().setValue(QStringLiteral("vista/zoomMappa"), 2);
+            face::SettingsStore::instance().flush();
+            struct stat about {};
+            QVERIFY(::lstat(bytes.constData(), &about) == 0 && S_ISLNK(about.st_mode));
+            QCOMPARE(QSettings().value(QStringLiteral("vista/zoomMappa"), 1).toInt(), link.usable ? 2 : 1);
+            QFile::remove(path);
+            QFile::remove(QFile::decodeName(real));
+        }
     }
 
     void theNextRunRemembers() {
