@@ -1,5 +1,6 @@
 #include "app/face/mainwindow.h"
 
+#include "app/face/clientscrollarea.h"
 #include "app/face/elidedlabel.h"
 #include "app/face/pictureviewwidget.h"
 #include "app/face/settingsstore.h"
@@ -96,11 +97,13 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     setWindowTitle(shownText(form.caption, form.captionParts));
     setAcceptDrops(true);
     m_client = new QWidget(this);
-    // The layout's size is the least the window takes, and what it opens at.
+    // The layout's size is the least the window takes, and what it opens at,
+    // on a screen with room for it; on a smaller one the layout scrolls.
     m_client->setMinimumSize(kClientWidth, kClientHeight);
     m_client->resize(kClientWidth, kClientHeight);
     m_client->installEventFilter(this);
-    setCentralWidget(m_client);
+    m_clientArea = new ClientScrollArea(m_client, this);
+    setCentralWidget(m_clientArea);
     buildControls();
     buildMenus();
     m_views = std::make_unique<ViewWorkspace>(
@@ -111,7 +114,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
     const bool maximised = restoreWindowPlace(*this);
-    keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    keepWindowOnScreen(*this, *m_clientArea);
     if (maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -221,7 +224,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         // The frame's size is known now: the whole window, frame and all, goes on screen.
         m_shown = true;
-        keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+        keepWindowOnScreen(*this, *m_clientArea);
     }
 }
 

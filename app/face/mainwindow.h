@@ -17,6 +17,7 @@ class QAction;
 
 namespace quendrel::face {
 
+class ClientScrollArea;
 class ElidedLabel;
 
 class ViewWorkspace;
@@ -62,7 +63,8 @@ private:
     void followClientSize();
 
     Form1& m_form;
-    QWidget* m_client = nullptr;
+    QWidget* m_client = nullptr; // the controls stand on it
+    ClientScrollArea* m_clientArea = nullptr;
     std::map<std::string, QWidget*> m_widgets;
     std::vector<Placed> m_placed;
     std::map<const MenuItem*, QAction*> m_actions;

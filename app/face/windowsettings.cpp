@@ -1,11 +1,12 @@
 #include "app/face/windowsettings.h"
 
+#include "app/face/clientscrollarea.h"
 #include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
@@ -89,8 +90,8 @@ void rememberWindowPlace(const QMainWindow& window) {
     saveWindowPlace({maximised ? window.normalGeometry() : window.geometry(), maximised});
 }
 
-void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient) {
-    const QRect inner = window.geometry();
+void keepWindowOnScreen(QMainWindow& window, ClientScrollArea& client) {
+    QRect inner = window.geometry();
     // Before the window shows, its frame is not known yet and counts as none.
     QRect frame = window.frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -111,10 +112,18 @@ void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defau
         margins = QMargins(4, 32, 4, 8);
         frame = inner.marginsAdded(margins);
     }
-    const QSize room = available.size().shrunkBy(margins) - QSize(0, window.menuBar()->sizeHint().height());
-    client.setMinimumSize(defaultClient.boundedTo(room).expandedTo(QSize(1, 1)));
+    // What the window holds beside its client area (the menu bar, any tool bar) takes room too.
+    const QSize room = available.size().shrunkBy(margins) - (window.sizeHint() - client.sizeHint());
+    client.fitInto(room);
     if (window.isMaximized() || window.isFullScreen()) {
         return;
+    }
+    // The window takes its new least size at once: a layout that scrolls may want
+    // room for a scroll bar beyond the window's size so far.
+    if (window.layout() != nullptr) {
+        window.layout()->activate();
+        inner = window.geometry();
+        frame = inner.marginsAdded(margins);
     }
     const QRect fitted = fitInside(frame, available).marginsRemoved(margins);
     if (fitted != inner) {
