@@ -179,6 +179,7 @@ void MainWindow::refresh() {
     if (m_views) {
         m_views->refreshMarks();
     }
+    fitViewClips();
     m_refreshing = false;
 }
 
@@ -245,8 +246,15 @@ void MainWindow::followClientSize() {
             p.widget->setGeometry(place);
         }
     }
+    fitViewClips();
     if (m_views) {
         m_views->zoom().containersResized();
+    }
+}
+
+void MainWindow::fitViewClips() {
+    for (ViewClip* clip : m_viewClips) {
+        clip->fit();
     }
 }
 
@@ -272,10 +280,16 @@ void MainWindow::buildControls() {
         case ControlKind::Container: {
             w = new QWidget(parent);
             w->setGeometry(placeOf(entry));
+            m_viewClips.push_back(new ViewClip(w));
             break;
         }
         case ControlKind::PictureView: {
-            auto* view = new PictureViewWidget(*static_cast<PictureView*>(model), runner, parent);
+            // A view in a container stands on the container's clip.
+            QWidget* standsOn = parent;
+            for (ViewClip* clip : m_viewClips) {
+                standsOn = clip->parentWidget() == parent ? clip : standsOn;
+            }
+            auto* view = new PictureViewWidget(*static_cast<PictureView*>(model), runner, standsOn);
             m_syncers.push_back([view] { view->sync(); });
             w = view;
             break;

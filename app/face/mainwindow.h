@@ -19,6 +19,7 @@ namespace quendrel::face {
 
 class ClientScrollArea;
 class ElidedLabel;
+class ViewClip;
 
 class ViewWorkspace;
 class ViewZoom;
@@ -61,12 +62,14 @@ private:
     void buildMenus();
     void addMenuItems(QMenu* menu, MenuItem& parent);
     void followClientSize();
+    void fitViewClips();
 
     Form1& m_form;
     QWidget* m_client = nullptr; // the controls stand on it
     ClientScrollArea* m_clientArea = nullptr;
     std::map<std::string, QWidget*> m_widgets;
     std::vector<Placed> m_placed;
+    std::vector<ViewClip*> m_viewClips;
     std::map<const MenuItem*, QAction*> m_actions;
     std::vector<std::function<void()>> m_syncers;
     ScrollFit m_scrollFit;
