@@ -194,7 +194,8 @@ void blitBaseline(benchmark::State& state, Qt::KeyboardModifiers modifiers) {
     const QImage picture = bench::imageOf(m.loaded.form.mapView.image());
     const std::array<bench::ScaledBlit, 2> blits = {bench::ScaledBlit(steps.visible[1], steps.zoom[1]),
                                                     bench::ScaledBlit(steps.visible[0], steps.zoom[0])};
-    QImage target(m.container->size(), QImage::Format_ARGB32_Premultiplied);
+    // Of the format the window's own pixels have on screen, which the steps paint into.
+    QImage target(m.container->size(), QImage::Format_RGB32);
     std::size_t next = 0;
     for (auto _ : state) {
         blits[next].draw(target, picture);
