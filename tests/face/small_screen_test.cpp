@@ -9,7 +9,6 @@
 #include "tests/face/shownwindow.h"
 #include "toolkit/units.h"
 
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -81,14 +80,9 @@ private slots:
 
     void theWindowOpensOnScreenAndTheLayoutKeepsItsSize() {
         QFETCH(QRect, kept);
-        if (kept.isValid()) {
-            face::SettingsStore::instance().setValue(QStringLiteral("finestra/geometria"), kept);
-        }
         ShownWindow shown;
-        QVERIFY(shown.show());
-        const QRect available = shown.window.screen()->availableGeometry();
-        QVERIFY2(available.contains(shown.window.frameGeometry()),
-                 qPrintable(describe(shown.window.frameGeometry()) + QStringLiteral(" on ") + describe(available)));
+        const QString offScreen = shown.shownOffScreenAfterKeeping(kept);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
         auto* area = qobject_cast<QScrollArea*>(shown.window.centralWidget());
         QVERIFY(area != nullptr);
         const QWidget* layout = area->widget();
