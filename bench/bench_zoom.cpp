@@ -9,7 +9,6 @@
 #include "app/layout.h"
 #include "bench/benchsupport.h"
 #include "bench/widgets.h"
-#include "editor/painting.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,12 +41,7 @@ struct ZoomedMap {
 
     ZoomedMap() {
         Form1& form = loaded.form;
-        for (int r = 0; r <= form.MapMaxRow(); ++r) {
-            for (int c = 0; c <= form.MapMaxCol(); ++c) {
-                form.tilesetView.mouseDown(kLeftButton, 0, 8 * ((c + 3 * r) % 16) + 1, 8 * ((c * r) % 16) + 1);
-                paintSelectionAt(form, c, r);
-            }
-        }
+        bench::paintVariedTiles(form);
         container.resize(largestContainer());
         view = std::make_unique<face::PictureViewWidget>(
             form.mapView, [](const std::function<void()>& f) { f(); }, &container);
@@ -106,18 +100,10 @@ BENCHMARK(BM_RepaintMapAt8xWithEveryMark)->Unit(benchmark::kMillisecond);
 // Baseline: the same picture pixels drawn scaled into the same area, and nothing else.
 void BM_Baseline_ScaledBlitOfTheSamePixels(benchmark::State& state) {
     ZoomedMap m;
-    const Picture& img = m.loaded.form.mapView.image();
-    const QImage picture(reinterpret_cast<const uchar*>(img.pixels().data()), img.width(), img.height(),
-                         img.width() * 4, QImage::Format_RGB32);
-    const QRect visible = m.visible();
-    const QRect source(QPoint((visible.left() - 1) / kZoom, (visible.top() - 1) / kZoom),
-                       QPoint((visible.right() - 1) / kZoom, (visible.bottom() - 1) / kZoom));
-    const QRect onTarget(QPoint(1 + source.left() * kZoom, 1 + source.top() * kZoom) - visible.topLeft(),
-                         source.size() * kZoom);
+    const QImage picture = bench::imageOf(m.loaded.form.mapView.image());
+    const bench::ScaledBlit blit(m.visible(), kZoom);
     for (auto _ : state) {
-        QPainter p(&m.target);
-        p.drawImage(onTarget, picture, source);
-        p.end();
+        blit.draw(m.target, picture);
         benchmark::DoNotOptimize(m.target.constBits());
     }
     state.counters["screen_pixels"] = static_cast<double>(m.target.width()) * m.target.height();

@@ -2,6 +2,7 @@
 
 #include "app/shell.h"
 #include "editor/mapgeometry.h"
+#include "editor/painting.h"
 #include "tests/support/fakeplatform.h"
 #include "tests/support/testtileset.h"
 #include "tileset/tilesetlookup.h"
@@ -28,6 +29,17 @@ struct LoadedWindow {
         form.mapView.enabled = true;
     }
 };
+
+// Every cell of the loaded map painted with one of the first 256 tiles, chosen
+// through the tileset view as a user does, neighbours mostly different.
+inline void paintVariedTiles(Form1& form) {
+    for (int r = 0; r <= form.MapMaxRow(); ++r) {
+        for (int c = 0; c <= form.MapMaxCol(); ++c) {
+            form.tilesetView.mouseDown(kLeftButton, 0, 8 * ((c + 3 * r) % 16) + 1, 8 * ((c * r) % 16) + 1);
+            paintSelectionAt(form, c, r);
+        }
+    }
+}
 
 // One 8 x 8 tile of a tileset, whose top-left pixel is (srcX, srcY), drawn
 // unmirrored into map cell (col, row).

@@ -1,5 +1,6 @@
 #include "app/face/mainwindow.h"
 
+#include "app/face/clientscrollarea.h"
 #include "app/face/elidedlabel.h"
 #include "app/face/localpaths.h"
 #include "app/face/pictureviewwidget.h"
@@ -99,11 +100,13 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     setWindowTitle(shownText(form.caption, form.captionParts));
     setAcceptDrops(true);
     m_client = new QWidget(this);
-    // The layout's size is the least the window takes, and what it opens at.
+    // The layout's size is the least the window takes, and what it opens at,
+    // on a screen with room for it; on a smaller one the layout scrolls.
     m_client->setMinimumSize(kClientWidth, kClientHeight);
     m_client->resize(kClientWidth, kClientHeight);
     m_client->installEventFilter(this);
-    setCentralWidget(m_client);
+    m_clientArea = new ClientScrollArea(m_client, this);
+    setCentralWidget(m_clientArea);
     buildControls();
     buildMenus();
     buildToolBar();
@@ -115,7 +118,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     const int menuHeight = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height();
     setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
     const bool maximised = restoreWindowPlace(*this);
-    keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+    keepWindowOnScreen(*this, *m_clientArea);
     if (maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -180,6 +183,7 @@ void MainWindow::refresh() {
     if (m_views) {
         m_views->refreshMarks();
     }
+    fitViewClips();
     m_refreshing = false;
 }
 
@@ -226,7 +230,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         // The frame's size is known now: the whole window, frame and all, goes on screen.
         m_shown = true;
-        keepWindowOnScreen(*this, *m_client, QSize(kClientWidth, kClientHeight));
+        keepWindowOnScreen(*this, *m_clientArea);
     }
 }
 
@@ -247,8 +251,15 @@ void MainWindow::followClientSize() {
             p.widget->setGeometry(place);
         }
     }
+    fitViewClips();
     if (m_views) {
         m_views->zoom().containersResized();
+    }
+}
+
+void MainWindow::fitViewClips() {
+    for (ViewClip* clip : m_viewClips) {
+        clip->fit();
     }
 }
 
@@ -274,10 +285,16 @@ void MainWindow::buildControls() {
         case ControlKind::Container: {
             w = new QWidget(parent);
             w->setGeometry(placeOf(entry));
+            m_viewClips.push_back(new ViewClip(w));
             break;
         }
         case ControlKind::PictureView: {
-            auto* view = new PictureViewWidget(*static_cast<PictureView*>(model), runner, parent);
+            // A view in a container stands on the container's clip.
+            QWidget* standsOn = parent;
+            for (ViewClip* clip : m_viewClips) {
+                standsOn = clip->parentWidget() == parent ? clip : standsOn;
+            }
+            auto* view = new PictureViewWidget(*static_cast<PictureView*>(model), runner, standsOn);
             m_syncers.push_back([view] { view->sync(); });
             w = view;
             break;

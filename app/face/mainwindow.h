@@ -18,7 +18,9 @@ class QToolBar;
 
 namespace quendrel::face {
 
+class ClientScrollArea;
 class ElidedLabel;
+class ViewClip;
 
 class ViewWorkspace;
 class ViewZoom;
@@ -62,11 +64,14 @@ private:
     void addMenuItems(QMenu* menu, MenuItem& parent);
     void buildToolBar();
     void followClientSize();
+    void fitViewClips();
 
     Form1& m_form;
-    QWidget* m_client = nullptr;
+    QWidget* m_client = nullptr; // the controls stand on it
+    ClientScrollArea* m_clientArea = nullptr;
     std::map<std::string, QWidget*> m_widgets;
     std::vector<Placed> m_placed;
+    std::vector<ViewClip*> m_viewClips;
     std::map<const MenuItem*, QAction*> m_actions;
     std::vector<std::function<void()>> m_syncers;
     ScrollFit m_scrollFit;

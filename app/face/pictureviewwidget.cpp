@@ -43,19 +43,22 @@ int buttonsCode(Qt::MouseButtons b) {
 
 QColor qcolor(Rgb c) { return QColor::fromRgb(c); }
 
-// The part of `widget` no other widget covers: inside each of its ancestors, and
-// outside every sibling stacked above it or above one of its ancestors.
-QRegion unobscuredRegion(const QWidget* widget) {
+// The part of `widget` outside every widget stacked above it or above one of its
+// ancestors (shown, or to show with the window), and where `inSight`, inside each
+// of its ancestors too.
+QRegion uncoveredRegion(const QWidget* widget, bool inSight) {
     QRegion region(widget->rect());
     const QWidget* child = widget;
     for (const QWidget* parent = widget->parentWidget(); parent != nullptr && !child->isWindow();
          child = parent, parent = parent->parentWidget()) {
         const QPoint origin = widget->mapFrom(parent, QPoint(0, 0));
-        region &= QRect(origin, parent->size());
+        if (inSight) {
+            region &= QRect(origin, parent->size());
+        }
         const QObjectList& siblings = parent->children();
         for (auto it = siblings.begin() + siblings.indexOf(child) + 1; it != siblings.end(); ++it) {
             const auto* above = qobject_cast<const QWidget*>(*it);
-            if (above != nullptr && above->isVisible() && !above->isWindow()) {
+            if (above != nullptr && !above->isHidden() && !above->isWindow()) {
                 region -= QRect(origin + above->pos(), above->size());
             }
         }
@@ -63,6 +66,16 @@ QRegion unobscuredRegion(const QWidget* widget) {
     return region;
 }
 } // namespace
+
+ViewClip::ViewClip(QWidget* container) : QWidget(container) { setGeometry(container->rect()); }
+
+void ViewClip::fit() {
+    QWidget* container = parentWidget();
+    // Where it lies in the window's scrolled layout does not matter: only what covers it.
+    const QRegion open = uncoveredRegion(container, false);
+    const QRect kept = open.boundingRect();
+    setGeometry(open.rectCount() == 1 && kept.topLeft() == QPoint(0, 0) ? kept : container->rect());
+}
 
 int shiftState(Qt::KeyboardModifiers m) {
     int s = 0;
@@ -176,7 +189,7 @@ QPointF PictureViewWidget::picturePosition(const QPointF& widgetPosition) const 
 void PictureViewWidget::updateInSight(const QRect& area) {
     // Only the part in sight: the scroll bars that overlap the map's container by a
     // pixel, and the frame behind them, would otherwise be repainted with it.
-    const QRegion shown = unobscuredRegion(this) & area;
+    const QRegion shown = uncoveredRegion(this, true) & area;
     if (!shown.isEmpty()) {
         update(shown);
     }
@@ -185,8 +198,13 @@ void PictureViewWidget::updateInSight(const QRect& area) {
 void PictureViewWidget::sync() {
     const QRect geometryWanted = wantedGeometry();
     if (geometry() != geometryWanted) {
+        // A view that only moves shows the same pixels elsewhere: Qt draws what
+        // comes into sight, and moves the rest on screen where nothing lies above it.
+        const bool resized = geometryWanted.size() != size();
         setGeometry(geometryWanted);
-        update();
+        if (resized) {
+            update();
+        }
     }
     setEnabled(m_view.enabled);
     setVisible(m_view.visible);

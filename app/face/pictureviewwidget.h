@@ -76,6 +76,18 @@ private:
     QPoint m_shift;
 };
 
+// What a picture view stands on in its container: the container less the edges
+// that widgets above it cover (the scroll bars overlap the map's container by a
+// pixel). Nothing then lies over the view, so a view that moves by a scroll
+// step is moved on screen by Qt, which draws only what comes into sight, rather
+// than drawn again whole.
+class ViewClip : public QWidget {
+public:
+    explicit ViewClip(QWidget* container);
+    // Follows the container's size and what covers it now.
+    void fit();
+};
+
 // A shape that stands on its own in a frame (the marks and the form sample).
 class ShapeWidget : public QWidget {
 public:

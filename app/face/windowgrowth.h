@@ -7,9 +7,10 @@
 
 namespace quendrel::face {
 
-// What the client area has beyond its default size (negative where it has less,
-// on a screen too small for it): the extra width goes to the two views, the
-// extra height is shared by the tileset area and the map area.
+// What the client area has beyond its default size (negative where it has
+// less): the extra width goes to the two views, the extra height is shared by
+// the tileset area and the map area. On a screen too small for the layout the
+// window scrolls it instead, so the window itself never gives it less.
 struct Growth {
     int width = 0;
     int tilesetHeight = 0;

@@ -1,11 +1,12 @@
 #include "app/face/windowsettings.h"
 
+#include "app/face/clientscrollarea.h"
 #include "app/face/settingsstore.h"
 #include "app/face/viewzoom.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
@@ -93,8 +94,8 @@ void rememberWindowPlace(const QMainWindow& window) {
     saveWindowPlace({maximised ? window.normalGeometry() : window.geometry(), maximised});
 }
 
-void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient) {
-    const QRect inner = window.geometry();
+void keepWindowOnScreen(QMainWindow& window, ClientScrollArea& client) {
+    QRect inner = window.geometry();
     // Before the window shows, its frame is not known yet and counts as none.
     const QRect frame = window.frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -114,10 +115,17 @@ void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defau
         // by its title bar: room is left for a usual frame until it is known.
         margins = QMargins(4, 32, 4, 8);
     }
-    const QSize room = available.size().shrunkBy(margins) - QSize(0, window.menuBar()->sizeHint().height());
-    client.setMinimumSize(defaultClient.boundedTo(room).expandedTo(QSize(1, 1)));
+    // What the window holds beside its client area (the menu bar, any tool bar) takes room too.
+    const QSize room = available.size().shrunkBy(margins) - (window.sizeHint() - client.sizeHint());
+    client.fitInto(room);
     if (window.isMaximized() || window.isFullScreen()) {
         return;
+    }
+    // The window takes its new least size at once: a layout that scrolls may want
+    // room for a scroll bar beyond the window's size so far.
+    if (window.layout() != nullptr) {
+        window.layout()->activate();
+        inner = window.geometry();
     }
     const QRect fitted = placeInside(inner, margins, available);
     if (fitted != inner) {

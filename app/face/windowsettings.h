@@ -6,9 +6,10 @@
 #include <array>
 
 class QMainWindow;
-class QWidget;
 
 namespace quendrel::face {
+
+class ClientScrollArea;
 
 // What the window remembers across runs, in the application's settings.
 struct ViewSettings {
@@ -38,7 +39,7 @@ bool restoreWindowPlace(QMainWindow& window);
 void rememberWindowPlace(const QMainWindow& window);
 // Moves the window, frame and all, wholly onto the screen that holds its centre
 // (shrinking it if it must); on a screen too small for the layout, the client
-// area may become smaller than `defaultClient`.
-void keepWindowOnScreen(QMainWindow& window, QWidget& client, const QSize& defaultClient);
+// area may become smaller than the layout, which then scrolls.
+void keepWindowOnScreen(QMainWindow& window, ClientScrollArea& client);
 
 } // namespace quendrel::face

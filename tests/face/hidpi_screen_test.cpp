@@ -39,18 +39,9 @@ private slots:
 
     void theWindowOpensOnScreen() {
         QFETCH(QRect, kept);
-        if (kept.isValid()) {
-            face::SettingsStore::instance().setValue(QStringLiteral("finestra/geometria"), kept);
-        }
         ShownWindow shown;
-        QVERIFY(shown.show());
-        const QRect available = shown.window.screen()->availableGeometry();
-        QVERIFY2(available.contains(shown.window.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(shown.window.frameGeometry().x())
-                                .arg(shown.window.frameGeometry().y())
-                                .arg(shown.window.frameGeometry().width())
-                                .arg(shown.window.frameGeometry().height())));
+        const QString offScreen = shown.shownOffScreenAfterKeeping(kept);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
         QVERIFY(shown.window.centralWidget()->width() >= kClientWidth);
         QVERIFY(shown.window.centralWidget()->height() >= kClientHeight);
     }

@@ -3,6 +3,7 @@
 // map picture's pixels.
 #include "app/face/localpaths.h"
 #include "app/face/settingsstore.h"
+#include "editor/painting.h"
 #include "mapfile/document.h"
 #include "tests/face/shownwindow.h"
 #include "tests/support/messagetexts.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -395,6 +398,61 @@ private slots:
         QTest::mouseClick(edited.window.widget("Picture2"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(edited.window.close()); // answered No: the work is let go
         QCOMPARE(edited.platform.messages, std::vector<std::string>{kUnsavedWorkQuestion});
+    }
+
+    // The wheel scrolls a view by moving it, and Qt moves on screen what it
+    // already showed: what the window shows after several steps each way and
+    // at a zoom is what the view draws afresh.
+    void aScrolledViewShowsWhatItDrawsAfresh() {
+        QTemporaryDir dir;
+        ShownWindow shown;
+        QVERIFY(shown.showWithTileset(writeSheet(dir)));
+        face::MainWindow& window = shown.window;
+        window.action("mnuMappaRS")->trigger(); // a map wider and taller than its container
+        Form1& form = shown.model.form;
+        window.dispatch([&form] {
+            for (int c = 0; c <= form.MapMaxCol(); ++c) {
+                for (int r = 0; r <= form.MapMaxRow(); ++r) {
+                    form.tilesetView.mouseDown(kLeftButton, 0, 8 * ((7 * c + 3 * r * r + c * r) % 4) + 1, 1);
+                    paintSelectionAt(form, c, r);
+                }
+            }
+        });
+        QWidget* map = window.widget("Picture2");
+        QWidget* standsOn = map->parentWidget(); // the part of the container no scroll bar covers
+        const auto turn = [map](QPoint notches, Qt::KeyboardModifiers modifiers) {
+            const QPoint at = map->mapFrom(map->parentWidget(), QPoint(40, 40));
+            QWheelEvent wheel(at, map->mapToGlobal(at), QPoint(), notches * 120, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(map, &wheel);
+            QTest::qWait(20); // the window paints what changed
+        };
+        const auto onScreen = [&window, standsOn] {
+            const QPoint at = standsOn->mapTo(&window, QPoint(0, 0));
+            return window.screen()
+                ->grabWindow(window.winId(), at.x(), at.y(), standsOn->width(), standsOn->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto drawnAfresh = [standsOn] {
+            return standsOn->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTest::qWait(20);
+        QCOMPARE(onScreen(), drawnAfresh());
+        for (const auto& [notches, modifiers] :
+             std::vector<std::pair<QPoint, Qt::KeyboardModifiers>>{{{0, -1}, Qt::NoModifier},
+                                                                   {{0, -2}, Qt::NoModifier},
+                                                                   {{0, -1}, Qt::ShiftModifier},
+                                                                   {{0, 1}, Qt::NoModifier},
+                                                                   {{0, 1}, Qt::ControlModifier},
+                                                                   {{0, -3}, Qt::NoModifier},
+                                                                   {{0, -2}, Qt::ShiftModifier},
+                                                                   {{0, 2}, Qt::ShiftModifier}}) {
+            const QPoint before = map->pos();
+            turn(notches, modifiers);
+            QVERIFY(map->pos() != before);
+            QCOMPARE(onScreen(), drawnAfresh());
+        }
     }
 };
 

@@ -4,10 +4,12 @@
 // through "Apri TileSet" (only the file dialog is scripted).
 #include "app/face/mainwindow.h"
 #include "app/face/qtplatform.h"
+#include "app/face/settingsstore.h"
 #include "app/shell.h"
 
 #include <QAction>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -67,6 +69,22 @@ struct ShownWindow {
         platform.setOwner(&window);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Shown after a run that kept the window at `kept` (none, when not valid):
+    // empty when it lies wholly on its screen, frame and all; else where it lies.
+    QString shownOffScreenAfterKeeping(const QRect& kept) {
+        if (kept.isValid()) {
+            face::SettingsStore::instance().setValue(QStringLiteral("finestra/geometria"), kept);
+        }
+        if (!show()) {
+            return QStringLiteral("not shown");
+        }
+        const QRect frame = window.frameGeometry();
+        const QRect available = window.screen()->availableGeometry();
+        return available.contains(frame)
+                   ? QString()
+                   : QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
     }
 
     bool showWithTileset(const QString& path) {
