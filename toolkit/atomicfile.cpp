@@ -451,6 +451,11 @@ int AtomicFile::nameForCommit(bool newInPlace) {
     }
     m_fd = -1;
     if (error != 0) {
+        if (m_inPlace) {
+            // Linked under the free name, then failed (close): the name is free again.
+            fs.unlink(m_target.c_str());
+            m_inPlace = false;
+        }
         abandon();
     }
     return error;
