@@ -401,6 +401,35 @@ TEST_F(AtomicFileSetCommit, AKillAtAnyPointLeavesTheWholeOldOrTheWholeNewSetOnce
     }
 }
 
+// A set that waits for the disk has its files and its journal there before the
+// first rename, and its renames before it reports success; one left to the system
+// makes no flush at all.
+TEST_F(AtomicFileSetCommit, OnlyASetLeftToTheSystemGoesWithoutFlushes) {
+    for (const DiskFlush flush : {DiskFlush::Wait, DiskFlush::Leave}) {
+        SCOPED_TRACE(flush == DiskFlush::Wait ? "waiting" : "left to the system");
+        writeOldSet();
+        KillingFileSystem counting(0, true);
+        {
+            testing::FileSystemSwap swap(counting);
+            ASSERT_EQ(commitNewSet(flush), 0);
+        }
+        ASSERT_EQ(setState(), "new");
+        const std::vector<std::string>& calls = counting.calls;
+        const auto firstRename = std::find(calls.begin(), calls.end(), "rename");
+        const auto journalLinked = std::find(std::make_reverse_iterator(firstRename), calls.rend(), "linkat");
+        ASSERT_NE(journalLinked, calls.rend());
+        if (flush == DiskFlush::Wait) {
+            EXPECT_EQ(std::count(calls.begin(), firstRename, "fsync"), 4 + 2)
+                << "four files, the journal and the folder";
+            EXPECT_NE(std::find(journalLinked.base(), firstRename, "fsync"), firstRename)
+                << "the folder after the journal";
+            EXPECT_EQ(std::count(firstRename, calls.end(), "fsync"), 1) << "the folder after the renames";
+        } else {
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "fsync"), 0);
+        }
+    }
+}
+
 // A set whose files lie in several folders (a link into another) has no journal
 // to rely on: its files are committed one after the other, all the same.
 TEST_F(AtomicFileSetCommit, FilesInSeveralFoldersAreCommittedOneAfterTheOther) {
