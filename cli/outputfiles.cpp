@@ -55,13 +55,15 @@ std::optional<WriteFailure> writeOutputs(const std::vector<OutputFile>& files) {
     for (std::size_t i = 0; i + 1 < files.size(); ++i) {
         previous.push_back(previousOf(files[i].path));
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const int error = open[i]->commit(); error != 0) {
-            for (std::size_t j = 0; j < i; ++j) {
-                putBack(files[j].path, previous[j]);
-            }
-            return WriteFailure{files[i].path, error};
+    std::vector<AtomicFile*> set;
+    for (const auto& file : open) {
+        set.push_back(file.get());
+    }
+    if (const SetCommitOutcome outcome = commitTogether(set); outcome.error != 0) {
+        for (std::size_t j = 0; j < outcome.placed; ++j) {
+            putBack(files[j].path, previous[j]);
         }
+        return WriteFailure{files[outcome.file].path, outcome.error};
     }
     return std::nullopt;
 }

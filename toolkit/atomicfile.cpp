@@ -2,6 +2,7 @@
 
 #include "toolkit/bytefilesystem.h"
 #include "toolkit/fileerror.h"
+#include "toolkit/files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace quendrel {
 
@@ -22,6 +25,12 @@ constexpr const char* kTemporarySuffix = ".tmp";
 // The system's own limit for a chain of links.
 constexpr int kMaxLinkHops = 40;
 constexpr int kMaxNameAttempts = 100;
+constexpr const char* kJournalSerial = "set";
+constexpr const char* kJournalOpening = "quendrel-set-1";
+constexpr const char* kJournalClosing = "end";
+// A set is a handful of files, each pair of names at most two names long.
+constexpr std::size_t kMaxJournalBytes = 64 * 1024;
+constexpr std::size_t kMaxNameBytes = 255;
 
 // The errno of a failed call, never 0 (a call that fails without saying why
 // still has to read as a failure).
@@ -45,48 +54,95 @@ std::string temporaryName(int attempt) {
     return kTemporaryPrefix + std::to_string(::getpid()) + "-" + std::to_string(serial++ + attempt) + kTemporarySuffix;
 }
 
-// The process a temporary name was made by, or 0 when the name is not one of ours.
-long ownerOf(const std::string& name) {
+// What one of our names says: the process that made it (0 when the name is not
+// ours) and whether it is a set's journal rather than a new file.
+struct OurName {
+    long owner = 0;
+    bool journal = false;
+};
+
+OurName parseOurName(const std::string& name) {
     const std::string prefix = kTemporaryPrefix;
     const std::string suffix = kTemporarySuffix;
     if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return 0;
+        return {};
     }
     const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     const auto dash = middle.find('-');
     if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() || dash > 9) {
-        return 0;
+        return {};
     }
-    for (std::size_t i = 0; i < middle.size(); ++i) {
+    const bool journal = middle.compare(dash + 1, std::string::npos, kJournalSerial) == 0;
+    const std::size_t digitsEnd = journal ? dash : middle.size();
+    for (std::size_t i = 0; i < digitsEnd; ++i) {
         if (i != dash && (middle[i] < '0' || middle[i] > '9')) {
-            return 0;
+            return {};
         }
     }
-    return std::stol(middle.substr(0, dash));
+    return {std::stol(middle.substr(0, dash)), journal};
 }
 
-} // namespace
-
-void removeStaleTemporaries(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    if (ec) {
-        return;
-    }
-    for (const auto& entry : it) {
-        const std::string name = entry.path().filename().string();
-        const long owner = ownerOf(name);
-        if (owner <= 0 || owner == ::getpid()) {
-            continue;
-        }
-        if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) {
-            byteFileSystem().unlink(entry.path().c_str());
-        }
-    }
+// ".quendrel-<pid>-set.tmp": one a process, as it commits one set at a time.
+std::string journalName() {
+    return kTemporaryPrefix + std::to_string(::getpid()) + "-" + kJournalSerial + kTemporarySuffix;
 }
 
-namespace {
+// The name of a path without its folder.
+std::string nameIn(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A journal is its opening word, the pairs of a short name and the name it
+// takes, and a closing word, each ended by a NUL (which no file name holds): a
+// journal cut short lacks the closing word.
+std::string journalText(const std::vector<std::pair<std::string, std::string>>& renames) {
+    std::string text = std::string(kJournalOpening) + '\0';
+    for (const auto& [from, to] : renames) {
+        text += from + '\0' + to + '\0';
+    }
+    return text + kJournalClosing + '\0';
+}
+
+// A name that stays in the folder it is given in.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxNameBytes && name != "." && name != ".." &&
+           name.find('/') == std::string::npos;
+}
+
+// The renames a journal of process `owner` lists, all or none: none unless the
+// whole text is well formed and every pair moves one of that process's short
+// names to a plain name that is not one of ours.
+std::vector<std::pair<std::string, std::string>> journalRenames(const std::vector<std::uint8_t>& bytes, long owner) {
+    if (bytes.empty() || bytes.back() != 0) {
+        return {};
+    }
+    std::vector<std::string> words;
+    std::string word;
+    for (const std::uint8_t byte : bytes) {
+        if (byte == 0) {
+            words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word.push_back(static_cast<char>(byte));
+        }
+    }
+    if (words.size() < 2 || words.size() % 2 != 0 || words.front() != kJournalOpening ||
+        words.back() != kJournalClosing) {
+        return {};
+    }
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (std::size_t i = 1; i + 1 < words.size(); i += 2) {
+        const OurName from = parseOurName(words[i]);
+        if (from.journal || from.owner != owner || !isPlainName(words[i + 1]) ||
+            parseOurName(words[i + 1]).owner != 0) {
+            return {};
+        }
+        renames.emplace_back(words[i], words[i + 1]);
+    }
+    return renames;
+}
 
 // Where `path` leads: itself when it is no link, else the end of its chain of
 // links. `st` gets what lies there; `exists` is false for a name still free.
@@ -205,7 +261,61 @@ int syncFolder(const std::string& folder) {
     return error;
 }
 
+// Finishes the set whose journal `journal` (of process `owner`, no longer running)
+// is, then removes the journal.
+void finishStaleJournal(const std::string& folder, const std::string& journal, long owner) {
+    ByteFileSystem& fs = byteFileSystem();
+    const std::string path = joinPath(folder, journal);
+    struct stat st {};
+    std::vector<std::uint8_t> bytes;
+    if (fs.lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        readRegularFile(path, bytes, kMaxJournalBytes, LongerFile::Refuse) == 0) {
+        bool renamed = false;
+        for (const auto& [from, to] : journalRenames(bytes, owner)) {
+            const std::string fromPath = joinPath(folder, from);
+            // Only a file: a link or a folder under a short name was not made by a save.
+            if (fs.lstat(fromPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                renamed = fs.rename(fromPath.c_str(), joinPath(folder, to).c_str()) == 0 || renamed;
+            }
+        }
+        if (renamed) {
+            syncFolder(folder);
+        }
+    }
+    fs.unlink(path.c_str());
+}
+
 } // namespace
+
+void removeStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) {
+        return;
+    }
+    std::vector<std::pair<std::string, OurName>> stale;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const OurName ours = parseOurName(name);
+        if (ours.owner <= 0 || ours.owner == ::getpid()) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(ours.owner), 0) != 0 && errno == ESRCH) {
+            stale.emplace_back(name, ours);
+        }
+    }
+    // The journals first: the short names they list are new files still to be put in place.
+    for (const auto& [name, ours] : stale) {
+        if (ours.journal) {
+            finishStaleJournal(folder, name, ours.owner);
+        }
+    }
+    for (const auto& [name, ours] : stale) {
+        if (!ours.journal) {
+            byteFileSystem().unlink(joinPath(folder, name).c_str());
+        }
+    }
+}
 
 AtomicFile::~AtomicFile() { abandon(); }
 
@@ -295,7 +405,7 @@ int AtomicFile::writeAt(long long offset, const void* data, std::size_t size) {
     return 0;
 }
 
-int AtomicFile::commit() {
+int AtomicFile::nameForCommit(bool newInPlace) {
     if (m_fd < 0) {
         return EBADF;
     }
@@ -318,15 +428,15 @@ int AtomicFile::commit() {
             error = lastError();
         }
     }
-    bool inPlace = false; // a new file linked under its own name: nothing to rename
-    if (error == 0 && m_unnamed && !m_replacesOld) {
+    m_inPlace = false;
+    if (error == 0 && m_unnamed && !m_replacesOld && newInPlace) {
         error = linkAs(m_fd, m_target);
-        inPlace = error == 0;
+        m_inPlace = error == 0;
         if (error == EEXIST && !m_appendOnlyFolder) {
             error = 0; // the name was taken since open(): replaced as an old file is
         }
     }
-    if (error == 0 && m_unnamed && !inPlace) {
+    if (error == 0 && m_unnamed && !m_inPlace) {
         // rename() is the only call that replaces a name in one step, and it needs a
         // name to move; linkat() cannot replace one.
         error = linkNamed(m_fd, m_folder, m_temporary);
@@ -340,21 +450,40 @@ int AtomicFile::commit() {
         error = lastError();
     }
     m_fd = -1;
-    if (error == 0 && !inPlace) {
-        errno = 0;
-        if (fs.rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-            error = lastError();
-        }
-    }
     if (error != 0) {
-        if (!m_temporary.empty()) {
-            fs.unlink(m_temporary.c_str());
+        if (m_inPlace) {
+            // Linked under the free name, then failed (close): the name is free again.
+            fs.unlink(m_target.c_str());
+            m_inPlace = false;
         }
-        m_temporary.clear();
-        return error;
+        abandon();
+    }
+    return error;
+}
+
+int AtomicFile::putInPlace() {
+    int error = 0;
+    if (!m_inPlace) {
+        errno = 0;
+        if (byteFileSystem().rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+            error = lastError();
+            abandon();
+        }
     }
     m_temporary.clear();
-    return m_flush == DiskFlush::Wait ? syncFolder(m_folder) : 0;
+    m_inPlace = false;
+    return error;
+}
+
+int AtomicFile::commit() {
+    int error = nameForCommit(true);
+    if (error == 0) {
+        error = putInPlace();
+    }
+    if (error == 0 && m_flush == DiskFlush::Wait) {
+        error = syncFolder(m_folder);
+    }
+    return error;
 }
 
 void AtomicFile::abandon() {
@@ -366,6 +495,60 @@ void AtomicFile::abandon() {
         byteFileSystem().unlink(m_temporary.c_str());
         m_temporary.clear();
     }
+}
+
+SetCommitOutcome commitTogether(const std::vector<AtomicFile*>& files) {
+    const auto failed = [&files](int error, std::size_t file, std::size_t placed) {
+        for (AtomicFile* f : files) {
+            f->abandon();
+        }
+        return SetCommitOutcome{error, file, placed};
+    };
+    bool oneFolder = true;
+    DiskFlush flush = DiskFlush::Leave;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]->isOpen()) {
+            return failed(EBADF, i, 0);
+        }
+        oneFolder = oneFolder && files[i]->m_folder == files[0]->m_folder && !files[i]->m_appendOnlyFolder;
+        if (files[i]->m_flush == DiskFlush::Wait) {
+            flush = DiskFlush::Wait;
+        }
+    }
+    if (files.size() < 2 || !oneFolder) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (const int error = files[i]->commit()) {
+                return failed(error, i, i);
+            }
+        }
+        return {};
+    }
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const int error = files[i]->nameForCommit(false)) {
+            return failed(error, i, 0);
+        }
+        renames.emplace_back(nameIn(files[i]->m_temporary), nameIn(files[i]->m_target));
+    }
+    ByteFileSystem& fs = byteFileSystem();
+    const std::string folder = files[0]->m_folder;
+    const std::string journal = joinPath(folder, journalName());
+    // Whatever has the name is this process's (a journal of a process gone with the
+    // same number, or a link): the journal is written in its place, not through it.
+    fs.unlink(journal.c_str());
+    const std::string text = journalText(renames);
+    if (const int error = replaceFileContents(journal, text.data(), text.size(), flush)) {
+        return failed(error, 0, 0);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const int error = files[i]->putInPlace()) {
+            fs.unlink(journal.c_str());
+            return failed(error, i, i);
+        }
+    }
+    const int error = flush == DiskFlush::Wait ? syncFolder(folder) : 0;
+    fs.unlink(journal.c_str());
+    return error == 0 ? SetCommitOutcome{} : SetCommitOutcome{error, files.size() - 1, files.size() - 1};
 }
 
 int replaceFileContents(const std::string& path, const void* data, std::size_t size, DiskFlush flush) {
@@ -381,6 +564,6 @@ int replaceFileContents(const std::string& path, const void* data, std::size_t s
     return error;
 }
 
-bool isAtomicFileTemporaryName(const std::string& name) { return ownerOf(name) > 0; }
+bool isAtomicFileTemporaryName(const std::string& name) { return parseOurName(name).owner > 0; }
 
 } // namespace quendrel

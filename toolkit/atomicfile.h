@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quendrel {
 
@@ -34,6 +35,15 @@ namespace quendrel {
 // the same when the command ends.
 enum class DiskFlush { Wait, Leave };
 
+// What commitTogether() did: on failure, the errno (as AtomicFile's calls give it),
+// the file it concerns and how many files, from the first, had already taken
+// their targets' places (the failing one never counts).
+struct SetCommitOutcome {
+    int error = 0;
+    std::size_t file = 0;
+    std::size_t placed = 0;
+};
+
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -55,6 +65,15 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
 private:
+    friend SetCommitOutcome commitTogether(const std::vector<AtomicFile*>& files);
+    // commit() in two halves, so that a set of files can be named first and put
+    // in place after: the first flushes the file, gives it the old file's mode and
+    // owner, closes it and names it (a new file under its own name where
+    // `newInPlace`, else every file under its short name); the second renames it
+    // over its target. Each drops the new file when it fails.
+    int nameForCommit(bool newInPlace);
+    int putInPlace();
+
     int m_fd = -1;
     bool m_unnamed = false;
     bool m_replacesOld = false;
@@ -66,18 +85,37 @@ private:
     std::string m_folder;    // the folder the file it replaces lies in
     std::string m_target;    // that file, links resolved
     std::string m_temporary; // the short name the new file has (or gets at commit)
+    bool m_inPlace = false;  // a new file linked under its own name: nothing to rename
 };
+
+// Puts several AtomicFiles, each open and written, in their targets' places as one
+// set, so that a kill leaves either all the old files or, once the next program
+// has looked in the folder, all the new ones. Every file is flushed and given its
+// short name first; then a journal, itself written atomically in the folder as
+// ".quendrel-<pid>-set.tmp", lists each short name with the name it takes; then
+// the renames are done, and the journal is removed. A program that finds the
+// journal of one that no longer runs finishes the renames (removeStaleTemporaries).
+// The journal needs all the targets (links resolved) in one folder that lets names
+// out: files in several folders, or in an append-only one, are committed one
+// after the other instead. Waits for the disk when any file does (DiskFlush).
+SetCommitOutcome commitTogether(const std::vector<AtomicFile*>& files);
 
 // Writes `size` bytes as the new contents of `path` through an AtomicFile.
 int replaceFileContents(const std::string& path, const void* data, std::size_t size, DiskFlush flush = DiskFlush::Wait);
 
-// The short names AtomicFile gives its files: hidden, with the process that made
-// them, so that a later save can tell one left by a program that is gone.
+// The short names AtomicFile gives its files and its sets' journals: hidden, with
+// the process that made them, so that a later save can tell one left by a program
+// that is gone.
 bool isAtomicFileTemporaryName(const std::string& name);
 
-// Removes what saves of programs that no longer run left in `folder` (a save
-// killed between naming its file and renaming it); every save does it in its
-// own folder first, and the program at its start in the folder it starts in.
+// Clears up after saves of programs that no longer run in `folder`; every save
+// does it in its own folder first, and the program at its start in the folder it
+// starts in. A set's journal is finished first: each short name it lists that is
+// still there is renamed over its target, and the journal removed. Its text is
+// trusted for nothing: a journal that is incomplete or names anything but that
+// process's short names and plain names of the same folder renames nothing and
+// is removed. Then every other short name left (a save killed between naming its
+// file and renaming it) is removed.
 void removeStaleTemporaries(const std::string& folder);
 
 } // namespace quendrel

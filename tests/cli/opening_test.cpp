@@ -197,5 +197,103 @@ TEST(CommandLineOutputs, AFileThatCannotBePutInPlaceTakesTheOthersBackWithIt) {
     EXPECT_EQ(testing::readAll(header), (Bytes{'h'}));
 }
 
+// Fails one call of those a write makes (the n-th, counted from 1) with EIO; a
+// removal never fails, so that what a failure leaves is what the write chose to.
+class FailingCall : public ByteFileSystem {
+public:
+    explicit FailingCall(std::size_t failAt) : m_failAt(failAt) {}
+    int open(const char* path, int flags, unsigned mode) override {
+        return fails() ? -1 : ByteFileSystem::open(path, flags, mode);
+    }
+    long pwrite(int fd, const void* data, std::size_t size, long long offset) override {
+        return fails() ? -1 : ByteFileSystem::pwrite(fd, data, size, offset);
+    }
+    long read(int fd, void* data, std::size_t size) override {
+        return fails() ? -1 : ByteFileSystem::read(fd, data, size);
+    }
+    int fsync(int fd) override { return fails() ? -1 : ByteFileSystem::fsync(fd); }
+    int close(int fd) override {
+        const bool fail = fails();
+        ByteFileSystem::close(fd); // a close that fails still closes
+        return fail ? -1 : 0;
+    }
+    int rename(const char* from, const char* to) override { return fails() ? -1 : ByteFileSystem::rename(from, to); }
+    int lstat(const char* path, struct stat* st) override { return fails() ? -1 : ByteFileSystem::lstat(path, st); }
+    int fstat(int fd, struct stat* st) override { return fails() ? -1 : ByteFileSystem::fstat(fd, st); }
+    int linkat(int a, const char* from, int b, const char* to, int flags) override {
+        return fails() ? -1 : ByteFileSystem::linkat(a, from, b, to, flags);
+    }
+    int fchmod(int fd, unsigned mode) override { return fails() ? -1 : ByteFileSystem::fchmod(fd, mode); }
+    int fchown(int fd, unsigned owner, unsigned group) override {
+        return fails() ? -1 : ByteFileSystem::fchown(fd, owner, group);
+    }
+
+    std::size_t calls = 0;
+
+private:
+    bool fails() {
+        if (++calls != m_failAt) {
+            return false;
+        }
+        errno = EIO;
+        return true;
+    }
+    std::size_t m_failAt;
+};
+
+// The files of an import, three replacing old ones: whichever call fails, the
+// command either writes the whole new set or leaves the old one and nothing else.
+TEST(CommandLineOutputs, AFailureAtAnyCallLeavesTheWholeOldSetOrWritesTheWholeNewOne) {
+    testing::ScratchFolder folder;
+    ASSERT_TRUE(folder.valid());
+    const std::vector<std::string> names{"imp.png", "imp.bin", "imp.pal", "imp.gbapal"};
+    const auto writeOld = [&] {
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+            testing::writeAll(folder.file(names[i]), Bytes(10, 'o'));
+        }
+        ::unlink(folder.file(names.back()).c_str());
+    };
+    std::vector<OutputFile> outputs;
+    for (const std::string& name : names) {
+        outputs.push_back({folder.file(name), "new " + name});
+    }
+    const auto state = [&] {
+        std::string each;
+        for (const OutputFile& f : outputs) {
+            const Bytes now = testing::readAll(f.path);
+            each += now == Bytes(f.contents.begin(), f.contents.end()) ? "N" : now == Bytes(10, 'o') ? "O" : "?";
+        }
+        return each;
+    };
+    FailingCall counting(0);
+    writeOld();
+    {
+        testing::FileSystemSwap swap(counting);
+        ASSERT_FALSE(writeOutputs(outputs));
+    }
+    ASSERT_GT(counting.calls, 20u);
+    int failures = 0;
+    for (std::size_t n = 1; n <= counting.calls; ++n) {
+        SCOPED_TRACE(n);
+        writeOld();
+        FailingCall failing(n);
+        std::optional<WriteFailure> failure;
+        {
+            testing::FileSystemSwap swap(failing);
+            failure = writeOutputs(outputs);
+        }
+        if (failure) {
+            ++failures;
+            EXPECT_EQ(failure->error, EIO);
+            EXPECT_EQ(state(), "OOO?") << "failed for " << failure->path;
+            EXPECT_EQ(folder.entries(), (std::set<std::string>{"imp.png", "imp.bin", "imp.pal"}));
+        } else {
+            EXPECT_EQ(state(), "NNNN");
+            EXPECT_EQ(folder.entries(), (std::set<std::string>(names.begin(), names.end())));
+        }
+    }
+    EXPECT_GT(failures, 20);
+}
+
 } // namespace
 } // namespace quendrel::cli

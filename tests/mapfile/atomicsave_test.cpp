@@ -1,7 +1,8 @@
 // What every save goes through (toolkit/atomicfile.h), seen from "Salva TileMap":
 // the replaced file keeps its mode and owner, a link is written through, any name
 // the system allows can be saved, and a save killed at any point leaves the old or
-// the new map whole and nothing that the next save does not clear away.
+// the new map whole and nothing that the next save does not clear away. Several
+// files committed together are, once the folder is swept, all old or all new.
 #include "mapfile/rawfile.h"
 #include "tests/mapfile/mapfilefixture.h"
 #include "tests/support/messagetexts.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -285,6 +287,299 @@ TEST_F(AtomicMapSave, OnlyAFileLeftToTheSystemGoesWithoutFlushes) {
         EXPECT_EQ(fs::status(oldPath).permissions(), fs::perms(0640));
         EXPECT_EQ(folder.entries(), std::set<std::string>{"old.raw"});
     }
+}
+
+// A set of outputs as a command writes them: three replace old files, one is new.
+class AtomicFileSetCommit : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.valid()); }
+
+    void writeOldSet() {
+        for (const char* name : {"a.png", "a.bin", "a.pal"}) {
+            writeAll(folder.file(name), Bytes(300, static_cast<std::uint8_t>(name[2])));
+        }
+        ::unlink(folder.file("a.gbapal").c_str());
+    }
+    static Bytes newBytes(const std::string& name) { return Bytes(5000, static_cast<std::uint8_t>(name[2] + 1)); }
+
+    int commitNewSet(DiskFlush flush) {
+        std::vector<std::unique_ptr<AtomicFile>> files;
+        std::vector<AtomicFile*> set;
+        for (const std::string& name : kNames) {
+            files.push_back(std::make_unique<AtomicFile>());
+            const Bytes bytes = newBytes(name);
+            if (const int error = files.back()->open(folder.file(name), flush)) {
+                return error;
+            }
+            if (const int error = files.back()->writeAt(0, bytes.data(), bytes.size())) {
+                return error;
+            }
+            set.push_back(files.back().get());
+        }
+        return commitTogether(set).error;
+    }
+
+    // "old" or "new" when every file of the set is, else what each holds.
+    std::string setState() const {
+        std::string each;
+        bool allOld = true;
+        bool allNew = true;
+        for (const std::string& name : kNames) {
+            const bool present = ::access(folder.file(name).c_str(), F_OK) == 0;
+            const Bytes now = present ? readAll(folder.file(name)) : Bytes{};
+            const bool isNew = now == newBytes(name);
+            const bool isOld = name == "a.gbapal" ? !present : now == Bytes(300, static_cast<std::uint8_t>(name[2]));
+            allOld = allOld && isOld;
+            allNew = allNew && isNew;
+            each += name + (isNew ? " new " : isOld ? " old " : " other ");
+        }
+        return allOld ? "old" : allNew ? "new" : each;
+    }
+
+    std::set<std::string> targetNames(bool withNewFile) const {
+        std::set<std::string> names{"a.png", "a.bin", "a.pal"};
+        if (withNewFile) {
+            names.insert("a.gbapal");
+        }
+        return names;
+    }
+
+    static bool isJournal(const std::string& name) { return name.ends_with("-set.tmp"); }
+
+    testing::ScratchFolder folder;
+    const std::vector<std::string> kNames{"a.png", "a.bin", "a.pal", "a.gbapal"};
+};
+
+// Killed at each call, the set is whole once the next program sweeps the folder:
+// old when the kill came before the journal was in place, new from then on, for
+// every number of renames done before the kill.
+TEST_F(AtomicFileSetCommit, AKillAtAnyPointLeavesTheWholeOldOrTheWholeNewSetOnceSwept) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed route" : "named route");
+        KillingFileSystem counting(0, unnamed);
+        writeOldSet();
+        {
+            testing::FileSystemSwap swap(counting);
+            ASSERT_EQ(commitNewSet(DiskFlush::Wait), 0);
+        }
+        ASSERT_EQ(setState(), "new");
+        ASSERT_EQ(folder.entries(), targetNames(true));
+        std::set<int> renamesDoneWithJournal;
+        for (std::size_t n = 1; n <= counting.calls.size(); ++n) {
+            SCOPED_TRACE(::testing::Message() << "killed at call " << n << " (" << counting.calls[n - 1] << ")");
+            writeOldSet();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KillingFileSystem killing(static_cast<int>(n), unnamed);
+                setByteFileSystem(&killing);
+                commitNewSet(DiskFlush::Wait);
+                ::_exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            const std::set<std::string> left = folder.entries();
+            const bool journal = std::any_of(left.begin(), left.end(), isJournal);
+            int renamed = 0;
+            for (const std::string& name : kNames) {
+                renamed +=
+                    ::access(folder.file(name).c_str(), F_OK) == 0 && readAll(folder.file(name)) == newBytes(name);
+            }
+            if (journal) {
+                renamesDoneWithJournal.insert(renamed);
+            } else {
+                EXPECT_TRUE(renamed == 0 || renamed == 4) << renamed << " files new and no journal";
+            }
+
+            removeStaleTemporaries(folder.path());
+            const std::string state = setState();
+            EXPECT_TRUE(journal ? state == "new" : state == "old" || state == "new") << state;
+            EXPECT_EQ(folder.entries(), targetNames(state == "new"));
+        }
+        EXPECT_EQ(renamesDoneWithJournal, (std::set<int>{0, 1, 2, 3, 4}));
+    }
+}
+
+// A set that waits for the disk has its files and its journal there before the
+// first rename, and its renames before it reports success; one left to the system
+// makes no flush at all.
+TEST_F(AtomicFileSetCommit, OnlyASetLeftToTheSystemGoesWithoutFlushes) {
+    for (const DiskFlush flush : {DiskFlush::Wait, DiskFlush::Leave}) {
+        SCOPED_TRACE(flush == DiskFlush::Wait ? "waiting" : "left to the system");
+        writeOldSet();
+        KillingFileSystem counting(0, true);
+        {
+            testing::FileSystemSwap swap(counting);
+            ASSERT_EQ(commitNewSet(flush), 0);
+        }
+        ASSERT_EQ(setState(), "new");
+        const std::vector<std::string>& calls = counting.calls;
+        const auto firstRename = std::find(calls.begin(), calls.end(), "rename");
+        const auto journalLinked = std::find(std::make_reverse_iterator(firstRename), calls.rend(), "linkat");
+        ASSERT_NE(journalLinked, calls.rend());
+        if (flush == DiskFlush::Wait) {
+            EXPECT_EQ(std::count(calls.begin(), firstRename, "fsync"), 4 + 2)
+                << "four files, the journal and the folder";
+            EXPECT_NE(std::find(journalLinked.base(), firstRename, "fsync"), firstRename)
+                << "the folder after the journal";
+            EXPECT_EQ(std::count(firstRename, calls.end(), "fsync"), 1) << "the folder after the renames";
+        } else {
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), "fsync"), 0);
+        }
+    }
+}
+
+// A set whose files lie in several folders (a link into another) has no journal
+// to rely on: its files are committed one after the other, all the same.
+TEST_F(AtomicFileSetCommit, FilesInSeveralFoldersAreCommittedOneAfterTheOther) {
+    testing::ScratchFolder other;
+    writeOldSet();
+    writeAll(other.file("real.pal"), Bytes(300, 'p'));
+    ASSERT_EQ(::unlink(folder.file("a.pal").c_str()), 0);
+    ASSERT_EQ(::symlink(other.file("real.pal").c_str(), folder.file("a.pal").c_str()), 0);
+    ASSERT_EQ(commitNewSet(DiskFlush::Leave), 0);
+    EXPECT_EQ(setState(), "new");
+    EXPECT_EQ(folder.entries(), targetNames(true));
+    EXPECT_EQ(other.entries(), std::set<std::string>{"real.pal"});
+    EXPECT_EQ(readAll(other.file("real.pal")), newBytes("a.pal"));
+}
+
+// A process that exits at once: its number names no running process.
+pid_t goneProcess() {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
+std::string shortName(long pid, const std::string& serial) {
+    return ".quendrel-" + std::to_string(pid) + "-" + serial + ".tmp";
+}
+
+// The words of a journal, each ended by a NUL as the set writes them.
+std::string journalOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += word + '\0';
+    }
+    return text;
+}
+
+// Nothing a journal says is trusted: unless it is whole and moves only its own
+// process's short names to plain names of its folder, it renames nothing; it is
+// removed either way, and the stale short names after it.
+TEST(AtomicFileSetJournal, AJournalThatIsDamagedOrHostileRenamesNothingAndIsRemoved) {
+    testing::ScratchFolder folder;
+    testing::ScratchFolder other;
+    ASSERT_TRUE(folder.valid() && other.valid());
+    const pid_t gone = goneProcess();
+    ASSERT_GT(gone, 0);
+    const std::string journal = folder.file(shortName(gone, "set"));
+    const std::string mine = shortName(gone, "1");
+    const std::string live = shortName(::getpid(), "7");
+    const std::string link = shortName(gone, "4");
+    const std::string outside = "../" + fs::path(other.path()).filename().string();
+    const struct {
+        const char* label;
+        std::string text;
+        bool renames;
+        bool pipe = false; // a pipe in the journal's place: read, it would wait for a writer
+    } cases[] = {
+        {"a whole journal, as the test writes it", journalOf({"quendrel-set-1", mine, "t.png", "end"}), true},
+        {"cut short", journalOf({"quendrel-set-1", mine, "t.png"}), false},
+        {"cut short in a name", journalOf({"quendrel-set-1", mine}).substr(0, 20), false},
+        {"empty", "", false},
+        {"no opening word", journalOf({mine, "t.png", "end"}), false},
+        {"a name without its pair", journalOf({"quendrel-set-1", mine, "end"}), false},
+        {"a target in another folder", journalOf({"quendrel-set-1", mine, outside + "/outside.txt", "end"}), false},
+        {"a target with a folder", journalOf({"quendrel-set-1", mine, "sub/t.png", "end"}), false},
+        {"the folder above as target", journalOf({"quendrel-set-1", mine, "..", "end"}), false},
+        {"a short name of another folder",
+         journalOf({"quendrel-set-1", outside + "/" + shortName(gone, "2"), "t.png", "end"}), false},
+        {"a file that is no short name", journalOf({"quendrel-set-1", "victim.txt", "t.png", "end"}), false},
+        {"a running process's short name", journalOf({"quendrel-set-1", live, "t.png", "end"}), false},
+        {"a short name as target", journalOf({"quendrel-set-1", mine, live, "end"}), false},
+        {"a short name that is a link", journalOf({"quendrel-set-1", link, "t.png", "end"}), false},
+        {"one good pair beside a bad one", journalOf({"quendrel-set-1", mine, "t.png", "victim.txt", "u.png", "end"}),
+         false},
+        {"a pipe as journal", "", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeAll(folder.file("t.png"), Bytes{'o', 'l', 'd'});
+        writeAll(folder.file("victim.txt"), Bytes{'v'});
+        writeAll(folder.file(mine), Bytes{'n', 'e', 'w'});
+        writeAll(folder.file(live), Bytes{'l'});
+        ::unlink(folder.file(link).c_str());
+        ASSERT_EQ(::symlink("victim.txt", folder.file(link).c_str()), 0);
+        writeAll(other.file("outside.txt"), Bytes{'o'});
+        writeAll(other.file(shortName(gone, "2")), Bytes{'2'});
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+        } else {
+            writeAll(journal, Bytes(c.text.begin(), c.text.end()));
+        }
+
+        removeStaleTemporaries(folder.path());
+        EXPECT_EQ(readAll(folder.file("t.png")), c.renames ? (Bytes{'n', 'e', 'w'}) : (Bytes{'o', 'l', 'd'}));
+        EXPECT_EQ(readAll(folder.file("victim.txt")), Bytes{'v'});
+        EXPECT_EQ(readAll(folder.file(live)), Bytes{'l'});
+        EXPECT_EQ(folder.entries(), (std::set<std::string>{"t.png", "victim.txt", live}));
+        EXPECT_EQ(other.entries(), (std::set<std::string>{"outside.txt", shortName(gone, "2")}));
+        EXPECT_EQ(readAll(other.file("outside.txt")), Bytes{'o'});
+    }
+}
+
+// Stops a set at its first rename, with its journal in place, until it is killed.
+class HoldingFileSystem : public ByteFileSystem {
+public:
+    explicit HoldingFileSystem(int reached) : m_reached(reached) {}
+    int rename(const char*, const char*) override {
+        const char byte = 1;
+        (void)::write(m_reached, &byte, 1);
+        for (;;) {
+            ::pause();
+        }
+    }
+
+private:
+    int m_reached;
+};
+
+// The journal of a set still being committed is its process's own: the sweep
+// leaves it and the set's files alone until that process is gone, then finishes it.
+TEST_F(AtomicFileSetCommit, ARunningProcesssJournalIsLeftAloneUntilItIsGone) {
+    writeOldSet();
+    int reached[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        HoldingFileSystem holding(reached[1]);
+        setByteFileSystem(&holding);
+        commitNewSet(DiskFlush::Leave);
+        ::_exit(3);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(reached[0], &byte, 1), 1);
+    ::close(reached[0]);
+    ::close(reached[1]);
+    const std::set<std::string> held = folder.entries();
+    EXPECT_EQ(held.size(), 3u + 4u + 1u) << "the old files, four short names and the journal";
+    EXPECT_TRUE(held.contains(shortName(child, "set")));
+
+    removeStaleTemporaries(folder.path());
+    EXPECT_EQ(folder.entries(), held);
+    EXPECT_EQ(setState(), "old");
+
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    removeStaleTemporaries(folder.path());
+    EXPECT_EQ(setState(), "new");
+    EXPECT_EQ(folder.entries(), targetNames(true));
 }
 
 } // namespace
