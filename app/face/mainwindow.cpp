@@ -314,6 +314,9 @@ void MainWindow::buildControls() {
         case ControlKind::ScrollBar: {
             auto* barModel = static_cast<ScrollBar*>(model);
             auto* bar = new QScrollBar(barModel->horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+            // A bar fills its own ground: its thumb moves at every zoom notch and scroll, and
+            // then only the bar is painted again, not the frame and window behind it.
+            bar->setAutoFillBackground(true);
             bar->setGeometry(placeOf(entry));
             bar->setSingleStep(1);
             bar->setPageStep(1);
