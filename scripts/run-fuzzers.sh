@@ -20,6 +20,8 @@ targets=(
     "fuzz_palette editor/palette-corpus"
     "fuzz_compression mapfile/compressed-corpus"
     "fuzz_settings face/settings-corpus"
+    "fuzz_import mapfile/import-corpus"
+    "fuzz_tilegraphics mapfile/tilegraphics-corpus"
 )
 
 # Every target must be there before any runs: a missing one is a broken build,
