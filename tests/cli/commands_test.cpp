@@ -693,6 +693,8 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     testing::writeAll(folder.file("odd.gbapal"), Bytes{'m', 'a', 'p'});
     const Bytes bmp = testing::readAll(tilesetPath("World.bmp"));
     testing::writeAll(folder.file("cut.bmp"), Bytes(bmp.begin(), bmp.begin() + 2000));
+    testing::writeAll(folder.file("photo.pal"),
+                      testing::readAll(std::string(QUENDREL_SOURCE_DIR) + "/tests/data/imaging/corpus/baseline.jpg"));
     // Three cells: "Apri TileMap" offers 2 × 2 for them.
     testing::writeAll(folder.file("six.raw"), Bytes{1, 0, 2, 0, 3, 0});
     const std::string out = outputs.file("out.png");
@@ -785,6 +787,13 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
           tilesetPath("World.bmp"), "-o", out},
          1,
          "quendrel: " + tilesetPath("World.bmp") +
+             ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
+             "come palette.\n"},
+        {"a photograph named as a palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("photo.pal"), "-o", out},
+         1,
+         "quendrel: " + folder.file("photo.pal") +
              ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
              "come palette.\n"},
         {"a palette past colour 255",
