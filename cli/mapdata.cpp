@@ -82,7 +82,9 @@ SizeChoice chooseSize(std::size_t bytes, MapMode mode, std::optional<SizeOption>
         out.rows = guess.rows;
     }
     const std::size_t wanted = static_cast<std::size_t>(out.columns) * static_cast<std::size_t>(out.rows);
-    if (wanted != cells) {
+    if (cells == 0) {
+        out.problem = texts::lessThanOneCell(bytes, mode);
+    } else if (wanted != cells) {
         out.problem = given ? texts::sizeDoesNotFit(bytes, out.columns, out.rows, mode, wanted * perCell)
                             : texts::noSizeFits(bytes, cells, out.columns, out.rows, listOf(exactSizes(cells)));
     } else if (bytes % perCell != 0) {

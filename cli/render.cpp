@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "cli/commands.h"
+#include "cli/mapdata.h"
 #include "cli/texts.h"
 #include "editor/celldrawing.h"
 #include "editor/celltext.h"
@@ -44,10 +45,23 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
             return std::nullopt;
         }
     }
+    // The file's length, or a packed file's unpacked; a file that cannot be measured is
+    // said by its read below.
+    std::error_code sizeError;
+    const std::uintmax_t length =
+        compression == MapCompression::None ? std::filesystem::file_size(in.map, sizeError) : packed.bytes.size();
+    const bool measured = !sizeError && packed.readError == 0;
+    // Refused as convert and info refuse them: no size would take all of such a file.
+    if (measured && length > largestMapBytes(mode)) {
+        report.refuse(texts::mapTooLarge(largestMapBytes(mode), mode));
+        return std::nullopt;
+    }
+    if (measured && length > 0 && length < bytesPerCell(mode)) {
+        report.refuse(texts::lessThanOneCell(length, mode));
+        return std::nullopt;
+    }
     const std::optional<MapSizeQuestion> question =
-        compression == MapCompression::None ? fileSizeQuestion(in.map, columns, rows, mode, order)
-        : packed.readError == 0             ? sizeQuestionFor(packed.bytes.size(), columns, rows, mode, order)
-                                            : std::nullopt;
+        measured ? sizeQuestionFor(length, columns, rows, mode, order) : std::nullopt;
     if (question) {
         if (in.size) {
             // The size given does not fit the file: the window would ask, the command line refuses.
@@ -64,10 +78,7 @@ std::optional<TileMap> readMap(const Invocation& in, MapMode mode, const Tileset
     }
     const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     // A last byte that is half a cell: the window asks before it drops it, nobody is here to say yes.
-    std::error_code sizeError;
-    const std::uintmax_t length =
-        compression == MapCompression::None ? std::filesystem::file_size(in.map, sizeError) : packed.bytes.size();
-    if (!sizeError && packed.readError == 0 && length % bytesPerCell(mode) != 0) {
+    if (measured && length % bytesPerCell(mode) != 0) {
         report.refuse(texts::halfCellLeft(length, columns, rows, mode, cells * bytesPerCell(mode)));
         return std::nullopt;
     }

@@ -212,6 +212,10 @@ Message halfCellLeft(std::size_t bytes, int columns, int rows, MapMode mode, std
     return Message(K::HalfCellLeft, {bytes, modeMessage(mode), columns, rows, needed});
 }
 
+Message lessThanOneCell(std::size_t bytes, MapMode mode) {
+    return Message(K::MapLessThanOneCell, {bytes, modeMessage(mode), bytesPerCell(mode)});
+}
+
 Message noSizeFits(std::size_t bytes, std::size_t cells, int columns, int rows, std::string_view exactSizes) {
     if (exactSizes.empty()) {
         return Message(K::NoSizeFits, {bytes, cellCount(cells), columns, rows});

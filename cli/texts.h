@@ -70,6 +70,8 @@ Message mapTooLarge(std::size_t largestBytes, MapMode mode);
 Message sizeDoesNotFit(std::size_t bytes, int columns, int rows, MapMode mode, std::size_t needed);
 // A file whose last byte is half a cell: the map of columns x rows would hold `needed` of its `bytes`.
 Message halfCellLeft(std::size_t bytes, int columns, int rows, MapMode mode, std::size_t needed);
+// A file of fewer bytes than one cell takes: no map at all.
+Message lessThanOneCell(std::size_t bytes, MapMode mode);
 // `exactSizes` lists the sizes that hold the cells exactly (maybe none).
 Message noSizeFits(std::size_t bytes, std::size_t cells, int columns, int rows, std::string_view exactSizes);
 // What a mode cannot hold: the sentence, and each kind of cell it concerns.

@@ -226,24 +226,97 @@ PaletteLoad parseBgr555(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-// Text in UTF-16 (with its byte order mark) whose characters are all ASCII, as
-// some editors save a JASC palette: its ASCII bytes; nothing for anything else.
-std::optional<std::string> asciiOfUtf16(std::span<const std::uint8_t> bytes) {
-    const bool little = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
-    const bool big = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
-    if ((!little && !big) || bytes.size() % 2 != 0) {
-        return std::nullopt;
+enum class ByteOrder { Little, Big };
+
+char32_t unitAt(std::span<const std::uint8_t> bytes, std::size_t at, ByteOrder order) {
+    return order == ByteOrder::Little ? bytes[at] | static_cast<char32_t>(bytes[at + 1]) << 8
+                                      : static_cast<char32_t>(bytes[at]) << 8 | bytes[at + 1];
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    const auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | c >> 6);
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | c >> 12);
+        byte(0x80 | (c >> 6 & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | c >> 18);
+        byte(0x80 | (c >> 12 & 0x3F));
+        byte(0x80 | (c >> 6 & 0x3F));
+        byte(0x80 | (c & 0x3F));
     }
+}
+
+// The UTF-16 characters from byte `from` on, in UTF-8; a surrogate without its
+// pair becomes U+FFFD and a last odd byte is dropped.
+std::string utf8OfUtf16(std::span<const std::uint8_t> bytes, std::size_t from, ByteOrder order) {
     std::string text;
-    for (std::size_t i = 2; i < bytes.size(); i += 2) {
-        const std::uint8_t low = little ? bytes[i] : bytes[i + 1];
-        const std::uint8_t high = little ? bytes[i + 1] : bytes[i];
-        if (high != 0 || low >= 0x80) {
-            return std::nullopt;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = from; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unitAt(bytes, i, order);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t low = unitAt(bytes, i + 2, order);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
         }
-        text += static_cast<char>(low);
+        appendUtf8(text, c >= 0xD800 && c < 0xE000 ? 0xFFFD : c);
     }
     return text;
+}
+
+// UTF-16 without a byte order mark, in the order that makes the head of the file
+// such text: every character's high byte zero and its low one not, nearly all of
+// them printable ASCII, and a blank or a line end among them. A BGR555 palette
+// whose first 64 words all look so would be one of dark reds and greens alone.
+std::optional<ByteOrder> unmarkedUtf16Order(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kHeadCharacters = 64;
+    constexpr std::size_t kFewestCharacters = 4;
+    const std::size_t head = std::min(bytes.size() / 2, kHeadCharacters);
+    if (bytes.size() % 2 != 0 || head < kFewestCharacters) {
+        return std::nullopt;
+    }
+    for (const ByteOrder order : {ByteOrder::Little, ByteOrder::Big}) {
+        std::size_t printable = 0;
+        bool spaced = false;
+        std::size_t i = 0;
+        for (; i < head; ++i) {
+            const char32_t c = unitAt(bytes, 2 * i, order);
+            if (c == 0 || c > 0xFF) {
+                break;
+            }
+            const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            spaced = spaced || space;
+            printable += space || (c > ' ' && c < 0x7F) ? 1 : 0;
+        }
+        if (i == head && spaced && 4 * printable >= 3 * head) {
+            return order;
+        }
+    }
+    return std::nullopt;
+}
+
+// Text saved as UTF-16, as some editors save a palette: with its byte order mark
+// (little- or big-endian, whatever characters follow), or without one when the
+// head of the file is plainly such text. Its characters in UTF-8; nothing for
+// any other file.
+std::optional<std::string> textOfUtf16(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        return utf8OfUtf16(bytes, 2, ByteOrder::Little);
+    }
+    if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+        return utf8OfUtf16(bytes, 2, ByteOrder::Big);
+    }
+    if (const std::optional<ByteOrder> order = unmarkedUtf16Order(bytes)) {
+        return utf8OfUtf16(bytes, 0, *order);
+    }
+    return std::nullopt;
 }
 
 // Line ends of any kind ("\r\n", "\r", "\n") as "\n".
@@ -289,7 +362,7 @@ PaletteLoad parsePaletteFile(std::span<const std::uint8_t> bytes) {
     if (isRiffPalette(bytes)) {
         return parseRiff(bytes);
     }
-    const std::optional<std::string> wide = asciiOfUtf16(bytes);
+    const std::optional<std::string> wide = textOfUtf16(bytes);
     std::string_view raw =
         wide ? std::string_view(*wide) : std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (raw.starts_with("\xEF\xBB\xBF")) {
@@ -322,7 +395,8 @@ std::vector<Rgb> paletteFromColourTable(const std::vector<Rgb>& table) {
 namespace quendrel {
 
 bool startsAsPicture(std::span<const std::uint8_t> bytes) {
-    if (hasTag(bytes, 0, "GIF87a") || hasTag(bytes, 0, "GIF89a") || hasTag(bytes, 0, "\x89PNG\r\n\x1A\n")) {
+    if (hasTag(bytes, 0, "GIF87a") || hasTag(bytes, 0, "GIF89a") || hasTag(bytes, 0, "\x89PNG\r\n\x1A\n") ||
+        hasTag(bytes, 0, "\xFF\xD8\xFF")) {
         return true;
     }
     // "BM" alone could be a first BGR555 colour: a bitmap also has one of the known

@@ -34,14 +34,15 @@ struct PaletteLoad {
 // - a RIFF palette ("RIFF" … "PAL " with a "data" chunk of red, green, blue, flags);
 // - anything else as raw 16-bit little-endian BGR555 words, the GBA's own colours:
 //   red in bits 0-4, green 5-9, blue 10-14, bit 15 ignored.
-// Lines may end in CRLF and carry trailing blanks; blank lines are passed over.
+// Text may be UTF-8 or UTF-16 (with its byte order mark or without), its lines may
+// end in CRLF, CR or LF and carry trailing blanks; blank lines are passed over.
 // A palette of fewer than 256 colours comes back as it is.
 PaletteLoad parsePaletteFile(std::span<const std::uint8_t> bytes);
 
 // The colour table of an indexed picture used as a palette: its first 256 entries, opaque.
 std::vector<Rgb> paletteFromColourTable(const std::vector<Rgb>& table);
 
-// Whether a file's first bytes are those of a GIF, PNG or BMP picture: a picture
+// Whether a file's first bytes are those of a GIF, PNG, BMP or JPEG picture: a picture
 // given as a palette gives its colour table, never its bytes read as colours.
 bool startsAsPicture(std::span<const std::uint8_t> bytes);
 

@@ -294,6 +294,7 @@ constexpr MessageSource kSources[] = {
     MessageSource{K::TileGraphicsNeedIndexes, QT_TRANSLATE_NOOP("Quendrel", "il TileSet non ha indici di colore: la grafica .4bpp e .8bpp si scrive solo da un TileSet a colori indicizzati")},
     MessageSource{K::ReplacePaletteFile, QT_TRANSLATE_NOOP("Quendrel", "Il file %1 esiste già. Vuoi sostituirlo con la palette del TileSet?")},
     MessageSource{K::SaveTilesetTitle, QT_TRANSLATE_NOOP("Quendrel", "Salva TileSet")},
+    MessageSource{K::MapLessThanOneCell, QT_TRANSLATE_NOOP("Quendrel", "Il file ha %1 byte in %2: meno di una cella intera, che ne vuole %3, e quindi nessuna mappa da leggere.")},
 };
 // clang-format on
 

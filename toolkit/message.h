@@ -306,6 +306,7 @@ enum class MessageKind : std::uint16_t {
     TileGraphicsNeedIndexes,
     ReplacePaletteFile,
     SaveTilesetTitle,
+    MapLessThanOneCell,
 
     Count
 };

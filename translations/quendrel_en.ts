@@ -2068,6 +2068,10 @@ File: %2</translation>
         <translation>Save TileSet</translation>
     </message>
     <message>
+        <source>Il file ha %1 byte in %2: meno di una cella intera, che ne vuole %3, e quindi nessuna mappa da leggere.</source>
+        <translation>The file has %1 bytes in %2: less than one whole cell, which takes %3, and so no map to read.</translation>
+    </message>
+    <message>
         <source>Salva TileSet con nome...</source>
         <comment>menu</comment>
         <translation>Save TileSet A&amp;s...</translation>

@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         check(shown == backdrop);
                         continue;
                     }
-                    const std::size_t at = static_cast<std::size_t>(options.mode == MapMode::FourBpp ? 16 * row + value
-                                                                                                     : value);
+                    const std::size_t at =
+                        static_cast<std::size_t>(options.mode == MapMode::FourBpp ? 16 * row + value : value);
                     check(at < imported.palettes.size() && imported.palettes[at] == shown);
                 }
             }

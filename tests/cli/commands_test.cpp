@@ -560,6 +560,36 @@ TEST_F(CommandLineCommands, AHalfCellLeftOverIsRefused) {
     }
 }
 
+// A map file shorter than one cell, or longer than the largest map, is refused
+// by render as by convert, in the same words, before any size is offered for it.
+TEST_F(CommandLineCommands, AMapOfLessThanACellOrPastTheLargestIsRefused) {
+    testing::writeAll(folder.file("byte.raw"), Bytes{0x01});
+    testing::writeAll(folder.file("long.raw"), Bytes(131074, 0));
+    const std::string lessThanACell =
+        ": Il file ha 1 byte in 4BPP: meno di una cella intera, che ne vuole 2, e quindi nessuna mappa da leggere.\n";
+    const std::string tooLarge =
+        ": Il file è più grande di qualunque mappa: 256 × 256 celle sono 131072 byte in 4BPP.\n";
+    const struct {
+        std::vector<std::string> words;
+        std::string said;
+    } cases[] = {
+        {{"render", "--tileset", tilesetPath("Ruby.gif"), "--map", folder.file("byte.raw"), "-o", "byte.png"},
+         lessThanACell},
+        {{"convert", "--map", folder.file("byte.raw"), "--from", "4bpp", "--to", "8bpp", "-o", "byte8.raw"},
+         lessThanACell},
+        {{"render", "--tileset", tilesetPath("Ruby.gif"), "--map", folder.file("long.raw"), "-o", "long.png"},
+         tooLarge},
+        {{"convert", "--map", folder.file("long.raw"), "--from", "4bpp", "--to", "8bpp", "-o", "long8.raw"}, tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words.back());
+        const testing::ProcessResult result = run(c.words);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "quendrel: " + c.words[c.words[0] == "render" ? 4 : 2] + c.said);
+        EXPECT_FALSE(std::filesystem::exists(outputs.file(c.words.back())));
+    }
+}
+
 // A palette is read only in a format it is known by: bare BGR555 words only from
 // a file named for them, and the head of a picture is a damaged picture.
 TEST_F(CommandLineCommands, APaletteIsReadOnlyAsWhatItIs) {
@@ -696,6 +726,8 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
     // A JPEG without its scan: the decoder's own complaint would come before the program's line.
     testing::writeAll(folder.file("noscan.jpg"), Bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10,
                                                        0x01, 0x01, 0x11, 0x00, 0xFF, 0xD9});
+    testing::writeAll(folder.file("photo.pal"),
+                      testing::readAll(std::string(QUENDREL_SOURCE_DIR) + "/tests/data/imaging/corpus/baseline.jpg"));
     // Three cells: "Apri TileMap" offers 2 × 2 for them.
     testing::writeAll(folder.file("six.raw"), Bytes{1, 0, 2, 0, 3, 0});
     const std::string out = outputs.file("out.png");
@@ -793,6 +825,13 @@ TEST_F(CommandLineCommands, EachProblemHasItsStatusAndOneLineAndWritesNothing) {
           tilesetPath("World.bmp"), "-o", out},
          1,
          "quendrel: " + tilesetPath("World.bmp") +
+             ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
+             "come palette.\n"},
+        {"a photograph named as a palette",
+         {"render", "--tileset", tilesetPath("Ruby.gif"), "--map", mapPath("Ruby.raw"), "--palette",
+          folder.file("photo.pal"), "-o", out},
+         1,
+         "quendrel: " + folder.file("photo.pal") +
              ": Impossibile caricare la palette: L'immagine è a colori reali: non ha una tavola dei colori da usare "
              "come palette.\n"},
         {"a palette past colour 255",

@@ -275,3 +275,88 @@ TEST(PaletteFile, JascInAnySavingIsReadAndOtherTextIsRefused) {
 
 } // namespace
 } // namespace quendrel
+
+namespace quendrel {
+namespace {
+
+// `text` in UTF-16, little- or big-endian, with its byte order mark or without.
+std::vector<std::uint8_t> utf16(std::u16string_view text, bool little, bool marked) {
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t c : marked ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+        const auto low = static_cast<std::uint8_t>(c & 0xFF);
+        const auto high = static_cast<std::uint8_t>(c >> 8);
+        bytes.insert(bytes.end(), little ? std::initializer_list<std::uint8_t>{low, high}
+                                         : std::initializer_list<std::uint8_t>{high, low});
+    }
+    return bytes;
+}
+
+// A palette saved as UTF-16 is text in either byte order, with a mark or without,
+// whatever characters besides ASCII it holds; only its format lines count.
+TEST(PaletteFile, Utf16IsTextWithOrWithoutItsMark) {
+    const std::u16string_view jasc = u"JASC-PAL\r\n0100\r\n1\r\n255 0 0\r\n";
+    const std::u16string_view gimp = u"GIMP Palette\nName: Città\n# più rosso\n255 0 0 Rosso più\n0 0 255 Blu\n";
+    const std::u16string drawn = std::u16string(gimp) + u"# 🎨\n";
+    std::u16string prose;
+    while (prose.size() < 400) {
+        prose += u"Perché una palette descritta a parole non è una palette.\n";
+    }
+    const struct {
+        const char* label;
+        std::vector<std::uint8_t> bytes;
+        std::vector<Rgb> colours; // none: refused with `error`
+        const char* error = "";
+    } cases[] = {
+        {"JASC, little-endian, no mark", utf16(jasc, true, false), {rgb(255, 0, 0)}},
+        {"JASC, big-endian, no mark", utf16(jasc, false, false), {rgb(255, 0, 0)}},
+        {"JASC, big-endian, marked", utf16(jasc, false, true), {rgb(255, 0, 0)}},
+        {"GIMP with accents and a pair of surrogates, marked",
+         utf16(drawn, true, true),
+         {rgb(255, 0, 0), rgb(0, 0, 255)}},
+        {"GIMP with accents, no mark", utf16(gimp, true, false), {rgb(255, 0, 0), rgb(0, 0, 255)}},
+        {"JASC with an accented line, marked",
+         utf16(std::u16string(jasc) + u"è\r\n", true, true),
+         {},
+         "La riga 5 del file palette non contiene tre valori tra 0 e 255."},
+        {"prose, marked", utf16(prose, true, true), {}, "Il file è un testo, ma non una palette JASC-PAL né GIMP."},
+        {"prose, big-endian, marked",
+         utf16(prose, false, true),
+         {},
+         "Il file è un testo, ma non una palette JASC-PAL né GIMP."},
+        {"prose, no mark", utf16(prose, true, false), {}, "Il file è un testo, ma non una palette JASC-PAL né GIMP."},
+    };
+    for (const auto& c : cases) {
+        const PaletteLoad load = parsePaletteFile(c.bytes);
+        EXPECT_EQ(load.colours, c.colours) << c.label;
+        EXPECT_EQ(italianText(load.error), c.error) << c.label;
+        EXPECT_FALSE(load.rawBgr555) << c.label;
+    }
+    // Words whose high bytes are zero but that read as no text (no blank, or
+    // black first) are still BGR555 colours.
+    for (const std::vector<std::uint8_t>& words :
+         {utf16(u"ABCDEFGH", true, false), std::vector<std::uint8_t>{0, 0, 'J', 0, ' ', 0, 'A', 0, '\n', 0}}) {
+        const PaletteLoad load = parsePaletteFile(words);
+        EXPECT_TRUE(load.ok()) << load.error;
+        EXPECT_TRUE(load.rawBgr555);
+        EXPECT_EQ(load.colours.size(), words.size() / 2);
+    }
+}
+
+// Every picture the editor opens is told by its first bytes, never read as colours.
+TEST(PaletteFile, PicturesAreToldByTheirFirstBytes) {
+    const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
+    std::vector<std::uint8_t> bmp{'B', 'M'};
+    bmp.resize(14);
+    bmp.insert(bmp.end(), {40, 0, 0, 0});
+    for (const std::vector<std::uint8_t>& picture :
+         {jpeg, bytesOf("\x89PNG\r\n\x1A\n"), bytesOf("GIF89a"), bytesOf("GIF87a"), bmp}) {
+        EXPECT_TRUE(startsAsPicture(picture)) << picture.size();
+    }
+    for (const std::vector<std::uint8_t>& words :
+         {std::vector<std::uint8_t>{0xFF, 0xD8, 0x1F, 0x00}, bytesOf("BM\x1F"), bytesOf("GIF8")}) {
+        EXPECT_FALSE(startsAsPicture(words)) << words.size();
+    }
+}
+
+} // namespace
+} // namespace quendrel

@@ -128,6 +128,21 @@ TEST_F(MapSizes, TheCurrentSizeLoadsAsBeforeAndCancelLoadsNothing) {
     EXPECT_TRUE(w.platform.mapSizeQuestions.empty());
 }
 
+// A file shorter than one cell holds no size to offer: the load asks once, with
+// the map's size, and No leaves the map as it was.
+TEST_F(MapSizes, AFileShorterThanACellOffersNoSize) {
+    const auto cells = w.allCells();
+    w.platform.messageAnswers.push_back(MessageAnswer::No);
+    open(file(1));
+    EXPECT_TRUE(w.platform.mapSizeQuestions.empty());
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_NE(w.platform.messages[0].text.find("\nIl file ha 1 byte, la mappa ne richiede 1280."), std::string::npos)
+        << w.platform.messages[0].text;
+    EXPECT_EQ(form.MapMaxCol(), 31);
+    EXPECT_EQ(form.MapMaxRow(), 19);
+    EXPECT_EQ(w.allCells(), cells);
+}
+
 TEST_F(MapSizes, AScreenblockFileOpensAtItsOfferAndSavesBackByteForByte) {
     const std::string path = folder.file("field.bin");
     testing::writeAll(path, testing::background64x32(true));
