@@ -457,7 +457,8 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
             }
         }
     }
-    coloured.values.reserve(tiles.firstCell.size());
+    // Each tile's places become its values where they are.
+    coloured.values = std::move(places);
     coloured.palette.reserve(tiles.firstCell.size());
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int set = setOfTile[t];
@@ -467,11 +468,9 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         for (std::size_t j = 0; j < sets[static_cast<std::size_t>(set)].size(); ++j) {
             valueOfPlace[j] = valuesOfSet[static_cast<std::size_t>(set)][rankOfPlace[t][j]];
         }
-        Values v{};
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            v[i] = valueOfPlace[places[t][i]];
+        for (std::uint8_t& v : coloured.values[t]) {
+            v = valueOfPlace[v];
         }
-        coloured.values.push_back(v);
         coloured.palette.push_back(options.paletteBank + p);
     }
     return true;
@@ -573,21 +572,21 @@ struct Placed {
 
 std::vector<Placed> placeTiles(const Coloured& coloured, bool flips, bool keepBlank, ImportedPicture& out) {
     NumbersByHash byHash;
-    std::vector<Rows> kept; // each kept tile's rows
-    kept.reserve(coloured.values.size() + 1);
     out.tiles.reserve(coloured.values.size() + 1);
+    // A kept tile's values are its rows' bytes: they are compared where they are.
     const auto find = [&](const Rows& rows, std::uint64_t hash) {
-        return byHash.find(hash, [&](int tile) { return kept[static_cast<std::size_t>(tile)] == rows; });
+        return byHash.find(hash, [&](int tile) {
+            return std::memcmp(out.tiles[static_cast<std::size_t>(tile)].values.data(), rows.data(), sizeof rows) == 0;
+        });
     };
-    const auto add = [&](const Values& v, const Rows& rows, std::uint64_t hash, int palette) {
+    const auto add = [&](const Values& v, std::uint64_t hash, int palette) {
         byHash.add(hash, static_cast<int>(out.tiles.size()));
-        kept.push_back(rows);
         out.tiles.push_back(ImportedTile{v, palette});
         return static_cast<int>(out.tiles.size()) - 1;
     };
     if (keepBlank) {
         const Rows blank{};
-        add(Values{}, blank, hashOf(blank), coloured.palette.empty() ? 0 : coloured.palette.front());
+        add(Values{}, hashOf(blank), coloured.palette.empty() ? 0 : coloured.palette.front());
     }
     std::vector<Placed> placed;
     placed.reserve(coloured.values.size());
@@ -606,7 +605,7 @@ std::vector<Placed> placeTiles(const Coloured& coloured, bool flips, bool keepBl
             }
         }
         if (p.tile < 0) {
-            p.tile = add(v, rows, hash, coloured.palette[t]);
+            p.tile = add(v, hash, coloured.palette[t]);
         }
         placed.push_back(p);
     }
