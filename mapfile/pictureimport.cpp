@@ -26,7 +26,7 @@ using Values = std::array<std::uint8_t, kTilePixels>;
 
 // A hash of a tile's keys (or of a set of colours): four lanes mixed side by side,
 // so that no multiplication waits for the one before it.
-std::uint64_t hashOfKeys(std::span<const std::uint32_t> keys) {
+template <typename Key> std::uint64_t hashOfKeys(std::span<const Key> keys) {
     std::array<std::uint64_t, 4> lanes{0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                                        0x27D4EB2F165667C5ull};
     std::size_t i = 0;
@@ -102,6 +102,32 @@ public:
     PixelKeys(const Picture& picture, const ColourIndexes& indexes, bool byIndex)
         : m_picture(picture), m_indexes(indexes), m_byIndex(byIndex) {}
 
+    // The keys of the tile in column `col`, row `row` packed in words, row by row,
+    // for telling tiles apart: two colours a word, or eight indexes (the first
+    // eight words). The words used come back.
+    using Words = std::array<std::uint64_t, kTilePixels / 2>;
+    std::span<const std::uint64_t> words(int col, int row, Words& out) const {
+        for (int y = 0; y < kTileSide; ++y) {
+            const int line = row * kTileSide + y;
+            if (m_byIndex) {
+                std::memcpy(&out[static_cast<std::size_t>(y)],
+                            m_indexes.indexes.data() +
+                                static_cast<std::size_t>(line) * static_cast<std::size_t>(m_indexes.width) +
+                                static_cast<std::size_t>(col * kTileSide),
+                            sizeof(std::uint64_t));
+                continue;
+            }
+            const Rgb* from = m_picture.row(line) + col * kTileSide;
+            std::uint64_t* to = out.data() + y * kTileSide / 2;
+            for (int x = 0; x < kTileSide / 2; ++x) {
+                std::uint64_t pair = 0;
+                std::memcpy(&pair, from + 2 * x, sizeof pair);
+                to[x] = pair & 0x00FFFFFF00FFFFFFull;
+            }
+        }
+        return {out.data(), m_byIndex ? std::size_t{kTileSide} : out.size()};
+    }
+
     // The 64 keys of the tile in column `col`, row `row`, row by row.
     void tile(int col, int row, std::array<std::uint32_t, kTilePixels>& out) const {
         for (int y = 0; y < kTileSide; ++y) {
@@ -170,16 +196,16 @@ DistinctTiles distinctTiles(const PixelKeys& keys, int columns, int rows) {
     DistinctTiles out;
     out.ofCell.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     NumbersByHash byHash;
-    std::array<std::uint32_t, kTilePixels> tile{};
-    std::array<std::uint32_t, kTilePixels> other{};
+    PixelKeys::Words tile{};
+    PixelKeys::Words other{};
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            keys.tile(c, r, tile);
-            const std::uint64_t hash = hashOfKeys(tile);
+            const std::span<const std::uint64_t> words = keys.words(c, r, tile);
+            const std::uint64_t hash = hashOfKeys(words);
             int found = byHash.find(hash, [&](int distinct) {
                 const int first = out.firstCell[static_cast<std::size_t>(distinct)];
-                keys.tile(first % columns, first / columns, other);
-                return other == tile;
+                const std::span<const std::uint64_t> seen = keys.words(first % columns, first / columns, other);
+                return std::equal(seen.begin(), seen.end(), words.begin());
             });
             if (found < 0) {
                 found = static_cast<int>(out.firstCell.size());
@@ -332,7 +358,7 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
         }
         colours.rank(count, rankOfPlace[t], sorted);
         const std::vector<std::uint32_t>& set = sorted;
-        const std::uint64_t hash = hashOfKeys(set);
+        const std::uint64_t hash = hashOfKeys(std::span<const std::uint32_t>(set));
         int id = setIds.find(hash, [&](int known) { return sets[static_cast<std::size_t>(known)] == set; });
         if (id < 0) {
             id = static_cast<int>(sets.size());
