@@ -12,7 +12,7 @@ namespace quendrel::imaging {
 // 0, 1, 2 … in grey (a lone black among them) into a grey PNG without a table. False
 // when the device refuses a write or the pixels cannot be compressed.
 // `effort` is how hard the pixels are compressed: as zlib does by default, or at
-// its fastest, which on drawn tiles writes a file about a sixth to a third larger
+// its fastest, which on drawn tiles writes a file about an eighth to a third larger
 // in a third to half the time.
 enum class PngEffort { Default, Fastest };
 bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device, PngEffort effort = PngEffort::Default);
