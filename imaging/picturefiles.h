@@ -47,8 +47,8 @@ PictureSave savePicture(const Picture& picture, const std::string& path, std::sp
                         DiskFlush flush = DiskFlush::Wait);
 
 // An indexed picture as the bytes of an 8-bit PNG whose colour table is `picture`'s
-// table entry for entry (at most 256), each pixel its index as given; nothing when
-// it cannot be encoded.
+// table entry for entry (at most 256), each pixel its index as given, compressed
+// at zlib's fastest; nothing when it cannot be encoded.
 std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& picture);
 // The same written to `path` in one step, as every save is.
 PictureSave saveIndexedPng(const ColourIndexes& picture, const std::string& path, DiskFlush flush = DiskFlush::Wait);

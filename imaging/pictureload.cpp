@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -139,6 +140,43 @@ void composite(const QImage& image, Rgb back, Picture& out) {
         for (int y = 0; y < rows; ++y) {
             compositeRow(reinterpret_cast<const QRgb*>(strip.constScanLine(plain ? top + y : y)), out.row(top + y),
                          width, format, back);
+        }
+    }
+}
+
+// An 8-bit indexed image whose indexes are kept in `indexes`, composited over the
+// back colour into `out` from those: each index's colour is converted as Qt
+// converts the image's pixels and composited once, and the image goes before the
+// picture is made, so that its pixels are never held three times over.
+void compositeIndexed(QImage& image, const ColourIndexes& indexes, Rgb back, Picture& out) {
+    constexpr int kIndexes = 256;
+    QImage everyIndex(kIndexes, 1, QImage::Format_Indexed8);
+    if (everyIndex.isNull()) {
+        throw std::bad_alloc();
+    }
+    everyIndex.setColorTable(image.colorTable());
+    for (int i = 0; i < kIndexes; ++i) {
+        everyIndex.scanLine(0)[i] = static_cast<uchar>(i);
+    }
+    const QImage converted = everyIndex.convertToFormat(QImage::Format_ARGB32);
+    if (converted.isNull()) {
+        throw std::bad_alloc();
+    }
+    std::array<Rgb, kIndexes> colourOf{};
+    compositeRow(reinterpret_cast<const QRgb*>(converted.constScanLine(0)), colourOf.data(), kIndexes,
+                 converted.format(), back);
+    const int width = image.width();
+    const int height = image.height();
+    image = QImage();
+    if (out.width() != width || out.height() != height) {
+        out = Picture();
+        out = Picture(width, height);
+    }
+    const std::uint8_t* from = indexes.indexes.data();
+    for (int y = 0; y < height; ++y) {
+        Rgb* to = out.row(y);
+        for (int x = 0; x < width; ++x) {
+            to[x] = colourOf[*from++];
         }
     }
 }
@@ -365,6 +403,9 @@ Decoded decodeBytes(const QByteArray& bytes, Rgb back, const Request& req) {
         for (int y = 0; y < own.height(); ++y) {
             compositeRow(own.row(y), own.row(y), own.width(), read, back);
         }
+    } else if (image.format() == QImage::Format_Indexed8 && indexes.width == image.width() &&
+               indexes.height == image.height()) {
+        compositeIndexed(image, indexes, back, own);
     } else {
         composite(image, back, own);
         image = QImage();

@@ -185,7 +185,9 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(const ColourIndexes& p
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        if (!writeIndexedPng(indexed, buffer)) {
+        // A tileset picture is written at zlib's fastest: an import spends more
+        // time compressing it at the default than cutting the picture into tiles.
+        if (!writeIndexedPng(indexed, buffer, PngEffort::Fastest)) {
             return std::nullopt;
         }
         return std::vector<std::uint8_t>(encoded.begin(), encoded.end());

@@ -70,7 +70,7 @@ constexpr qsizetype kMaxIdatChunk = 1 << 20;
 
 } // namespace
 
-bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device) {
+bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device, PngEffort effort) {
     if (picture.width <= 0 || picture.height <= 0 || picture.palette.empty() || picture.palette.size() > 256) {
         return false;
     }
@@ -81,7 +81,9 @@ bool writeIndexedPng(const IndexedPicture& picture, QIODevice& device) {
         std::memcpy(rows.data() + y * (width + 1) + 1, picture.indices.data() + y * width, width);
     }
     // qCompress puts the length in four bytes before the zlib stream the format wants.
-    const QByteArray compressed = qCompress(rows);
+    constexpr int kZlibDefault = -1;
+    constexpr int kZlibFastest = 1;
+    const QByteArray compressed = qCompress(rows, effort == PngEffort::Fastest ? kZlibFastest : kZlibDefault);
     rows = QByteArray();
     constexpr qsizetype kLengthBytes = 4;
     if (compressed.size() <= kLengthBytes) {

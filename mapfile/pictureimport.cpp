@@ -11,10 +11,6 @@
 #include <string>
 #include <unordered_map>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace quendrel {
 
 namespace {
@@ -30,7 +26,7 @@ using Values = std::array<std::uint8_t, kTilePixels>;
 
 // A hash of a tile's keys (or of a set of colours): four lanes mixed side by side,
 // so that no multiplication waits for the one before it.
-std::uint64_t hashOfKeys(std::span<const std::uint32_t> keys) {
+template <typename Key> std::uint64_t hashOfKeys(std::span<const Key> keys) {
     std::array<std::uint64_t, 4> lanes{0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                                        0x27D4EB2F165667C5ull};
     std::size_t i = 0;
@@ -49,12 +45,88 @@ std::uint64_t hashOfKeys(std::span<const std::uint32_t> keys) {
     return hash ^ (hash >> 31);
 }
 
+// Numbers kept by a 64-bit hash in one open table, for the look-ups that run once
+// a tile: no allocation a number, and a miss ends at the first empty slot. The
+// table doubles when half full, so that it grows with the numbers kept, not with
+// the picture.
+class NumbersByHash {
+public:
+    // The first number added with `hash` for which `same(number)` holds, or -1.
+    template <typename Same> int find(std::uint64_t hash, Same same) const {
+        for (std::size_t at = slotOf(hash);; at = (at + 1) & (m_slots.size() - 1)) {
+            const Slot& slot = m_slots[at];
+            if (slot.number < 0) {
+                return -1;
+            }
+            if (slot.hash == hash && same(slot.number)) {
+                return slot.number;
+            }
+        }
+    }
+    void add(std::uint64_t hash, int number) {
+        if (2 * (m_count + 1) > m_slots.size()) {
+            std::vector<Slot> old(2 * m_slots.size());
+            old.swap(m_slots);
+            for (const Slot& slot : old) {
+                if (slot.number >= 0) {
+                    put(slot);
+                }
+            }
+        }
+        put({hash, number});
+        ++m_count;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        int number = -1;
+    };
+    std::size_t slotOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
+    void put(const Slot& slot) {
+        std::size_t at = slotOf(slot.hash);
+        while (m_slots[at].number >= 0) {
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+        m_slots[at] = slot;
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(64);
+    std::size_t m_count = 0;
+};
+
 // What the pixels of the picture are told apart by: their colour, or their index
 // in the file's colour table when the import keeps the file's indexes.
 class PixelKeys {
 public:
     PixelKeys(const Picture& picture, const ColourIndexes& indexes, bool byIndex)
         : m_picture(picture), m_indexes(indexes), m_byIndex(byIndex) {}
+
+    // The keys of the tile in column `col`, row `row` packed in words, row by row,
+    // for telling tiles apart: two colours a word, or eight indexes (the first
+    // eight words). The words used come back.
+    using Words = std::array<std::uint64_t, kTilePixels / 2>;
+    std::span<const std::uint64_t> words(int col, int row, Words& out) const {
+        for (int y = 0; y < kTileSide; ++y) {
+            const int line = row * kTileSide + y;
+            if (m_byIndex) {
+                std::memcpy(&out[static_cast<std::size_t>(y)],
+                            m_indexes.indexes.data() +
+                                static_cast<std::size_t>(line) * static_cast<std::size_t>(m_indexes.width) +
+                                static_cast<std::size_t>(col * kTileSide),
+                            sizeof(std::uint64_t));
+                continue;
+            }
+            const Rgb* from = m_picture.row(line) + col * kTileSide;
+            std::uint64_t* to = out.data() + y * kTileSide / 2;
+            for (int x = 0; x < kTileSide / 2; ++x) {
+                std::uint64_t pair = 0;
+                std::memcpy(&pair, from + 2 * x, sizeof pair);
+                to[x] = pair & 0x00FFFFFF00FFFFFFull;
+            }
+        }
+        return {out.data(), m_byIndex ? std::size_t{kTileSide} : out.size()};
+    }
 
     // The 64 keys of the tile in column `col`, row `row`, row by row.
     void tile(int col, int row, std::array<std::uint32_t, kTilePixels>& out) const {
@@ -123,27 +195,22 @@ struct DistinctTiles {
 DistinctTiles distinctTiles(const PixelKeys& keys, int columns, int rows) {
     DistinctTiles out;
     out.ofCell.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    std::unordered_multimap<std::uint64_t, int> byHash;
-    byHash.reserve(out.ofCell.size());
-    std::array<std::uint32_t, kTilePixels> tile{};
-    std::array<std::uint32_t, kTilePixels> other{};
+    NumbersByHash byHash;
+    PixelKeys::Words tile{};
+    PixelKeys::Words other{};
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            keys.tile(c, r, tile);
-            const std::uint64_t hash = hashOfKeys(tile);
-            int found = -1;
-            const auto [from, to] = byHash.equal_range(hash);
-            for (auto it = from; it != to && found < 0; ++it) {
-                const int first = out.firstCell[static_cast<std::size_t>(it->second)];
-                keys.tile(first % columns, first / columns, other);
-                if (other == tile) {
-                    found = it->second;
-                }
-            }
+            const std::span<const std::uint64_t> words = keys.words(c, r, tile);
+            const std::uint64_t hash = hashOfKeys(words);
+            int found = byHash.find(hash, [&](int distinct) {
+                const int first = out.firstCell[static_cast<std::size_t>(distinct)];
+                const std::span<const std::uint64_t> seen = keys.words(first % columns, first / columns, other);
+                return std::equal(seen.begin(), seen.end(), words.begin());
+            });
             if (found < 0) {
                 found = static_cast<int>(out.firstCell.size());
                 out.firstCell.push_back(r * columns + c);
-                byHash.emplace(hash, found);
+                byHash.add(hash, found);
             }
             out.ofCell[static_cast<std::size_t>(r * columns + c)] = found;
         }
@@ -189,63 +256,78 @@ void colourByOwnRows(const PixelKeys& keys, const DistinctTiles& tiles, int colu
     out.keptOwnRows = true;
 }
 
-// The at most 16 colours met in a tile, each in its place, held in registers where
-// the processor has them so that a colour just put is compared without a wait.
-class MetColours {
+// The colours of a tile, each numbered in the order it is first met, and each
+// pixel's number (kBackdropPlace for the backdrop). A pixel's colour is looked up
+// in a small open table of the tile's colours: one look-up a pixel, however many
+// colours came before it. Each slot holds the tile it was filled for beside its
+// colour, so that the table is never cleared: a slot of an earlier tile is empty.
+class TileColours {
 public:
-    // A colour has 24 bits, so an unused place is never one.
+    static constexpr std::size_t kMet = kFourBppColoursBesideBackdrop + 1;
+    static constexpr std::uint8_t kBackdropPlace = kMet;
+
+    // Reads `tile`; `place` gets each pixel's number. The count comes back, and the
+    // colours, in the order met, up to the first kMet of them.
+    std::size_t read(const std::array<std::uint32_t, kTilePixels>& tile, std::uint32_t backdrop, Values& place) {
+        ++m_tile;
+        m_met.fill(kNoColour);
+        const std::size_t backdropSlot = slotOf(backdrop);
+        m_slotKey[backdropSlot] = keyOf(backdrop);
+        m_slotPlace[backdropSlot] = kBackdropPlace;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < tile.size(); ++i) {
+            const std::uint32_t k = tile[i];
+            const std::size_t slot = slotOf(k);
+            if (m_slotKey[slot] != keyOf(k)) {
+                m_slotKey[slot] = keyOf(k);
+                m_slotPlace[slot] = static_cast<std::uint8_t>(count);
+                if (count < kMet) {
+                    m_met[count] = static_cast<std::int32_t>(k);
+                }
+                ++count;
+            }
+            place[i] = m_slotPlace[slot];
+        }
+        return count;
+    }
+    // Each number's rank in the order of the colours: how many of the others are
+    // smaller, counted for all of them at once. `sorted` gets the colours in order.
+    void rank(std::size_t count, std::array<std::uint8_t, kMet>& rankOf, std::vector<std::uint32_t>& sorted) const {
+        sorted.resize(count);
+        for (std::size_t j = 0; j < count; ++j) {
+            unsigned smaller = 0;
+            for (std::size_t m = 0; m < kMet; ++m) {
+                smaller += static_cast<unsigned>(m_met[m] < m_met[j]);
+            }
+            rankOf[j] = static_cast<std::uint8_t>(smaller);
+            sorted[smaller] = static_cast<std::uint32_t>(m_met[j]);
+        }
+    }
+
+private:
+    // Past the 24 bits of a colour, an unused place is never one.
     static constexpr std::int32_t kNoColour = 0x7FFFFFFF;
-    static constexpr std::size_t kPlaces = 16;
+    // About twice the most colours a tile and its backdrop can fill, so that a
+    // look-up ends soon; a slot is the top seven bits of a colour's hash.
+    static constexpr std::size_t kSlots = 128;
+    static_assert(kSlots > kTilePixels + 1 && kSlots == std::size_t{1} << 7);
 
-#if defined(__SSE2__)
-    MetColours() {
-        for (__m128i& q : m_quarters) {
-            q = _mm_set1_epi32(kNoColour);
+    // A colour of this tile as its slot holds it.
+    std::uint64_t keyOf(std::uint32_t colour) const { return (m_tile << 32) | colour; }
+    // The slot holding `colour` for this tile, or the one it goes in: the first
+    // from its hash on that is empty, or of an earlier tile.
+    std::size_t slotOf(std::uint32_t colour) const {
+        std::size_t slot = (colour * 0x9E3779B1u) >> 25;
+        while (m_slotKey[slot] != keyOf(colour) && (m_slotKey[slot] >> 32) == m_tile) {
+            slot = (slot + 1) & (kSlots - 1);
         }
-    }
-    // One bit for each place that holds `colour`.
-    unsigned placesHolding(std::int32_t colour) const {
-        const __m128i wanted = _mm_set1_epi32(colour);
-        unsigned match = 0;
-        for (int q = 0; q < 4; ++q) {
-            match |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(m_quarters[q], wanted))))
-                     << (4 * q);
-        }
-        return match;
-    }
-    void put(std::size_t place, std::int32_t colour) {
-        const __m128i at = _mm_set1_epi32(static_cast<int>(place));
-        const __m128i value = _mm_set1_epi32(colour);
-        for (int q = 0; q < 4; ++q) {
-            const __m128i here = _mm_cmpeq_epi32(_mm_setr_epi32(4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3), at);
-            m_quarters[q] = _mm_or_si128(_mm_and_si128(here, value), _mm_andnot_si128(here, m_quarters[q]));
-        }
-    }
-    std::array<std::int32_t, kPlaces> colours() const {
-        std::array<std::int32_t, kPlaces> out{};
-        for (int q = 0; q < 4; ++q) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + 4 * q), m_quarters[q]);
-        }
-        return out;
+        return slot;
     }
 
-private:
-    __m128i m_quarters[4];
-#else
-    MetColours() { m_colours.fill(kNoColour); }
-    unsigned placesHolding(std::int32_t colour) const {
-        unsigned match = 0;
-        for (std::size_t j = 0; j < kPlaces; ++j) {
-            match |= static_cast<unsigned>(m_colours[j] == colour) << j;
-        }
-        return match;
-    }
-    void put(std::size_t place, std::int32_t colour) { m_colours[place] = colour; }
-    std::array<std::int32_t, kPlaces> colours() const { return m_colours; }
-
-private:
-    std::array<std::int32_t, kPlaces> m_colours;
-#endif
+    std::uint64_t m_tile = 0; // the slots of tile 0 are those never used
+    std::array<std::uint64_t, kSlots> m_slotKey{};
+    std::array<std::uint8_t, kSlots> m_slotPlace{};
+    std::array<std::int32_t, kMet> m_met{}; // kNoColour past the colours met
 };
 
 // 4BPP from colours: the tiles' colour sets grouped into palettes, most colours first.
@@ -255,77 +337,32 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
     std::vector<std::vector<std::uint32_t>> sets;
     std::vector<int> setFirstCell;
     std::vector<int> setOfTile;
-    std::unordered_multimap<std::uint64_t, int> setIds;
+    NumbersByHash setIds;
     std::array<std::uint32_t, kTilePixels> tile{};
     std::vector<std::uint32_t> sorted;
-    // Each pixel of each tile as the place of its colour in the tile's sorted set
-    // (kBackdropPlace for the backdrop), so that its values are read off the
-    // palette once a colour.
-    constexpr std::uint8_t kBackdropPlace = 0xFF;
+    // Each pixel of each tile as the number of its colour in the order met
+    // (kBackdropPlace for the backdrop), and each number's place in the tile's
+    // sorted set, so that its values are read off the palette once a colour.
     std::vector<Values> places(tiles.firstCell.size());
+    std::vector<std::array<std::uint8_t, TileColours::kMet>> rankOfPlace(tiles.firstCell.size());
+    TileColours colours;
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int cell = tiles.firstCell[t];
         keys.tile(cell % columns, cell / columns, tile);
-        // A tile has few colours: each pixel's is looked for among the at most 16
-        // met so far all at once, without a branch on what it finds. A colour has
-        // 24 bits, so an unused place is never one. Each pixel's colour
-        // is put in the first unused place, which only counts as used when the
-        // colour is new; otherwise the place is written over by the next pixel.
-        constexpr std::size_t kFew = kFourBppColoursBesideBackdrop + 1;
-        static_assert(kFew == MetColours::kPlaces);
-        MetColours metSoFar;
-        std::size_t count = 0;
         Values& place = places[t];
-        for (std::size_t i = 0; i < tile.size() && count < kFew; ++i) {
-            const std::uint32_t k = tile[i];
-            const auto colour = static_cast<std::int32_t>(k);
-            const auto at = static_cast<std::size_t>(std::countr_zero(metSoFar.placesHolding(colour) | (1u << count)));
-            metSoFar.put(count, colour);
-            const bool isBackdrop = k == back;
-            count += static_cast<std::size_t>(at == count && !isBackdrop);
-            place[i] = isBackdrop ? kBackdropPlace : static_cast<std::uint8_t>(at);
-        }
-        if (count < kFew) {
-            metSoFar.put(count, MetColours::kNoColour);
-        }
-        const std::array<std::int32_t, kFew> met = metSoFar.colours();
+        const std::size_t count = colours.read(tile, back, place);
         if (count > kFourBppColoursBesideBackdrop) {
             // Told with every colour of the tile counted.
-            std::array<std::uint32_t, kTilePixels> all = tile;
-            std::sort(all.begin(), all.end());
-            const auto end = std::unique(all.begin(), all.end());
-            const std::size_t colours =
-                static_cast<std::size_t>(end - all.begin()) - (std::binary_search(all.begin(), end, back) ? 1 : 0);
-            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {colours});
+            out.error = tileMessage(MessageKind::ImportTileTooManyColours, cell, columns, {count});
             return false;
         }
-        // Each colour's rank in the set's colour order: how many of the others are
-        // smaller, counted for all of them at once.
-        std::array<std::uint8_t, kFew> rank{};
-        sorted.resize(count);
-        for (std::size_t j = 0; j < count; ++j) {
-            unsigned smaller = 0;
-            for (std::size_t m = 0; m < kFew; ++m) {
-                smaller += static_cast<unsigned>(met[m] < met[j]);
-            }
-            rank[j] = static_cast<std::uint8_t>(smaller);
-            sorted[smaller] = static_cast<std::uint32_t>(met[j]);
-        }
-        for (std::uint8_t& p : place) {
-            p = p == kBackdropPlace ? p : rank[p];
-        }
+        colours.rank(count, rankOfPlace[t], sorted);
         const std::vector<std::uint32_t>& set = sorted;
-        const std::uint64_t hash = hashOfKeys(set);
-        int id = -1;
-        const auto [from, to] = setIds.equal_range(hash);
-        for (auto it = from; it != to && id < 0; ++it) {
-            if (sets[static_cast<std::size_t>(it->second)] == set) {
-                id = it->second;
-            }
-        }
+        const std::uint64_t hash = hashOfKeys(std::span<const std::uint32_t>(set));
+        int id = setIds.find(hash, [&](int known) { return sets[static_cast<std::size_t>(known)] == set; });
         if (id < 0) {
             id = static_cast<int>(sets.size());
-            setIds.emplace(hash, id);
+            setIds.add(hash, id);
             sets.push_back(set);
             setFirstCell.push_back(cell);
         }
@@ -446,19 +483,20 @@ bool colourByGrouping(const PixelKeys& keys, const DistinctTiles& tiles, int col
             }
         }
     }
-    coloured.values.reserve(tiles.firstCell.size());
+    // Each tile's places become its values where they are.
+    coloured.values = std::move(places);
     coloured.palette.reserve(tiles.firstCell.size());
     for (std::size_t t = 0; t < tiles.firstCell.size(); ++t) {
         const int set = setOfTile[t];
         const int p = paletteOfSet[static_cast<std::size_t>(set)];
-        std::array<std::uint8_t, 256> valueOf{};
-        std::copy(valuesOfSet[static_cast<std::size_t>(set)].begin(), valuesOfSet[static_cast<std::size_t>(set)].end(),
-                  valueOf.begin());
-        Values v{};
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            v[i] = valueOf[places[t][i]]; // the backdrop's place reads 0
+        // The backdrop's place reads 0.
+        std::array<std::uint8_t, TileColours::kMet + 1> valueOfPlace{};
+        for (std::size_t j = 0; j < sets[static_cast<std::size_t>(set)].size(); ++j) {
+            valueOfPlace[j] = valuesOfSet[static_cast<std::size_t>(set)][rankOfPlace[t][j]];
         }
-        coloured.values.push_back(v);
+        for (std::uint8_t& v : coloured.values[t]) {
+            v = valueOfPlace[v];
+        }
         coloured.palette.push_back(options.paletteBank + p);
     }
     return true;
@@ -559,29 +597,22 @@ struct Placed {
 };
 
 std::vector<Placed> placeTiles(const Coloured& coloured, bool flips, bool keepBlank, ImportedPicture& out) {
-    std::unordered_multimap<std::uint64_t, int> byHash;
-    byHash.reserve(coloured.values.size() + 1);
-    std::vector<Rows> kept; // each kept tile's rows
-    kept.reserve(coloured.values.size() + 1);
+    NumbersByHash byHash;
     out.tiles.reserve(coloured.values.size() + 1);
+    // A kept tile's values are its rows' bytes: they are compared where they are.
     const auto find = [&](const Rows& rows, std::uint64_t hash) {
-        const auto [from, to] = byHash.equal_range(hash);
-        for (auto it = from; it != to; ++it) {
-            if (kept[static_cast<std::size_t>(it->second)] == rows) {
-                return it->second;
-            }
-        }
-        return -1;
+        return byHash.find(hash, [&](int tile) {
+            return std::memcmp(out.tiles[static_cast<std::size_t>(tile)].values.data(), rows.data(), sizeof rows) == 0;
+        });
     };
-    const auto add = [&](const Values& v, const Rows& rows, std::uint64_t hash, int palette) {
-        byHash.emplace(hash, static_cast<int>(out.tiles.size()));
-        kept.push_back(rows);
+    const auto add = [&](const Values& v, std::uint64_t hash, int palette) {
+        byHash.add(hash, static_cast<int>(out.tiles.size()));
         out.tiles.push_back(ImportedTile{v, palette});
         return static_cast<int>(out.tiles.size()) - 1;
     };
     if (keepBlank) {
         const Rows blank{};
-        add(Values{}, blank, hashOf(blank), coloured.palette.empty() ? 0 : coloured.palette.front());
+        add(Values{}, hashOf(blank), coloured.palette.empty() ? 0 : coloured.palette.front());
     }
     std::vector<Placed> placed;
     placed.reserve(coloured.values.size());
@@ -600,7 +631,7 @@ std::vector<Placed> placeTiles(const Coloured& coloured, bool flips, bool keepBl
             }
         }
         if (p.tile < 0) {
-            p.tile = add(v, rows, hash, coloured.palette[t]);
+            p.tile = add(v, hash, coloured.palette[t]);
         }
         placed.push_back(p);
     }
@@ -691,12 +722,14 @@ std::vector<Rgb> importedColourTable(const ImportedPicture& imported) {
 
 namespace {
 
-std::uint8_t tilesetIndex(const ImportedPicture& imported, const ImportedTile& tile, std::size_t pixel) {
-    const std::uint8_t v = tile.values[pixel];
-    if (imported.mode != MapMode::FourBpp || v == 0) {
-        return v;
-    }
-    return static_cast<std::uint8_t>(tile.shownPalette * kRowColours + v);
+// What a tile's values add up to on the tileset picture: in 4BPP the first index
+// of the palette it is shown in, else nothing. The backdrop stays 0.
+std::uint8_t tilesetIndexBase(const ImportedPicture& imported, const ImportedTile& tile) {
+    return static_cast<std::uint8_t>(imported.mode == MapMode::FourBpp ? tile.shownPalette * kRowColours : 0);
+}
+
+std::uint8_t tilesetIndex(std::uint8_t base, std::uint8_t value) {
+    return value == 0 ? value : static_cast<std::uint8_t>(base + value);
 }
 
 } // namespace
@@ -710,14 +743,17 @@ ColourIndexes importedTilesetIndexes(const ImportedPicture& imported) {
     out.indexes.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
     out.table = importedColourTable(imported);
     for (std::size_t t = 0; t < imported.tiles.size(); ++t) {
+        const ImportedTile& tile = imported.tiles[t];
+        const std::uint8_t base = tilesetIndexBase(imported, tile);
         const int x0 = static_cast<int>(t % static_cast<std::size_t>(across)) * kTileSide;
         const int y0 = static_cast<int>(t / static_cast<std::size_t>(across)) * kTileSide;
         for (int y = 0; y < kTileSide; ++y) {
             std::uint8_t* line = out.indexes.data() +
                                  static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
                                  static_cast<std::size_t>(x0);
+            const std::uint8_t* values = tile.values.data() + y * kTileSide;
             for (int x = 0; x < kTileSide; ++x) {
-                line[x] = tilesetIndex(imported, imported.tiles[t], static_cast<std::size_t>(y * kTileSide + x));
+                line[x] = tilesetIndex(base, values[x]);
             }
         }
     }
@@ -752,7 +788,7 @@ std::vector<std::uint8_t> importedTileGraphics(const ImportedPicture& imported, 
             if (format == TileGraphics::FourBpp) {
                 out.push_back(static_cast<std::uint8_t>((tile.values[i] & 15) | ((tile.values[i + 1] & 15) << 4)));
             } else {
-                out.push_back(tilesetIndex(imported, tile, i));
+                out.push_back(tilesetIndex(tilesetIndexBase(imported, tile), tile.values[i]));
             }
         }
     }

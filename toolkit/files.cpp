@@ -97,9 +97,15 @@ int readRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes, s
     constexpr std::size_t kChunk = 64 * 1024;
     // One byte past the limit tells a file that grew since fstat from one that did not.
     const std::size_t readLimit = longer == LongerFile::Refuse && maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    // Room for the whole file and the one byte that tells its end, so that the
+    // bytes are held once, not in a buffer grown to twice their size.
+    if (error == 0) {
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size) + 1, readLimit));
+    }
     while (error == 0 && bytes.size() < readLimit) {
-        const std::size_t want = std::min(kChunk, readLimit - bytes.size());
         const std::size_t had = bytes.size();
+        const std::size_t room = bytes.capacity() > had ? bytes.capacity() - had : kChunk;
+        const std::size_t want = std::min({kChunk, readLimit - had, room});
         bytes.resize(had + want);
         errno = 0;
         const long n = fs.read(fd, bytes.data() + had, want);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -94,6 +95,42 @@ private slots:
         // What the widget shows is what the model holds.
         const QImage grabbed = window.widget("Picture2")->grab().toImage();
         QCOMPARE(grabbed.pixel(1 + 24 + 5, 1 + 8 + 6) & 0xFFFFFFu, tilePixel(2, 5, 6) & 0xFFFFFFu);
+    }
+
+    // "Importa immagine..." of a 4BPP picture whose two tiles are one shape in two
+    // palettes: the map shows the picture, each cell in its own palette, with
+    // "Mostra colori delle palette" ticked.
+    void anImportShowsThePictureInItsPalettes() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage drawing(16, 8, QImage::Format_RGB32);
+        for (int x = 0; x < 16; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                // Ten colours a tile, other ones on the right: too many for one palette.
+                const int shade = (x % 8 + 2 * y) % 11;
+                drawing.setPixel(x, y, shade == 0 ? qRgb(0, 0, 0) : qRgb(20 * shade, x < 8 ? 30 : 200, 90));
+            }
+        }
+        const QString path = dir.filePath(QStringLiteral("drawing.png"));
+        QVERIFY(drawing.save(path, "PNG"));
+        ShownWindow shown;
+        QVERIFY(shown.show());
+        QVERIFY(!shown.window.action("mnuMostraColori")->isChecked());
+        shown.platform.answers.push_back(path.toStdString());
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            box->accept(); // as it offers: 4BPP, flips, 16 palettes
+        });
+        shown.window.action("mnuImportaImmagine")->trigger();
+        QVERIFY(shown.platform.messages.empty());
+        QVERIFY(shown.window.action("mnuMostraColori")->isChecked());
+        const QImage grabbed = shown.window.widget("Picture2")->grab().toImage();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                QCOMPARE(grabbed.pixel(1 + x, 1 + y) & 0xFFFFFFu, drawing.pixel(x, y) & 0xFFFFFFu);
+            }
+        }
     }
 
     // A fill from Ctrl and a right click repaints the map view alone, once, and

@@ -71,6 +71,56 @@ TEST(PictureImportWindow, OpensTheTilesetMapAndPaletteTheCommandLineWrites) {
     EXPECT_NE(encodeRawCells(cellsOf(w.form.doc.cells, 4, 3), MapMode::EightBppText), importedMapBytes(expected));
 }
 
+// 2 x 1 tiles of one shape in ten colours each, the right one's all other than
+// the left one's: too many for one 4BPP palette, so each tile has its own, and
+// the right one is the left one's tile in the second palette.
+Picture oneShapeInTwoPalettes() {
+    Picture p(16, 8, rgb(0, 0, 0));
+    for (int t = 0; t < 2; ++t) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int shade = (x + 2 * y) % 11; // 0 is the backdrop
+                p.setPixel(8 * t + x, y, shade == 0 ? rgb(0, 0, 0) : rgb(20 * shade, t == 0 ? 30 : 200, 90));
+            }
+        }
+    }
+    return p;
+}
+
+TEST(PictureImportWindow, A4bppImportShowsEveryCellInItsOwnPaletteAsThePicture) {
+    Window w;
+    // The view is off before the import, with a palette file of other colours shown.
+    ASSERT_FALSE(w.form.showPaletteColoursMenu.checked);
+    w.form.doc.paletteFileColours.assign(32, rgb(255, 0, 255));
+    w.form.doc.paletteFromFile = true;
+    w.platform.pictures["/pictures/two.png"] = oneShapeInTwoPalettes();
+    w.platform.dialogAnswers.push_back("/pictures/two.png");
+    w.platform.importAnswers.push_back(PictureImportQuestion{}); // 4BPP, flips, 16 palettes
+    w.form.importPictureMenu.click();
+    ASSERT_TRUE(w.platform.messages.empty()) << w.platform.messages.front().text;
+
+    const ImportedPicture expected = importPicture(oneShapeInTwoPalettes(), {}, ImportOptions{});
+    ASSERT_TRUE(expected.ok());
+    ASSERT_EQ(expected.tiles.size(), 1u); // the two cells share the tile
+    ASSERT_EQ(expected.paletteCount, 2);
+    EXPECT_EQ(w.form.doc.mode, MapMode::FourBpp);
+    EXPECT_TRUE(w.form.showPaletteColoursMenu.checked);
+    EXPECT_TRUE(w.form.showPaletteColoursMenu.enabled);
+    // The palettes shown are the imported ones.
+    EXPECT_FALSE(w.form.doc.paletteFromFile);
+    for (std::size_t i = 0; i < expected.palettes.size(); ++i) {
+        EXPECT_EQ(w.form.doc.palette.colours()[i] & 0xFFFFFFu, expected.palettes[i] & 0xFFFFFFu) << i;
+    }
+    EXPECT_EQ(cropped(w.form.mapView.image(), 16, 8), oneShapeInTwoPalettes());
+
+    // Turned off, the shared tile shows the kept tile's colours in both cells; on
+    // again, the picture.
+    w.form.showPaletteColoursMenu.click();
+    EXPECT_NE(cropped(w.form.mapView.image(), 16, 8), oneShapeInTwoPalettes());
+    w.form.showPaletteColoursMenu.click();
+    EXPECT_EQ(cropped(w.form.mapView.image(), 16, 8), oneShapeInTwoPalettes());
+}
+
 TEST(PictureImportWindow, AsksAboutUnsavedWorkFirstAndRefusesWithoutAChange) {
     Window w;
     w.platform.pictures["/pictures/drawing.png"] = drawing();
