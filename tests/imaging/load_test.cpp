@@ -847,9 +847,9 @@ TEST_F(ImagingLoad, EveryStorageFormatComesOutAsTheWholePictureComposited) {
             colours.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), alpha));
         }
     }
-    const std::uint32_t backBgr = 0x00204080;
-    const Rgb back = fromBgr(backBgr);
-    const auto composited = [back](QRgb p) {
+    constexpr std::uint32_t backBgr = 0x00204080;
+    constexpr Rgb back = fromBgr(backBgr);
+    const auto composited = [](QRgb p) {
         const unsigned a = static_cast<unsigned>(qAlpha(p));
         const auto mix = [a](unsigned fg, unsigned bg) {
             return static_cast<int>((fg * a + bg * (255 - a) + 127) / 255);
