@@ -37,12 +37,13 @@ void chooseMapTool(Form1& form, MapTool tool) {
     }
 }
 
-void fillAreaStep(Form1& form, int col, int row) {
-    recordStep(form, "riempimento dell'area", StepKind::Work, [&] { fillArea(form, col, row); });
-}
-
-void replaceStep(Form1& form, int col, int row) {
-    recordStep(form, "sostituzione", StepKind::Work, [&] { replaceEqualCells(form, col, row); });
+void fillPressStep(Form1& form, MapTool tool, int col, int row) {
+    form.mapGesture.kind = MapGesture::Kind::Finished;
+    if (tool == MapTool::FillArea) {
+        recordStep(form, "riempimento dell'area", StepKind::Work, [&] { fillArea(form, col, row); });
+    } else {
+        recordStep(form, "sostituzione", StepKind::Work, [&] { replaceEqualCells(form, col, row); });
+    }
 }
 
 void wholeMapFillStep(Form1& form) {

@@ -12,10 +12,10 @@ void chooseMapTool(Form1& form, MapTool tool);
 // The item of "Strumenti" and of the tool bar that chooses `tool`.
 MenuItem& mapToolItem(Form1& form, MapTool tool);
 
-// The area of cells equal to (col, row) joined to it filled, as one step.
-void fillAreaStep(Form1& form, int col, int row);
-// Every cell equal to (col, row) replaced, as one step.
-void replaceStep(Form1& form, int col, int row);
+// The press of a fill at (col, row), as one step: with FillArea the area of cells
+// equal to it and joined to it, with Replace every cell equal to it; the press's
+// drag does nothing more.
+void fillPressStep(Form1& form, MapTool tool, int col, int row);
 // Every cell of the map painted with the selection, as one step.
 void wholeMapFillStep(Form1& form);
 

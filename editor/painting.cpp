@@ -169,14 +169,9 @@ void Picture2_MouseDown(Form1& form, int button, int shift, double x, double y) 
         pointAtCell(form, col, row);
         beginMapSelection(form, col, row);
     } else if (button == kLeftButton && (form.mapTool == MapTool::FillArea || form.mapTool == MapTool::Replace)) {
-        // The press fills at once, as the right click with Shift or Alt does; its drag does nothing more.
-        form.mapGesture.kind = MapGesture::Kind::Finished;
+        // The press fills at once, as the right click with Shift or Alt does.
         pointAtCell(form, col, row);
-        if (form.mapTool == MapTool::FillArea) {
-            fillAreaStep(form, col, row);
-        } else {
-            replaceStep(form, col, row);
-        }
+        fillPressStep(form, form.mapTool, col, row);
     } else if (button == kLeftButton && form.mapTool == MapTool::PickUp) {
         form.mapGesture.kind = MapGesture::Kind::PickingUp;
         pickUp(form, x, y);

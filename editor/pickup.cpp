@@ -38,13 +38,8 @@ void mapRightButtonDown(Form1& form, int shift, double x, double y) {
     const int c = cellIndex(x);
     const int r = cellIndex(y);
     if ((shift & (kShiftMaskShift | kShiftMaskAlt)) != 0) {
-        // Shift fills the area, Alt replaces across the map; a drag of the press picks nothing up.
-        form.mapGesture.kind = MapGesture::Kind::Finished;
-        if ((shift & kShiftMaskShift) != 0) {
-            fillAreaStep(form, c, r);
-        } else {
-            replaceStep(form, c, r);
-        }
+        // Shift fills the area, Alt replaces across the map.
+        fillPressStep(form, (shift & kShiftMaskShift) != 0 ? MapTool::FillArea : MapTool::Replace, c, r);
         return;
     }
     pickUp(form, x, y);

@@ -113,10 +113,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     m_views = std::make_unique<ViewWorkspace>(
         m_form, m_scrollFit, [this](const Control& control) { return widget(control.name); },
         [this](std::function<void()> f) { dispatch(f); });
-    // The client area below the menu bar opens at a fixed place; setGeometry
+    // The client area below the menu bar and the tool bar opens at a fixed place; setGeometry
     // places the window without its frame, where move() would place the frame.
-    const int menuHeight = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height();
-    setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - menuHeight), sizeHint()));
+    const int aboveClient = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height();
+    setGeometry(QRect(QPoint(kWindowLeft, kWindowTop - aboveClient), sizeHint()));
     const bool maximised = restoreWindowPlace(*this);
     keepWindowOnScreen(*this, *m_clientArea);
     if (maximised) {

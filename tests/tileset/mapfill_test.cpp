@@ -199,6 +199,9 @@ TEST_F(MapFill, TheChosenToolTakesTheLeftButton) {
     form.mapView.mouseUp(kLeftButton, 0, 8 * 5 + 3, 8 * 3 + 3);
     EXPECT_EQ(corner(), (std::vector<std::string>{"11111111", "1?001111", "1p010111", "11111111", "11111100"}));
     EXPECT_EQ(form.doc.history.undoCount(), steps + 1);
+    // A drag that comes onto the map with the left button held paints only with the brush.
+    form.mapView.mouseMove(kLeftButton, 0, 8 * 6 + 3, 8 * 4 + 3);
+    EXPECT_EQ(symbol(6, 4), '0');
     rightClick(1, 2, 0);
     EXPECT_EQ(form.paletteComboBox.listIndex(), 3);
     form.undoMenu.click();
